@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("Coded By: Torvek [KaLVoRiN PREZ]");
+  return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The seam between the framework and a display device. The terminal backend speaks to a
+// real terminal; the headless backend keeps an in-memory screen and a scripted input queue.
+// Nothing above platform/drivers knows which one runs.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/event.h"
+#include "platform/core/geometry.h"
+#include "platform/drivers/screen_buffer.h"
+
+// One unit of input as the device reports it. Keys and pastes come as finished events;
+// the mouse comes as raw reports that the event layer turns into press, release, move,
+// auto-repeat and double-click events.
+struct TInputItem {
+  enum Kind : std::uint8_t { None, Key, Paste, Mouse, Resize };
+  Kind kind = None;
+  TEvent event;               // Key and Paste
+  TPoint where;               // Mouse: cell under the pointer, screen coordinates
+  std::uint8_t buttons = 0;   // Mouse: physical buttons held after this report (bit 0 left,
+                              // bit 1 right, bit 2 middle), before MouseReverse
+  std::int8_t wheel = 0;      // Mouse: mwUp / mwDown for a wheel step, else 0
+  TPoint size;                // Resize: the new size in cells
+};
+
+class TBackend {
+ public:
+  virtual ~TBackend() = default;
+
+  // Size of the screen in cells.
+  virtual TPoint Size() const = 0;
+  // Palette mode the device supports: apColor, apBlackWhite or apMonochrome.
+  virtual int PaletteMode() const = 0;
+
+  // Waits at most timeoutMs (negative: no limit) for input and takes one item. False when
+  // the time ran out (or a signal interrupted the wait) with nothing taken. Never spins.
+  virtual bool WaitInput(TInputItem& item, int timeoutMs) = 0;
+
+  // Shows the buffer and the cursor, sending only what differs from what is shown.
+  virtual void Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
+                     bool cursorBlock) = 0;
+
+  // Hands the device back to the shell (normal screen, cooked modes) until Resume, which
+  // takes it again; the next Flush then repaints everything.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+};

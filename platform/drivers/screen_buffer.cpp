@@ -1,0 +1,21 @@
+#include "platform/drivers/screen_buffer.h"
+
+#include "runtime/cp437.h"
+
+void TScreenBuffer::Resize(int width, int height) {
+  width_ = width < 0 ? 0 : width;
+  height_ = height < 0 ? 0 : height;
+  cells_.assign(static_cast<std::size_t>(width_) * height_, TScreenCell{});
+}
+
+std::string TScreenBuffer::RowText(int y) const {
+  std::string s;
+  for (int x = 0; x < width_; ++x) s += static_cast<char>(At(x, y).ch);
+  return s;
+}
+
+std::string TScreenBuffer::RowUtf8(int y) const {
+  std::string s;
+  for (int x = 0; x < width_; ++x) s += cp437::Utf8(At(x, y).ch);
+  return s;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The IBM PC character set (code page 437) and its Unicode glyphs. Files, file names and
+// help texts are bytes in this set; only the terminal boundary turns them into glyphs.
+#include <cstdint>
+#include <string_view>
+
+namespace cp437 {
+
+// The glyph the PC showed for byte b; the 32 control codes and 0x7F have glyphs too,
+// byte 0 shows as a blank.
+char32_t ToUnicode(std::uint8_t b);
+
+// The UTF-8 encoding of ToUnicode(b): 1 to 3 bytes, never a control character.
+std::string_view Utf8(std::uint8_t b);
+
+// The byte whose glyph is cp, or -1 when the set has no such glyph. The C0 controls
+// U+0000..U+001F map to themselves so that tabs and line ends of pasted text survive.
+int FromUnicode(char32_t cp);
+
+}  // namespace cp437

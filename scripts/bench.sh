@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Build and run every benchmark (release build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDRAVLEX_TESTS=OFF >/dev/null
+cmake --build build-bench -j"$(nproc)"
+for b in build-bench/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b"
+done
