@@ -1,0 +1,49 @@
+#pragma once
+// Every command and help context number the program's menus, status line and windows use.
+// The framework's own commands (cmQuit .. cmSearchAgain) come from the framework header.
+#include <cstdint>
+
+#include "platform/core/commands.h"
+
+// The program's own commands; above 255, so never disabled.
+constexpr std::uint16_t cmAboutBox = 1002;
+constexpr std::uint16_t cmOpenPuzzle = 1003;
+constexpr std::uint16_t cmOpenCalendar = 1004;
+constexpr std::uint16_t cmOpenCharChart = 1005;
+constexpr std::uint16_t cmOpenCalculator = 1006;
+constexpr std::uint16_t cmMouseOptions = 1007;
+constexpr std::uint16_t cmColorOptions = 1008;
+constexpr std::uint16_t cmSaveDesktopFile = 1010;
+constexpr std::uint16_t cmLoadDesktopFile = 1011;
+constexpr std::uint16_t cmShowClipboard = 1012;
+
+// Broadcasts inside accessories.
+constexpr std::uint16_t cmKeypadPress = 100;
+constexpr std::uint16_t cmCharPicked = 910;
+
+// Help contexts (hcNoContext 0 and hcDragging 1 are the framework's).
+constexpr std::uint16_t hcPuzzleWindow = 3;
+constexpr std::uint16_t hcCalculator = 4;
+constexpr std::uint16_t hcCalendarWindow = 5;
+constexpr std::uint16_t hcCharChartWindow = 6;
+constexpr std::uint16_t hcSystemMenu = 7;
+constexpr std::uint16_t hcAboutItem = 8;
+constexpr std::uint16_t hcPuzzleItem = 9;
+constexpr std::uint16_t hcCalendarItem = 10;
+constexpr std::uint16_t hcCharChartItem = 11;
+constexpr std::uint16_t hcFileMenu = 13;
+constexpr std::uint16_t hcEditMenu = 14;
+constexpr std::uint16_t hcShowClipboardItem = 15;
+constexpr std::uint16_t hcSearchMenu = 16;
+constexpr std::uint16_t hcFindItem = 17;
+constexpr std::uint16_t hcReplaceItem = 18;
+constexpr std::uint16_t hcSearchAgainItem = 19;
+constexpr std::uint16_t hcWindowMenu = 20;
+constexpr std::uint16_t hcOptionsMenu = 21;
+constexpr std::uint16_t hcMouseItem = 22;
+constexpr std::uint16_t hcColorsItem = 23;
+constexpr std::uint16_t hcSaveDesktopItem = 24;
+constexpr std::uint16_t hcRetrieveDesktopItem = 25;
+constexpr std::uint16_t hcChangeDirDialog = 32;
+constexpr std::uint16_t hcMouseDialog = 33;
+constexpr std::uint16_t hcColorDialog = 34;
