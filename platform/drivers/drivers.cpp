@@ -1,0 +1,235 @@
+#include "platform/drivers/drivers.h"
+
+#include <chrono>
+#include <deque>
+
+#include "platform/drivers/mouse_layer.h"
+
+TScreenBuffer ScreenBuffer;
+int ScreenWidth = 0;
+int ScreenHeight = 0;
+
+std::uint16_t DoubleDelay = 8;
+std::uint16_t RepeatDelay = 8;
+bool MouseReverse = false;
+bool MouseEvents = false;
+std::uint8_t MouseButtons = 0;
+TPoint MouseWhere;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 18.2 ticks per second: one tick is 10000/182 ms.
+constexpr std::int64_t kTickNumerator = 182;
+constexpr std::int64_t kTickDenominator = 10000;
+
+struct TDriverState {
+  std::unique_ptr<TBackend> backend;
+  std::deque<TEvent> mouseQueue;
+  std::deque<TEvent> keyQueue;
+  TMouseLayer mouse;
+  bool resizePending = false;
+  TPoint cursor;
+  bool cursorVisible = false;
+  bool cursorBlock = false;
+  Clock::time_point start = Clock::now();
+  std::function<std::uint32_t()> tickSource;
+};
+
+TDriverState& State() {
+  static TDriverState state;
+  return state;
+}
+
+std::int64_t MsSinceStart() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - State().start)
+      .count();
+}
+
+// Milliseconds until the tick counter reaches `tick` (0 when it has).
+int MsUntilTick(std::uint32_t tick) {
+  std::uint32_t now = TicksNow();
+  if (static_cast<std::int32_t>(tick - now) <= 0) return 0;
+  if (State().tickSource) {
+    // A foreign clock: count whole ticks, rounded up.
+    return static_cast<int>((static_cast<std::int64_t>(tick - now) * kTickDenominator +
+                             kTickNumerator - 1) / kTickNumerator);
+  }
+  std::int64_t dueMs = (static_cast<std::int64_t>(tick) * kTickDenominator + kTickNumerator - 1) /
+                       kTickNumerator;
+  std::int64_t wait = dueMs - MsSinceStart();
+  return wait < 1 ? 1 : static_cast<int>(wait);
+}
+
+void PublishMouseState() {
+  MouseButtons = State().mouse.Buttons();
+  MouseWhere = State().mouse.Where();
+}
+
+void ApplyResize(TPoint size) {
+  if (size.x < 0) size.x = 0;
+  if (size.y < 0) size.y = 0;
+  if (size.x == ScreenWidth && size.y == ScreenHeight) return;
+  ScreenBuffer.Resize(size.x, size.y);
+  ScreenWidth = size.x;
+  ScreenHeight = size.y;
+  State().resizePending = true;
+}
+
+void Dispatch(TInputItem& item) {
+  TDriverState& s = State();
+  switch (item.kind) {
+    case TInputItem::Key:
+    case TInputItem::Paste:
+      s.keyQueue.push_back(std::move(item.event));
+      break;
+    case TInputItem::Mouse: {
+      TMouseSettings settings{DoubleDelay, RepeatDelay, MouseReverse};
+      s.mouse.Report(item.where, item.buttons, item.wheel, TicksNow(), settings, s.mouseQueue);
+      PublishMouseState();
+      break;
+    }
+    case TInputItem::Resize:
+      ApplyResize(item.size);
+      break;
+    case TInputItem::None:
+      break;
+  }
+}
+
+bool TakeDueAuto() {
+  TEvent e;
+  if (!State().mouse.TakeAuto(TicksNow(), e)) return false;
+  State().mouseQueue.push_back(e);
+  return true;
+}
+
+bool SomethingQueued() {
+  const TDriverState& s = State();
+  return !s.mouseQueue.empty() || !s.keyQueue.empty() || s.resizePending;
+}
+
+// How long the next wait may last: the caller's limit, cut short by a due auto-repeat.
+int WaitLimit(int timeoutMs, Clock::time_point deadline) {
+  int limit = timeoutMs;
+  if (timeoutMs >= 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    limit = left.count() < 0 ? 0 : static_cast<int>(left.count());
+  }
+  if (auto due = State().mouse.AutoDue()) {
+    int untilAuto = MsUntilTick(*due);
+    if (limit < 0 || untilAuto < limit) limit = untilAuto;
+  }
+  return limit;
+}
+
+}  // namespace
+
+void InitDrivers(std::unique_ptr<TBackend> backend) {
+  TDriverState& s = State();
+  s.backend = std::move(backend);
+  s.mouseQueue.clear();
+  s.keyQueue.clear();
+  s.mouse = TMouseLayer{};
+  s.resizePending = false;
+  s.start = Clock::now();
+  s.cursor = {};
+  s.cursorVisible = false;
+  s.cursorBlock = false;
+  TPoint size = s.backend ? s.backend->Size() : TPoint{};
+  ScreenBuffer.Resize(size.x, size.y);
+  ScreenWidth = ScreenBuffer.Width();
+  ScreenHeight = ScreenBuffer.Height();
+  MouseEvents = s.backend != nullptr;
+  PublishMouseState();
+}
+
+void DoneDrivers() {
+  TDriverState& s = State();
+  s.backend.reset();
+  s.mouseQueue.clear();
+  s.keyQueue.clear();
+  s.mouse = TMouseLayer{};
+  s.resizePending = false;
+  MouseEvents = false;
+  PublishMouseState();
+}
+
+TBackend* CurrentBackend() { return State().backend.get(); }
+
+void SetCursor(TPoint where, bool visible, bool block) {
+  TDriverState& s = State();
+  s.cursor = where;
+  s.cursorVisible = visible;
+  s.cursorBlock = block;
+}
+
+void UpdateScreen() {
+  TDriverState& s = State();
+  if (s.backend) s.backend->Flush(ScreenBuffer, s.cursor, s.cursorVisible, s.cursorBlock);
+}
+
+bool GetMouseEvent(TEvent& event) {
+  TDriverState& s = State();
+  if (s.mouseQueue.empty()) return false;
+  event = std::move(s.mouseQueue.front());
+  s.mouseQueue.pop_front();
+  return true;
+}
+
+bool GetKeyEvent(TEvent& event) {
+  TDriverState& s = State();
+  if (s.keyQueue.empty()) return false;
+  event = std::move(s.keyQueue.front());
+  s.keyQueue.pop_front();
+  return true;
+}
+
+bool TakeResize(TPoint& newSize) {
+  TDriverState& s = State();
+  if (!s.resizePending) return false;
+  s.resizePending = false;
+  newSize = {ScreenWidth, ScreenHeight};
+  return true;
+}
+
+void WaitForEvents(int timeoutMs) {
+  TDriverState& s = State();
+  if (!s.backend || SomethingQueued()) return;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  TInputItem item;
+  // A due auto-repeat makes the limit 0, so input that is already there (the release
+  // that ends the repeat) is read before the repeat is made.
+  while (s.backend->WaitInput(item, WaitLimit(timeoutMs, deadline))) {
+    Dispatch(item);
+    if (SomethingQueued()) return;
+  }
+  // The time ran out, an auto-repeat fell due, or a signal cut the wait short: either
+  // way the caller gets control back and waits again if it found nothing.
+  TakeDueAuto();
+}
+
+std::uint32_t TicksNow() {
+  TDriverState& s = State();
+  if (s.tickSource) return s.tickSource();
+  return static_cast<std::uint32_t>(MsSinceStart() * kTickNumerator / kTickDenominator);
+}
+
+void SetTickSource(std::function<std::uint32_t()> source) { State().tickSource = std::move(source); }
+
+void SuspendDrivers() {
+  TDriverState& s = State();
+  if (!s.backend) return;
+  s.backend->Suspend();
+  s.mouse.Reset();
+  PublishMouseState();
+}
+
+void ResumeDrivers() {
+  TDriverState& s = State();
+  if (!s.backend) return;
+  s.backend->Resume();
+  ApplyResize(s.backend->Size());
+  UpdateScreen();
+}

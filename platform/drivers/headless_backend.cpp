@@ -1,0 +1,73 @@
+#include "platform/drivers/headless_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/view_flags.h"
+
+THeadlessBackend::THeadlessBackend(int width, int height)
+    : size_{width, height}, paletteMode_(apColor), shown_(width, height) {}
+
+void THeadlessBackend::PushInput(const TInputItem& item) { input_.push_back(item); }
+
+void THeadlessBackend::PushKey(std::uint16_t keyCode, std::uint8_t shiftState) {
+  TInputItem item;
+  item.kind = TInputItem::Key;
+  item.event = TEvent::Key(keyCode, shiftState);
+  PushInput(item);
+}
+
+void THeadlessBackend::PushMouse(TPoint where, std::uint8_t buttons, std::int8_t wheel) {
+  TInputItem item;
+  item.kind = TInputItem::Mouse;
+  item.where = where;
+  item.buttons = buttons;
+  item.wheel = wheel;
+  PushInput(item);
+}
+
+void THeadlessBackend::PushPaste(std::string cp437Text) {
+  TInputItem item;
+  item.kind = TInputItem::Paste;
+  item.event.what = evPaste;
+  item.event.paste = std::move(cp437Text);
+  PushInput(item);
+}
+
+void THeadlessBackend::PushResize(int width, int height) {
+  TInputItem item;
+  item.kind = TInputItem::Resize;
+  item.size = {width, height};
+  PushInput(item);
+}
+
+bool THeadlessBackend::TakeNext(TInputItem& item) {
+  if (input_.empty()) return false;
+  item = std::move(input_.front());
+  input_.pop_front();
+  if (item.kind == TInputItem::Resize) size_ = item.size;
+  emptyWaits_ = 0;
+  return true;
+}
+
+bool THeadlessBackend::WaitInput(TInputItem& item, int /*timeoutMs*/) {
+  if (TakeNext(item)) return true;
+  if (++emptyWaits_ > kMaxEmptyWaits) {
+    std::fprintf(stderr,
+                 "THeadlessBackend: %d waits in a row found no input; the test never ends "
+                 "its event loop (push the key or command that closes it)\n",
+                 kMaxEmptyWaits);
+    std::abort();
+  }
+  if (idleHook_) idleHook_();
+  return TakeNext(item);
+}
+
+void THeadlessBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
+                             bool cursorBlock) {
+  shown_ = screen;
+  shownCursor_ = cursor;
+  shownCursorVisible_ = cursorVisible;
+  shownCursorBlock_ = cursorBlock;
+  ++flushCount_;
+}
