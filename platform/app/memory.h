@@ -1,0 +1,30 @@
+#pragma once
+// The memory manager: a cap on the object heap that views and the framework's other heap
+// objects share, and the low-memory test that ValidView uses.
+//
+// How memory is counted: every view made with new is charged its real size (sizeof of its
+// dynamic type, through TView::operator new) to the heap account of platform/core/
+// heap_account.h; other framework objects that live on the heap charge a fixed size per
+// object the same way (HeapCharge / HeapRelease). Text buffers of editors, cached images
+// of groups and std::string contents are not counted: they live outside the object heap,
+// as the editors' buffers and the group images did. So a desktop of ten editor windows,
+// the accessories and a file dialog on a large directory stays well under 48 KiB.
+#include <cstddef>
+#include <cstdint>
+
+// The cap in 16-byte paragraphs; read once, by InitMemory (the program's constructor).
+extern std::uint16_t MaxHeapSize;   // 40960 (640 KiB) by default
+// Bytes that must stay free; less than this left is low memory.
+constexpr std::size_t lowMemorySafetyPool = 4096;
+
+// Takes MaxHeapSize as the cap from now on.
+void InitMemory();
+// Drops the cached images of every group of the application, so the next draw repaints
+// from the views themselves.
+void DoneMemory();
+// True when fewer than lowMemorySafetyPool bytes are left under the cap.
+bool LowMemory();
+// Bytes left under the cap (0 when over it): the figure the memory indicator shows.
+std::int32_t MemoryFreeBytes();
+// The cap in bytes now in force.
+std::size_t MemoryCapBytes();

@@ -1,0 +1,47 @@
+#pragma once
+// One row of cells that a view fills before writing it with WriteLine or WriteBuf. Every
+// operation clips to the buffer: an indent or count beyond it writes nothing there.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/drivers/screen_buffer.h"
+
+// The widest row a view can draw in one piece. Far wider than any DOS screen, so a view as
+// wide as a large terminal still draws in one buffer.
+constexpr int maxViewWidth = 1024;
+
+// The length of a text with "~" highlight markers, as shown: the markers do not count.
+int CStrLen(std::string_view text);
+
+class TDrawBuffer {
+ public:
+  TDrawBuffer();
+
+  // count copies of c from indent; c == 0 keeps the characters, attr == 0 keeps the
+  // attributes (so either half can be filled on its own).
+  void MoveChar(int indent, std::uint8_t c, std::uint8_t attr, int count);
+  // The characters of str from indent; attr == 0 keeps the attributes. Returns the number
+  // of cells written.
+  int MoveStr(int indent, std::string_view str, std::uint8_t attr);
+  // Like MoveStr, but each "~" switches between the low byte of attrs (normal) and the high
+  // byte (highlight) and is not shown.
+  int MoveCStr(int indent, std::string_view str, std::uint16_t attrs);
+  // count characters from chars (no "~" handling, zero bytes included); attr == 0 keeps
+  // the attributes.
+  void MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t attr, int count);
+  // count whole cells from cells.
+  void MoveCells(int indent, const TScreenCell* cells, int count);
+  void PutChar(int indent, std::uint8_t c);
+  void PutAttribute(int indent, std::uint8_t attr);
+
+  const TScreenCell* Data() const { return cells_.data(); }
+  TScreenCell* Data() { return cells_.data(); }
+  // Out-of-range indexes are a programming error.
+  const TScreenCell& operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
+  TScreenCell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
+  static constexpr int Capacity() { return maxViewWidth; }
+
+ private:
+  std::array<TScreenCell, maxViewWidth> cells_;
+};
