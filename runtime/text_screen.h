@@ -1,0 +1,67 @@
+#pragma once
+// The colour text screen's memory as a cell array, and how it reaches the terminal.
+//
+// 80 x 25 cells of 2 bytes, row after row: the cell of row r, column c (from 0) starts at
+// byte 160 r + 2 c, its character (code page 437) first, then its attribute (foreground
+// bits 0-3, background 4-6, blink 7).
+//
+// On the terminal the array sits at the top left; a smaller terminal shows the part that
+// fits. Attribute 0x07, the console's normal light grey on black, shows in the terminal's
+// own default colours; every other attribute shows as SGR colours (PC colour numbers
+// swap red and blue against ANSI; foregrounds 8-15 are the bright colours; the blink bit
+// is SGR 5).
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace runtime {
+
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 25;
+inline constexpr int kTextRowBytes = 2 * kTextColumns;
+inline constexpr int kTextScreenBytes = kTextRowBytes * kTextRows;
+inline constexpr std::uint8_t kNormalAttribute = 0x07;
+
+using TextCells = std::array<std::uint8_t, kTextScreenBytes>;
+
+// The program's one text screen (every cell a blank in 0x07 at start).
+TextCells& TextScreen();
+
+// A cursor cell, counted from 0.
+struct TextCursor {
+  int column = 0;
+  int row = 0;
+};
+
+// Turns the cell array into terminal output, remembering what the terminal shows so that
+// each call sends only the cells that changed since the last one.
+class TextScreenPainter {
+ public:
+  // The bytes that bring the terminal from what it showed to `cells`, with the cursor
+  // at `cursor` and the default colours set at the end. The first call, and the first
+  // after a change of terminal size or Forget, clears the terminal first.
+  std::string Paint(std::span<const std::uint8_t, kTextScreenBytes> cells, TextCursor cursor,
+                    int terminalColumns, int terminalRows);
+
+  // The terminal was changed by someone else; the next Paint starts from a clear screen.
+  void Forget() { known_ = false; }
+
+ private:
+  struct Output;
+  void PaintCell(Output& out, int row, int column, std::uint8_t ch, std::uint8_t attr) const;
+
+  TextCells shown_{};
+  bool known_ = false;
+  int columns_ = 0;
+  int rows_ = 0;
+  TextCursor terminalCursor_{};
+};
+
+// Paints TextScreen() onto the terminal with the program's one painter.
+void ShowTextScreen(TextCursor cursor);
+
+// The terminal was written by someone else (a full-screen program, the shell).
+void ForgetShownTextScreen();
+
+}  // namespace runtime

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "runtime/cp437.h"
+#include "runtime/text_screen.h"
+#include "tests/runtime/vterm_screen.h"
+
+namespace {
+
+using runtime::TextCells;
+using runtime::TextCursor;
+using runtime::TextScreenPainter;
+
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+TextCells Blank() {
+  TextCells cells{};
+  for (std::size_t i = 0; i < cells.size(); i += 2) {
+    cells[i] = ' ';
+    cells[i + 1] = 0x07;
+  }
+  return cells;
+}
+
+void Put(TextCells& cells, int column, int row, std::uint8_t ch, std::uint8_t attr) {
+  cells[static_cast<std::size_t>(row * 160 + 2 * column)] = ch;
+  cells[static_cast<std::size_t>(row * 160 + 2 * column + 1)] = attr;
+}
+
+VtCell Expected(std::uint8_t ch, std::uint8_t attr) {
+  VtCell cell;
+  cell.glyph = std::string(cp437::Utf8(ch));
+  if (attr != 0x07) {
+    cell.fg = kAnsiOfPc[attr & 7] + (attr & 0x08);
+    cell.bg = kAnsiOfPc[(attr >> 4) & 7];
+    cell.blink = (attr & 0x80) != 0;
+  }
+  return cell;
+}
+
+void ExpectShows(const VtScreen& vt, const TextCells& cells, int columns, int rows) {
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const VtCell want = r < 25 && c < 80 ? Expected(cells[r * 160 + 2 * c], cells[r * 160 + 2 * c + 1])
+                                           : Expected(' ', 0x07);
+      const VtCell got = vt.Cell(c, r);
+      ASSERT_EQ(got.glyph, want.glyph) << "column " << c << " row " << r;
+      ASSERT_EQ(got.fg, want.fg) << "column " << c << " row " << r;
+      ASSERT_EQ(got.bg, want.bg) << "column " << c << " row " << r;
+      ASSERT_EQ(got.blink, want.blink) << "column " << c << " row " << r;
+    }
+  }
+}
+
+TEST(TextScreenPainter, PcColoursBecomeAnsiColours) {
+  struct Case {
+    std::uint8_t attr;
+    int fg, bg;
+    bool blink;
+  } cases[] = {
+      {0x01, 4, 0, false},  {0x04, 1, 0, false},  {0x06, 3, 0, false}, {0x0C, 9, 0, false},
+      {0x0F, 15, 0, false}, {0x1E, 11, 4, false}, {0x4C, 9, 1, false}, {0x44, 1, 1, false},
+      {0x70, 0, 7, false},  {0x87, 7, 0, true},   {0xE9, 12, 3, true}, {0x07, -1, -1, false},
+  };
+  TextCells cells = Blank();
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) Put(cells, i, 3, 'A' + i, cases[i].attr);
+  TextScreenPainter painter;
+  VtScreen vt(80, 25);
+  vt.Feed(painter.Paint(cells, {}, 80, 25));
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const VtCell got = vt.Cell(i, 3);
+    EXPECT_EQ(got.glyph, std::string(1, static_cast<char>('A' + i)));
+    EXPECT_EQ(got.fg, cases[i].fg) << std::hex << int(cases[i].attr);
+    EXPECT_EQ(got.bg, cases[i].bg) << std::hex << int(cases[i].attr);
+    EXPECT_EQ(got.blink, cases[i].blink) << std::hex << int(cases[i].attr);
+  }
+}
+
+TEST(TextScreenPainter, EveryPaintBringsTheTerminalUpToDate) {
+  struct Size {
+    int columns, rows;
+  } sizes[] = {{80, 25}, {100, 30}, {40, 10}, {80, 24}, {1, 1}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows));
+    TextScreenPainter painter;
+    VtScreen vt(size.columns, size.rows);
+    vt.Feed("stale text from the shell");
+    TextCells cells = Blank();
+    std::uint32_t x = 7;
+    for (int step = 0; step < 12; ++step) {
+      const int changes = step == 0 ? 3000 : 1 + step * 37;
+      for (int i = 0; i < changes; ++i) {
+        x = x * 1103515245u + 12345u;
+        const int cell = static_cast<int>((x >> 8) % 2000);
+        cells[2 * cell] = static_cast<std::uint8_t>(x >> 20);
+        cells[2 * cell + 1] = static_cast<std::uint8_t>(x >> 12);
+      }
+      const TextCursor cursor{static_cast<int>(x % 80), static_cast<int>((x >> 7) % 25)};
+      vt.Feed(painter.Paint(cells, cursor, size.columns, size.rows));
+      ExpectShows(vt, cells, size.columns, size.rows);
+      EXPECT_EQ(vt.CursorColumn(), std::min(cursor.column, size.columns - 1));
+      EXPECT_EQ(vt.CursorRow(), std::min(cursor.row, size.rows - 1));
+    }
+  }
+}
+
+TEST(TextScreenPainter, SendsOnlyWhatChanged) {
+  TextScreenPainter painter;
+  TextCells cells = Blank();
+  ASSERT_FALSE(painter.Paint(cells, {}, 80, 25).empty());  // the first paint clears
+  EXPECT_EQ(painter.Paint(cells, {}, 80, 25), "");
+  Put(cells, 40, 12, 'Z', 0x07);
+  const std::string one = painter.Paint(cells, {}, 80, 25);
+  EXPECT_NE(one.find('Z'), std::string::npos);
+  EXPECT_LE(one.size(), 16u) << one;
+  EXPECT_EQ(one.find("\x1b[2J"), std::string::npos);
+  // Cells outside a small terminal are never sent.
+  TextScreenPainter small;
+  small.Paint(cells, {}, 30, 5);
+  Put(cells, 50, 20, 'Q', 0x4C);
+  EXPECT_EQ(small.Paint(cells, {}, 30, 5), "");
+}
+
+TEST(TextScreenPainter, ResizeOrForgetRepaintsFromAClearScreen) {
+  TextScreenPainter painter;
+  TextCells cells = Blank();
+  Put(cells, 0, 0, 'K', 0x0F);
+  painter.Paint(cells, {}, 80, 25);
+  for (int pass = 0; pass < 2; ++pass) {
+    VtScreen vt(90, 30);
+    vt.Feed("junk");
+    if (pass == 0) {
+      vt.Feed(painter.Paint(cells, {}, 90, 30));
+    } else {
+      painter.Forget();
+      vt.Feed(painter.Paint(cells, {}, 90, 30));
+    }
+    ExpectShows(vt, cells, 90, 30);
+  }
+}
+
+}  // namespace
