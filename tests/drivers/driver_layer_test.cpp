@@ -70,6 +70,8 @@ struct DoubleClickCase {
   bool expectDouble;
 };
 
+void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.name; }
+
 class DoubleClickTest : public DriverLayerTest,
                         public ::testing::WithParamInterface<DoubleClickCase> {};
 

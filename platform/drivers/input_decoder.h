@@ -1,0 +1,61 @@
+#pragma once
+// Turns the bytes a terminal sends into input items: keys with the framework's codes,
+// raw mouse reports and pastes. A pure function of bytes and time: a sequence split across
+// reads decodes the same, a lone Esc (or a sequence cut short) resolves once no byte has
+// come for the Esc delay, and a sequence the tables do not know is dropped whole.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/drivers/backend.h"
+#include "platform/drivers/key_sequences.h"
+
+class TInputDecoder {
+ public:
+  struct TOptions {
+    bool utf8 = true;        // characters arrive as UTF-8; otherwise the eighth bit is Alt
+    int escDelayMs = 50;     // how long a lone Esc waits for the rest of a sequence
+    int pasteIdleMs = 2000;  // a paste whose end marker never comes ends after this pause
+  };
+
+  TInputDecoder() : TInputDecoder(TOptions{}) {}
+  explicit TInputDecoder(TOptions options) : options_(options) {}
+
+  void Feed(std::string_view bytes, std::int64_t nowMs);
+  // Resolves what has waited long enough.
+  void Poll(std::int64_t nowMs);
+  bool Take(TInputItem& item);
+  bool HasItems() const { return !out_.empty(); }
+  // Milliseconds until Poll has something to resolve; -1 when nothing waits.
+  int MsUntilDeadline(std::int64_t nowMs) const;
+
+ private:
+  // Each step decodes one unit at the front of s and gives back how many bytes it used;
+  // 0 means the unit is incomplete and more bytes may complete it. With `flush` set the
+  // step never waits: what is incomplete is resolved or dropped.
+  void Decode(bool flush);
+  std::size_t Step(std::string_view s, bool flush);
+  std::size_t Escape(std::string_view s, bool flush);
+  std::size_t Csi(std::string_view s, bool flush, std::uint8_t extraMods);
+  std::size_t CsiGeneric(std::string_view s, bool flush, std::uint8_t extraMods);
+  std::size_t Ss3(std::string_view s, bool flush, std::uint8_t extraMods);
+  std::size_t Utf8Char(std::string_view s, bool flush, std::uint8_t mods);
+  std::size_t PasteBody(std::string_view s, bool flush);
+  std::size_t X10Mouse(std::string_view s, bool flush);
+  std::size_t SgrMouse(std::string_view s, bool flush);
+  // An Esc-led unit cut short: ESC [ or ESC O alone were Alt+'[' / Alt+'O'; longer is noise.
+  std::size_t CutShort(std::string_view s);
+
+  void EmitKey(TKeyPress key);
+  void EmitMouse(int column, int row, int button, bool release, bool motion);
+  void EndPaste();
+
+  TOptions options_;
+  std::string pending_;
+  std::int64_t lastByteMs_ = 0;
+  bool inPaste_ = false;
+  std::string pasteRaw_;
+  std::uint8_t mouseButtons_ = 0;  // what the terminal's reports say is held
+  std::deque<TInputItem> out_;
+};
