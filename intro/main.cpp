@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "intro/intro_sequence.h"
+#include "runtime/console_session.h"
 
 int main() {
-  std::puts("Coded By: Torvek [KaLVoRiN PREZ]");
-  return 0;
+  runtime::ConsoleSession console;
+  return intro::RunIntro();
 }
