@@ -1,5 +1,6 @@
 #include "tools/crunch/art_file.h"
 
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,12 @@ namespace {
 
 struct Failure {
   std::string what;
+  int line = 0;  // 0: the line read last
+};
+
+struct SourceLine {
+  int number = 0;
+  std::string text;
 };
 
 // The code page 437 bytes of a UTF-8 line.
@@ -39,7 +46,7 @@ class ArtReader {
   explicit ArtReader(std::istream& in) : in_(in) {}
 
   ArtFile Read() {
-    std::vector<std::string> glyphRows, colourRows, dropRows, dropColourRows;
+    std::vector<SourceLine> glyphRows, colourRows, dropRows, dropColourRows;
     std::string line;
     while (Next(line)) {
       std::istringstream words(line);
@@ -79,13 +86,13 @@ class ArtReader {
     return true;
   }
 
-  std::vector<std::string> Section() {
-    std::vector<std::string> rows;
+  std::vector<SourceLine> Section() {
+    std::vector<SourceLine> rows;
     std::string line;
     while (Next(line)) {
       if (line == "end") return rows;
       if (rows.size() == static_cast<std::size_t>(kArtRows)) throw Failure{"more than 24 rows"};
-      rows.push_back(line);
+      rows.push_back(SourceLine{lineNumber_, line});
     }
     throw Failure{"section without end"};
   }
@@ -93,47 +100,59 @@ class ArtReader {
   void ReadColour(std::istringstream& words) {
     std::string letter, hex;
     words >> letter >> hex;
-    if (letter.size() != 1 || letter[0] == ' ' || hex.size() != 2) throw Failure{"colour needs a letter and two hex digits"};
-    std::size_t used = 0;
-    const int attr = std::stoi(hex, &used, 16);
-    if (used != 2) throw Failure{"colour needs a letter and two hex digits"};
-    colours_[letter[0]] = attr;
+    if (letter.size() != 1 || hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(hex[1]))) {
+      throw Failure{"colour needs a letter and two hex digits"};
+    }
+    colours_[letter[0]] = std::stoi(hex, nullptr, 16);
   }
 
-  int AttrOf(char letter) const {
+  int AttrOf(char letter, int line) const {
     if (letter == ' ') return -1;
     const auto it = colours_.find(letter);
-    if (it == colours_.end()) throw Failure{std::string("unknown colour letter '") + letter + "'"};
+    if (it == colours_.end()) throw Failure{std::string("unknown colour letter '") + letter + "'", line};
     return it->second;
   }
 
-  // One row of glyphs with its colour letters.
-  std::vector<ArtCell> Cells(const std::string& glyphRow, const std::string& colourRow) const {
-    const std::vector<std::uint8_t> glyphs = DecodeGlyphs(glyphRow);
-    if (colourRow.size() > static_cast<std::size_t>(kArtColumns)) throw Failure{"colours wider than 80 columns"};
-    std::vector<ArtCell> cells(std::max(glyphs.size(), colourRow.size()));
+  static std::vector<std::uint8_t> Glyphs(const SourceLine& row) {
+    try {
+      return DecodeGlyphs(row.text);
+    } catch (Failure& failure) {
+      failure.line = row.number;
+      throw;
+    }
+  }
+
+  // Row r of a section pair: the glyphs with their colour letters. Colour faults are
+  // reported at the colour row, where there is one.
+  std::vector<ArtCell> Cells(const std::vector<SourceLine>& glyphRows, const std::vector<SourceLine>& colourRows,
+                             std::size_t r) const {
+    const SourceLine glyphRow = r < glyphRows.size() ? glyphRows[r] : SourceLine{};
+    const SourceLine colourRow = r < colourRows.size() ? colourRows[r] : SourceLine{glyphRow.number, {}};
+    const std::vector<std::uint8_t> glyphs = Glyphs(glyphRow);
+    const std::string& letters = colourRow.text;
+    if (letters.size() > static_cast<std::size_t>(kArtColumns)) throw Failure{"wider than 80 columns", colourRow.number};
+    std::vector<ArtCell> cells(std::max(glyphs.size(), letters.size()));
     for (std::size_t c = 0; c < cells.size(); ++c) {
       cells[c].ch = c < glyphs.size() ? glyphs[c] : ' ';
-      cells[c].attr = c < colourRow.size() ? AttrOf(colourRow[c]) : -1;
+      cells[c].attr = c < letters.size() ? AttrOf(letters[c], colourRow.number) : -1;
       if (cells[c].attr < 0 && cells[c].ch != ' ') {
-        throw Failure{"column " + std::to_string(c + 1) + " has a character but no colour"};
+        throw Failure{"column " + std::to_string(c + 1) + " has a character but no colour", colourRow.number};
       }
     }
     return cells;
   }
 
-  void Paint(const std::vector<std::string>& glyphRows, const std::vector<std::string>& colourRows) {
+  void Paint(const std::vector<SourceLine>& glyphRows, const std::vector<SourceLine>& colourRows) {
     for (std::size_t r = 0; r < std::max(glyphRows.size(), colourRows.size()); ++r) {
-      const std::vector<ArtCell> cells = Cells(r < glyphRows.size() ? glyphRows[r] : std::string{},
-                                               r < colourRows.size() ? colourRows[r] : std::string{});
+      const std::vector<ArtCell> cells = Cells(glyphRows, colourRows, r);
       std::copy(cells.begin(), cells.end(), art_.picture[r].begin());
     }
   }
 
-  void ReadDrops(const std::vector<std::string>& glyphRows, const std::vector<std::string>& colourRows) {
+  void ReadDrops(const std::vector<SourceLine>& glyphRows, const std::vector<SourceLine>& colourRows) {
     for (std::size_t r = 0; r < std::max(glyphRows.size(), colourRows.size()); ++r) {
-      const std::vector<ArtCell> cells = Cells(r < glyphRows.size() ? glyphRows[r] : std::string{},
-                                               r < colourRows.size() ? colourRows[r] : std::string{});
+      const std::vector<ArtCell> cells = Cells(glyphRows, colourRows, r);
       if (cells.size() > art_.drops.size()) art_.drops.resize(cells.size(), std::vector<ArtCell>(kArtRows));
       for (std::size_t frame = 0; frame < cells.size(); ++frame) art_.drops[frame][r] = cells[frame];
     }
@@ -152,9 +171,7 @@ std::optional<ArtFile> ReadArt(std::istream& in, std::string& error) {
   try {
     return reader.Read();
   } catch (const Failure& failure) {
-    error = "line " + std::to_string(reader.LineNumber()) + ": " + failure.what;
-  } catch (const std::exception&) {
-    error = "line " + std::to_string(reader.LineNumber()) + ": not a number";
+    error = "line " + std::to_string(failure.line ? failure.line : reader.LineNumber()) + ": " + failure.what;
   }
   return std::nullopt;
 }

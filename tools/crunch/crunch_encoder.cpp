@@ -63,10 +63,14 @@ class Encoder {
   int attr_ = intro::kStartAttribute;
 };
 
-// A cell fits a run of `ch` in `attr` when it is that character in that attribute, or a
-// blank that may take any attribute.
+// A blank that the art leaves undrawn must look like the cleared screen: any foreground,
+// but a black background.
+bool FitsUndrawnBlank(int attr) { return (attr & 0x70) == 0; }
+
+// A cell fits a run of `ch` in `attr` when it is that character in that attribute, or an
+// undrawn blank that the attribute suits.
 bool Continues(const ArtCell& cell, std::uint8_t ch, int attr) {
-  return cell.ch == ch && (cell.attr == attr || (cell.attr < 0 && ch == ' '));
+  return cell.ch == ch && (cell.attr == attr || (cell.attr < 0 && ch == ' ' && FitsUndrawnBlank(attr)));
 }
 
 void CrunchRow(Encoder& out, const Row& row) {
@@ -74,7 +78,7 @@ void CrunchRow(Encoder& out, const Row& row) {
   int c = 0;
   while (c < extent) {
     const ArtCell& first = row[static_cast<std::size_t>(c)];
-    out.SetAttribute(first.attr);
+    out.SetAttribute(first.attr >= 0 ? first.attr : out.Attribute() & 0x8F);
     const int attr = out.Attribute();
     int end = c + 1;
     while (end < extent && Continues(row[static_cast<std::size_t>(end)], first.ch, attr)) ++end;
