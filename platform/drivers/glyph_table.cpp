@@ -1,0 +1,82 @@
+#include "platform/drivers/glyph_table.h"
+
+#include <string_view>
+
+#include "runtime/cp437.h"
+
+namespace {
+
+// Look-alikes for the bytes outside printable ASCII, 32 per row.
+constexpr std::string_view kLookAlike[8] = {
+    " oov****#o#oodd*><|!PS_|^v><L-^v",  // 0x00: the glyphs of the control codes
+    "",                                  // 0x20..0x5F: ASCII itself
+    "",                                  // 0x40
+    "",                                  // 0x60 (0x7F below)
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf",  // 0x80: accented letters and currency
+    "aiounNao?--%%!<>###|++++++|+++++",  // 0xA0: letters, then shades and lines
+    "++++-++++++++=+++++++++++++#####",  // 0xC0: lines and blocks
+    "aBGpSsutFOOd8fen=+><()/~o..vn2# ",  // 0xE0: Greek, mathematics
+};
+
+constexpr bool LookAlikeRowsComplete() {
+  for (int row : {0, 4, 5, 6, 7})
+    if (kLookAlike[row].size() != 32) return false;
+  return true;
+}
+static_assert(LookAlikeRowsComplete());
+
+struct TAcsGlyph {
+  std::uint8_t byte;
+  char vt100;
+};
+
+// The VT100 line-drawing character for each byte that has one; double lines fall back to
+// the single ones, the only kind the set has.
+constexpr TAcsGlyph kAcs[] = {
+    {0xC4, 'q'}, {0xCD, 'q'}, {0xB3, 'x'}, {0xBA, 'x'},
+    {0xDA, 'l'}, {0xC9, 'l'}, {0xD6, 'l'}, {0xD5, 'l'},
+    {0xBF, 'k'}, {0xBB, 'k'}, {0xB7, 'k'}, {0xB8, 'k'},
+    {0xC0, 'm'}, {0xC8, 'm'}, {0xD3, 'm'}, {0xD4, 'm'},
+    {0xD9, 'j'}, {0xBC, 'j'}, {0xBD, 'j'}, {0xBE, 'j'},
+    {0xC3, 't'}, {0xCC, 't'}, {0xC7, 't'}, {0xC6, 't'},
+    {0xB4, 'u'}, {0xB9, 'u'}, {0xB6, 'u'}, {0xB5, 'u'},
+    {0xC2, 'w'}, {0xCB, 'w'}, {0xD2, 'w'}, {0xD1, 'w'},
+    {0xC1, 'v'}, {0xCA, 'v'}, {0xD0, 'v'}, {0xCF, 'v'},
+    {0xC5, 'n'}, {0xCE, 'n'}, {0xD7, 'n'}, {0xD8, 'n'},
+    {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'}, {0xDB, '0'},
+    {0xF8, 'f'}, {0xF1, 'g'}, {0xF3, 'y'}, {0xF2, 'z'}, {0xE3, '{'}, {0x9C, '}'},
+    {0xF9, '~'}, {0xFA, '~'}, {0x07, '~'}, {0x04, '`'},
+    {0x18, '-'}, {0x1E, '-'}, {0x19, '.'}, {0x1F, '.'},
+    {0x1A, '+'}, {0x10, '+'}, {0x1B, ','}, {0x11, ','},
+};
+
+// The terminal's character for a VT100 line-drawing character; 0 when it has none.
+char AcsFromTerminfo(const std::string& acsc, char vt100) {
+  for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
+    if (acsc[i] == vt100) return acsc[i + 1];
+  return 0;
+}
+
+}  // namespace
+
+char AsciiLookAlike(std::uint8_t b) {
+  if (b >= 0x20 && b < 0x7F) return static_cast<char>(b);
+  if (b == 0x7F) return '^';
+  std::string_view row = kLookAlike[b >> 5];
+  return row[b & 0x1F];
+}
+
+TGlyphTable::TGlyphTable(const TTerminalCaps& caps) {
+  for (int b = 0; b < 256; ++b) {
+    auto byte = static_cast<std::uint8_t>(b);
+    if (caps.utf8)
+      glyphs_[b].text = std::string(cp437::Utf8(byte));
+    else
+      glyphs_[b].text = std::string(1, AsciiLookAlike(byte));
+  }
+  if (caps.utf8 || caps.enterAcs.empty() || caps.exitAcs.empty()) return;
+  for (const TAcsGlyph& g : kAcs) {
+    char c = AcsFromTerminfo(caps.acsc, g.vt100);
+    if (c > 0x20 && c < 0x7F) glyphs_[g.byte] = {std::string(1, c), true};
+  }
+}

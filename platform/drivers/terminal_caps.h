@@ -1,0 +1,21 @@
+#pragma once
+// What the output side knows about the terminal: read from terminfo and the locale by the
+// terminal backend, filled in by hand in tests.
+#include <string>
+
+struct TTerminalCaps {
+  bool utf8 = true;          // glyphs go out as UTF-8; otherwise ASCII and line drawing
+  int colors = 16;           // 8: bright foreground as bold; 16 or more: SGR 90-97
+  bool monochrome = false;   // no colours at all (none on the terminal, or NO_COLOR)
+  bool canBlink = true;      // SGR 5 works; else the blink bit brightens the background
+                             // on a 16-colour terminal and is dropped on an 8-colour one
+  bool autoMargins = true;   // writing the last column wraps ...
+  bool deferredWrap = true;  // ... only when the next character comes (no scroll at the
+                             // bottom-right cell)
+  bool cursorShape = true;   // DECSCUSR chooses block or underline
+  // Line drawing without UTF-8: terminfo's acsc pairs (VT100 character, terminal character)
+  // and the strings that switch the alternate character set on and off.
+  std::string acsc;
+  std::string enterAcs;
+  std::string exitAcs;
+};
