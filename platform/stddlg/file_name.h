@@ -1,0 +1,31 @@
+#pragma once
+// What the text of the file dialog's name line asks for, decided against the file system.
+#include <string>
+#include <string_view>
+
+namespace stddlg {
+
+enum class TNameAction {
+  ListAgain,     // a pattern: list Directory with Wildcard
+  ChangeDir,     // a directory: list Directory with the same pattern
+  Accept,        // a file: Path is the full name
+  InvalidDir,    // the directory part does not exist or is not a directory
+  NoSuchFile,    // a file that must exist does not
+};
+
+struct TNameResolution {
+  TNameAction Action = TNameAction::InvalidDir;
+  std::string Directory;  // absolute, ends with '/'
+  std::string Wildcard;   // ListAgain: the pattern typed
+  std::string Path;       // Accept: the full file name
+};
+
+// text as typed (relative names are taken from directory, an absolute path); mustExist
+// refuses a file name that is not on disk, as an open dialog does.
+TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
+                                bool mustExist);
+
+// The directory part of a full path, with its trailing '/'.
+std::string DirectoryOf(std::string_view path);
+
+}  // namespace stddlg
