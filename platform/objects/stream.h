@@ -1,6 +1,7 @@
 #pragma once
 // Byte streams and the object stream operations Get and Put. Little-endian throughout.
-// Once Status is not stOk every later read yields zero bytes and the status stays.
+// Once Status is not stOk every later read yields zero bytes, writes are dropped and the
+// status stays until Reset.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,10 @@ constexpr std::uint16_t stOpenRead = 0x3D00;
 constexpr std::uint16_t stOpenWrite = 0x3D01;
 constexpr std::uint16_t stOpen = 0x3D02;      // read and write
 
+// Objects nested deeper than this inside one Get (a group in a group in ...) are refused
+// with stGetError, so a hostile file cannot exhaust the machine stack.
+constexpr int MaxGetDepth = 64;
+
 class TStream {
  public:
   virtual ~TStream() = default;
@@ -29,13 +34,16 @@ class TStream {
   int Status = stOk;
   int ErrorInfo = 0;
 
-  // Raw access. Read of bytes that are not there fills them with 0 and sets stReadError.
+  // Raw access. A Read that cannot get every byte it asks for fills all of buf with 0 and
+  // sets stReadError.
+  // Seek to a negative position sets stError.
   virtual void Read(void* buf, std::size_t count) = 0;
   virtual void Write(const void* buf, std::size_t count) = 0;
   virtual void Seek(std::int64_t pos) = 0;
   virtual std::int64_t GetPos() = 0;
   virtual std::int64_t GetSize() = 0;
   virtual void Flush() {}
+  // Cuts the stream at the position.
   virtual void Truncate() {}
 
   // Records the first error; later errors do not overwrite it.
@@ -60,12 +68,25 @@ class TStream {
   std::string ReadStr();
   void WriteStr(std::string_view s);
 
+  // Guards for readers, to be used before memory is taken for what a file announces.
+  // True when bytes more bytes are in the stream; otherwise sets stReadError.
+  bool CheckRemaining(std::uint64_t bytes);
+  // Reads a 16-bit (ReadCount16) or 32-bit signed (ReadCount32) count of items that each
+  // take at least minItemBytes in the stream. A negative count or one above maxCount sets
+  // stGetError, one whose items cannot fit in what remains sets stReadError; both give 0.
+  std::uint16_t ReadCount16(std::size_t minItemBytes, std::uint32_t maxCount = 0xFFFF);
+  std::uint32_t ReadCount32(std::size_t minItemBytes, std::uint32_t maxCount);
+
   // A 16-bit type number (0 for nil), then the type's stored form. Get gives nullptr for
   // nil, for an unregistered number (stGetError) and for an object whose load failed (the
   // half-read object is disposed). Put of an object with no registered record sets
   // stPutError and writes nothing.
   TObject* Get();
   void Put(const TObject* obj);
+
+ private:
+  std::uint32_t CheckCount(std::int64_t count, std::size_t minItemBytes, std::uint32_t maxCount);
+  int getDepth_ = 0;
 };
 
 // Get that also checks the kind: an object of another type is disposed and the stream gets
