@@ -1,0 +1,61 @@
+#pragma once
+// The editor module's documented numbers: stream types, dialog codes, option flags, the
+// text limit, and the palettes of its views.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// Stream type numbers.
+constexpr std::uint16_t otEditor = 70;
+constexpr std::uint16_t otMemo = 71;
+constexpr std::uint16_t otFileEditor = 72;
+constexpr std::uint16_t otIndicator = 73;
+constexpr std::uint16_t otEditWindow = 74;
+
+// Codes of EditorDialog (see editor_dialog.h for what Info points to with each).
+constexpr int edOutOfMemory = 0;
+constexpr int edReadError = 1;
+constexpr int edWriteError = 2;
+constexpr int edCreateError = 3;
+constexpr int edSaveModify = 4;
+constexpr int edSaveUntitled = 5;
+constexpr int edSaveAs = 6;
+constexpr int edFind = 7;
+constexpr int edSearchFailed = 8;
+constexpr int edReplace = 9;
+constexpr int edReplacePrompt = 10;
+
+// EditorFlags bits.
+constexpr std::uint16_t efCaseSensitive = 0x0001;
+constexpr std::uint16_t efWholeWordsOnly = 0x0002;
+constexpr std::uint16_t efPromptOnReplace = 0x0004;
+constexpr std::uint16_t efReplaceAll = 0x0008;
+constexpr std::uint16_t efDoReplace = 0x0010;
+constexpr std::uint16_t efBackupFiles = 0x0100;
+constexpr std::uint16_t efDefaultFlags = efBackupFiles | efPromptOnReplace;
+
+// The largest text an editor holds, in bytes.
+constexpr std::size_t maxEditorTextSize = 65520;
+// FindStr and ReplaceStr hold at most this many characters.
+constexpr std::size_t maxFindStrLen = 80;
+// File names are cut to this many characters.
+constexpr std::size_t maxFileNameLen = 79;
+
+// Columns the horizontal scroll bar covers at least; a longer line widens the range while
+// the cursor is on it.
+constexpr int maxLineLength = 256;
+// Tab stops are every this many columns.
+constexpr int tabWidth = 8;
+
+// The mark TIndicator shows while the text is modified (code page 437 sun).
+constexpr std::uint8_t modifiedMark = 15;
+
+// Editor broadcasts and commands that only this module sends.
+constexpr std::uint16_t cmUpdateTitle = 527;   // the file name changed: redraw the title
+
+// Palettes. An editor draws its text in the window's normal and selected text colours, a
+// memo in the dialog's input-line colours, the indicator in the window's frame colours
+// (active, passive).
+constexpr std::array<std::uint8_t, 2> CEditor = {6, 7};
+constexpr std::array<std::uint8_t, 2> CMemo = {26, 27};
+constexpr std::array<std::uint8_t, 2> CIndicator = {2, 1};

@@ -1,0 +1,84 @@
+#include "platform/editors/line_index.h"
+
+#include <algorithm>
+
+void TLineIndex::Rebuild(std::string_view front, std::string_view back) {
+  slots_.clear();
+  length_ = front.size() + back.size();
+  std::size_t offset = 0;
+  for (std::string_view part : {front, back}) {
+    for (std::size_t i = 0; i < part.size(); ++i)
+      if (part[i] == '\n') slots_.push_back(static_cast<std::uint32_t>(offset + i + 1));
+    offset += part.size();
+  }
+  gapStart_ = slots_.size();
+  gapEnd_ = slots_.size();
+}
+
+std::size_t TLineIndex::StoredStart(std::size_t k) const {
+  if (k < gapStart_) return slots_[k];
+  return length_ - slots_[gapEnd_ + (k - gapStart_)];
+}
+
+std::size_t TLineIndex::LineStart(std::size_t line) const {
+  if (line == 0) return 0;
+  if (line > starts()) return length_;
+  return StoredStart(line - 1);
+}
+
+std::size_t TLineIndex::CountStartsUpTo(std::size_t pos) const {
+  std::size_t lo = 0;
+  std::size_t hi = starts();
+  while (lo < hi) {
+    std::size_t mid = lo + (hi - lo) / 2;
+    if (StoredStart(mid) <= pos) lo = mid + 1; else hi = mid;
+  }
+  return lo;
+}
+
+std::size_t TLineIndex::LineOf(std::size_t pos) const { return CountStartsUpTo(pos); }
+
+void TLineIndex::MoveGapTo(std::size_t k) {
+  while (gapStart_ > k) {
+    --gapStart_;
+    --gapEnd_;
+    slots_[gapEnd_] = static_cast<std::uint32_t>(length_ - slots_[gapStart_]);
+  }
+  while (gapStart_ < k) {
+    slots_[gapStart_] = static_cast<std::uint32_t>(length_ - slots_[gapEnd_]);
+    ++gapStart_;
+    ++gapEnd_;
+  }
+}
+
+void TLineIndex::Reserve(std::size_t extra) {
+  if (gapEnd_ - gapStart_ >= extra) return;
+  std::size_t back = slots_.size() - gapEnd_;
+  std::size_t newSize = std::max(slots_.size() * 2, starts() + extra + 16);
+  std::vector<std::uint32_t> grown(newSize);
+  std::copy_n(slots_.begin(), gapStart_, grown.begin());
+  std::copy_n(slots_.begin() + static_cast<std::ptrdiff_t>(gapEnd_), back,
+              grown.end() - static_cast<std::ptrdiff_t>(back));
+  slots_ = std::move(grown);
+  gapEnd_ = slots_.size() - back;
+}
+
+void TLineIndex::OnInsert(std::size_t pos, std::string_view inserted) {
+  // Starts after pos keep their distance from the end; those at or before it keep their
+  // offset. Only the new breaks are added, at the gap.
+  MoveGapTo(CountStartsUpTo(pos));
+  std::size_t breaks = static_cast<std::size_t>(std::count(inserted.begin(), inserted.end(), '\n'));
+  Reserve(breaks);
+  for (std::size_t i = 0; i < inserted.size(); ++i)
+    if (inserted[i] == '\n') slots_[gapStart_++] = static_cast<std::uint32_t>(pos + i + 1);
+  length_ += inserted.size();
+}
+
+void TLineIndex::OnErase(std::size_t pos, std::size_t count) {
+  MoveGapTo(CountStartsUpTo(pos));
+  std::size_t end = pos + count;
+  // The starts right after the gap are the smallest ones beyond pos; those up to end lose
+  // their line break.
+  while (gapEnd_ < slots_.size() && length_ - slots_[gapEnd_] <= end) ++gapEnd_;
+  length_ -= count;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The start of every line of a text, kept up to date edit by edit. A line starts after each
+// '\n'; line 0 starts at 0. The starts live in an array with a gap at the last edit: starts
+// before the gap are stored as offsets from the text's beginning, starts after it as
+// distances from the text's end, so an edit shifts no stored start and typing in one
+// place costs nothing beyond the new line breaks it adds.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class TLineIndex {
+ public:
+  // Indexes the text made of `front` followed by `back` (the two sides of a gap buffer).
+  void Rebuild(std::string_view front, std::string_view back);
+
+  // `inserted` went in at pos.
+  void OnInsert(std::size_t pos, std::string_view inserted);
+  // count bytes at pos went out.
+  void OnErase(std::size_t pos, std::size_t count);
+
+  std::size_t LineCount() const { return starts() + 1; }
+  // The offset where line starts; the text's length for line >= LineCount().
+  std::size_t LineStart(std::size_t line) const;
+  // The line that holds offset pos (the last line for pos >= length).
+  std::size_t LineOf(std::size_t pos) const;
+  std::size_t TextLength() const { return length_; }
+
+ private:
+  std::size_t starts() const { return gapStart_ + (slots_.size() - gapEnd_); }
+  // The start of line k + 1 (k counts stored starts, 0-based).
+  std::size_t StoredStart(std::size_t k) const;
+  // Number of stored starts that are <= pos.
+  std::size_t CountStartsUpTo(std::size_t pos) const;
+  void MoveGapTo(std::size_t k);
+  void Reserve(std::size_t extra);
+
+  std::vector<std::uint32_t> slots_;
+  std::size_t gapStart_ = 0;
+  std::size_t gapEnd_ = 0;
+  std::size_t length_ = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The bytes of a text in a gap buffer, with the index of its lines. A line ends at '\n';
+// a '\r' right before it belongs to the line end, so CR LF and LF texts read alike and
+// every byte is kept as it came. Positions are byte offsets, 0..Length().
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/editors/line_index.h"
+
+class TTextBuffer {
+ public:
+  explicit TTextBuffer(std::size_t limit);
+
+  std::size_t Length() const { return text_.size() - gapLength(); }
+  std::size_t Limit() const { return limit_; }
+  // The byte at pos (pos < Length()).
+  std::uint8_t At(std::size_t pos) const {
+    return static_cast<std::uint8_t>(pos < gapStart_ ? text_[pos] : text_[pos + gapLength()]);
+  }
+  // count bytes from pos (cut at the end).
+  std::string Copy(std::size_t pos, std::size_t count) const;
+  // The whole text as one piece; moves the gap to the end.
+  std::string_view Contiguous();
+  // The text before and after the gap.
+  std::string_view Front() const { return {text_.data(), gapStart_}; }
+  std::string_view Back() const {
+    return {text_.data() + gapEnd_, text_.size() - gapEnd_};
+  }
+
+  // Replaces the whole text; false (nothing changed) when it is over the limit or no
+  // memory is to be had.
+  [[nodiscard]] bool Assign(std::string_view bytes);
+  // Puts bytes in place of the count bytes at pos (both cut to the text). False, and
+  // nothing changes, when the text would pass the limit or memory runs out.
+  [[nodiscard]] bool Replace(std::size_t pos, std::size_t count, std::string_view bytes);
+  [[nodiscard]] bool Insert(std::size_t pos, std::string_view bytes) { return Replace(pos, 0, bytes); }
+  void Erase(std::size_t pos, std::size_t count) { (void)Replace(pos, count, {}); }
+  // Whether count more bytes fit under the limit.
+  bool Fits(std::size_t count) const { return count <= limit_ - Length(); }
+
+  // --- lines ------------------------------------------------------------------------
+  std::size_t LineCount() const { return lines_.LineCount(); }
+  std::size_t LineOf(std::size_t pos) const { return lines_.LineOf(pos); }
+  std::size_t LineStart(std::size_t line) const { return lines_.LineStart(line); }
+  // Where the line's text ends: at its CR LF or LF, or at the end of the text.
+  std::size_t LineEnd(std::size_t line) const;
+  // The bytes of the line end that starts at pos: 2 for CR LF, 1 for LF, else 0.
+  std::size_t BreakLengthAt(std::size_t pos) const;
+  // True when pos lies between the CR and the LF of a CR LF: no cursor may stand there.
+  bool InsideBreak(std::size_t pos) const;
+
+ private:
+  std::size_t gapLength() const { return gapEnd_ - gapStart_; }
+  void MoveGap(std::size_t pos);
+  bool Reserve(std::size_t count);
+
+  std::size_t limit_;
+  std::vector<char> text_;
+  std::size_t gapStart_ = 0;
+  std::size_t gapEnd_ = 0;
+  TLineIndex lines_;
+};

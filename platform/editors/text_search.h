@@ -1,0 +1,21 @@
+#pragma once
+// Finding a string in a text, with the editor's options: case sensitive or not, whole
+// words only. Letters are those of code page 437: A-Z, a-z and the accented letters that
+// have an upper-case partner fold to one another.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class TTextSearch {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  // The offset of the first match at or after from, or npos. options holds efCaseSensitive
+  // and efWholeWordsOnly; other bits are ignored. An empty pattern matches nowhere.
+  static std::size_t Find(std::string_view text, std::size_t from, std::string_view pattern,
+                          std::uint16_t options);
+  // Letters, digits and '_': what words are made of for whole-word search and word moves.
+  static bool IsWordChar(std::uint8_t c);
+  // The upper-case partner of a lower-case letter; every other byte stays.
+  static std::uint8_t FoldCase(std::uint8_t c);
+};
