@@ -12,8 +12,8 @@ class TDesktop : public TGroup {
   TBackground* Background = nullptr;  // a subview, owned like the others
   bool TileColumnsFirst = false;
 
-  // Cascades the visible ofTileable windows over r (desktop coordinates), the front-most
-  // one largest, each other one step down and right.
+  // Cascades the visible ofTileable windows over r (desktop coordinates): the back-most
+  // covers r, each one in front of it starts one step further down and right.
   void Cascade(const TRect& r);
   // Tiles them over r in a grid as square as possible.
   void Tile(const TRect& r);

@@ -68,10 +68,6 @@ class TProgram : public TGroup {
   // The screen changed size: the program and every view follow, and all is redrawn.
   void ScreenResized(TPoint newSize);
 
-  // Views removed during an event that are deleted once it has been handled.
-  static void DeferDelete(TView* p);
-  static void FlushDeferredDeletes();
-
  protected:
   // Shows the screen buffer and the focused view's cursor.
   void FlushScreen();

@@ -78,6 +78,10 @@ TStatusDef* NewStatusDef(std::uint16_t min, std::uint16_t max, TStatusItem* item
 TStatusItem* NewStatusKey(std::string_view text, std::uint16_t keyCode,
                           std::uint16_t command, TStatusItem* next);
 
+// The framework's hidden status keys, followed by next: Alt+X cmQuit, F10 cmMenu, Alt+F3
+// cmClose, F5 cmZoom, Ctrl+F5 cmResize, F6 cmNext.
+TStatusItem* StdStatusKeys(TStatusItem* next);
+
 // The standard items, each list followed by next: New, Open... F3, Save F2, Save as, Save
 // all, a line, Change dir, DOS shell, Exit Alt+X; Undo, a line, Cut, Copy, Paste, Clear;
 // Tile, Cascade, Close all, a line, Size/Move, Zoom, Next, Previous, Close.

@@ -35,8 +35,7 @@ class TStatusLine : public TView {
   void FindItems();
   void DrawSelect(TStatusItem* selected);
   TStatusItem* ItemMouseIsIn(TPoint mouse);
-  std::uint16_t lastHelpCtx_ = 0xFFFF;
-  bool itemsFound_ = false;
+  bool itemsFound_ = false;  // false until the first Update
 };
 
 extern const TStreamRec RStatusLine;

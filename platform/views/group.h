@@ -24,6 +24,8 @@ class TGroup : public TView {
   enum TPhase { phFocused, phPreProcess, phPostProcess };
   TPhase Phase = phFocused;   // which pass of HandleEvent is running
   std::uint16_t EndState = 0; // the command that ends the modal run, 0 while it goes on
+  TRect Clip;                 // subviews' writes land only inside it (local); the extent
+                              // except while the area under a view is repainted
 
   // --- the list -------------------------------------------------------------------
   TView* First() const;       // front-most subview, or nullptr
@@ -109,11 +111,17 @@ class TGroup : public TView {
  protected:
   // Draws subviews from p (inclusive) to bottom (exclusive, nullptr: to the end).
   void DrawSubViews(TView* p, TView* bottom);
+  // Deletes every subview without repainting (the group is leaving the screen).
+  void DeleteAllSubViews();
   friend class TView;
 
  private:
   void InsertView(TView* p, TView* target);
   void RemoveView(TView* p);
+  // Makes the front-most visible selectable subview the current one.
+  void ResetCurrent();
+  TView* FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const;
+  TView* FindNext(bool forwards) const;
   void FocusSubViewsEvent(TEvent& event);
   void DispatchPhase(TView* p, TEvent& event, TPhase phase);
   void ReadSubViews(TStream& s);

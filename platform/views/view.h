@@ -196,6 +196,8 @@ class TView : public TObject {
 
  protected:
   void ReadPeerLink(TStream& s, std::function<bool(TView*)> resolve);
+  // Repaints r (owner coordinates) from the views behind this one up to lastView.
+  void DrawUnderRect(const TRect& r, TView* lastView);
   void DrawUnderView(bool doShadow, TView* lastView);
   void DrawHide(TView* lastView);
   void DrawShow(TView* lastView);
@@ -208,6 +210,12 @@ class TView : public TObject {
 
 // The registration record of TView (stream type 1).
 extern const TStreamRec RView;
+
+// Removes p from its owner now and deletes it once the event being handled is done: the
+// way a view disposes of itself (a window closing) while its own code is still running.
+void DeferDelete(TView* p);
+// Deletes what DeferDelete queued. The outermost modal loop calls it after each event.
+void FlushDeferredDeletes();
 
 // Sends an event to receiver (if not null) and returns the view that handled it (the
 // event's infoPtr after a view cleared it), or nullptr when none did.

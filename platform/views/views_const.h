@@ -29,6 +29,11 @@ constexpr int wnNoNumber = 0;
 constexpr int minWinSizeX = 16;
 constexpr int minWinSizeY = 6;
 
+// The shadow of an sfShadow view: 2 columns right, 1 row down, in this attribute.
+constexpr int shadowSizeX = 2;
+constexpr int shadowSizeY = 1;
+constexpr std::uint8_t shadowAttr = 0x08;
+
 // TScrollBar parts (what a mouse press hit, and the Chars index of the first five).
 constexpr int sbLeftArrow = 0;
 constexpr int sbRightArrow = 1;

@@ -15,6 +15,7 @@ class TWindow : public TGroup {
   // A window with a frame (from InitFrame), movable, resizable, closable and zoomable.
   TWindow(const TRect& bounds, std::string_view title, int number);
   explicit TWindow(TStream& s);
+  ~TWindow() override;
 
   std::uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
   TRect ZoomRect;               // the bounds to go back to after a zoom
@@ -32,7 +33,8 @@ class TWindow : public TGroup {
   // cmClose, cmZoom, cmResize (keyboard size/move); cmSelectWindowNum broadcasts with
   // this window's number in infoLong select it; Tab and Shift+Tab move between controls.
   void HandleEvent(TEvent& event) override;
-  // Makes the frame; a descendant may return nullptr for none.
+  // Makes the frame. The constructor calls it, where a virtual call reaches only this
+  // class's own; a descendant wanting another frame replaces Frame in its constructor.
   virtual TFrame* InitFrame(const TRect& bounds);
   void SetState(std::uint16_t aState, bool enable) override;
   // At least 16 x 6.

@@ -1,0 +1,132 @@
+// Stored forms of menu trees and status definitions (layouts in STORED_FORMS.md).
+#include "platform/menus/menu_view.h"
+#include "platform/menus/status_line.h"
+
+namespace {
+
+// Bounds that no real menu reaches; deeper or longer forms are damaged.
+constexpr int kMaxMenuDepth = 8;
+constexpr int kMaxItems = 512;
+
+constexpr std::uint8_t kMore = 1;
+constexpr std::uint8_t kEnd = 0;
+
+void StoreItems(TStream& s, const TMenuItem* p) {
+  for (; p; p = p->Next) {
+    s.WriteU8(kMore);
+    s.WriteStr(p->Name);
+    s.WriteU16(p->Command);
+    s.WriteU8(p->Disabled ? 1 : 0);
+    s.WriteU16(p->KeyCode);
+    s.WriteU16(p->HelpCtx);
+    s.WriteStr(p->Param);
+    s.WriteU8(p->SubMenu ? 1 : 0);
+    if (p->SubMenu) StoreItems(s, p->SubMenu->Items);
+  }
+  s.WriteU8(kEnd);
+}
+
+// Builds the list in order; on a damaged form returns what was read so far (the caller
+// disposes of it with the view).
+TMenuItem* LoadItems(TStream& s, int depth) {
+  TMenuItem* first = nullptr;
+  TMenuItem** link = &first;
+  for (int count = 0; s.Ok(); ++count) {
+    std::uint8_t tag = s.ReadU8();
+    if (tag == kEnd) break;
+    if (tag != kMore || count >= kMaxItems || depth >= kMaxMenuDepth) {
+      s.Error(stGetError, tag);
+      break;
+    }
+    auto* item = new TMenuItem;
+    *link = item;
+    link = &item->Next;
+    item->Name = s.ReadStr();
+    item->Command = s.ReadU16();
+    item->Disabled = s.ReadU8() != 0;
+    item->KeyCode = s.ReadU16();
+    item->HelpCtx = s.ReadU16();
+    item->Param = s.ReadStr();
+    if (s.ReadU8() != 0) item->SubMenu = new TMenu(LoadItems(s, depth + 1));
+  }
+  return first;
+}
+
+void StoreStatusItems(TStream& s, const TStatusItem* t) {
+  for (; t; t = t->Next) {
+    s.WriteU8(kMore);
+    s.WriteStr(t->Text);
+    s.WriteU16(t->KeyCode);
+    s.WriteU16(t->Command);
+  }
+  s.WriteU8(kEnd);
+}
+
+TStatusItem* LoadStatusItems(TStream& s) {
+  TStatusItem* first = nullptr;
+  TStatusItem** link = &first;
+  for (int count = 0; s.Ok(); ++count) {
+    std::uint8_t tag = s.ReadU8();
+    if (tag == kEnd) break;
+    if (tag != kMore || count >= kMaxItems) {
+      s.Error(stGetError, tag);
+      break;
+    }
+    auto* t = new TStatusItem;
+    *link = t;
+    link = &t->Next;
+    t->Text = s.ReadStr();
+    t->KeyCode = s.ReadU16();
+    t->Command = s.ReadU16();
+  }
+  return first;
+}
+
+}  // namespace
+
+void StoreMenu(TStream& s, const TMenu* menu) {
+  s.WriteU8(menu ? 1 : 0);
+  if (menu) StoreItems(s, menu->Items);
+}
+
+TMenu* LoadMenu(TStream& s) {
+  if (s.ReadU8() == 0) return nullptr;
+  return new TMenu(LoadItems(s, 0));
+}
+
+TMenuView::TMenuView(TStream& s) : TView(s), Menu(LoadMenu(s)) {}
+
+void TMenuView::Store(TStream& s) const {
+  TView::Store(s);
+  StoreMenu(s, Menu);
+}
+
+TStatusLine::TStatusLine(TStream& s) : TView(s) {
+  TStatusDef** link = &Defs;
+  for (int count = 0; s.Ok(); ++count) {
+    std::uint8_t tag = s.ReadU8();
+    if (tag == kEnd) break;
+    if (tag != kMore || count >= kMaxItems) {
+      s.Error(stGetError, tag);
+      break;
+    }
+    auto* def = new TStatusDef;
+    *link = def;
+    link = &def->Next;
+    def->Min = s.ReadU16();
+    def->Max = s.ReadU16();
+    def->Items = LoadStatusItems(s);
+  }
+  FindItems();
+}
+
+void TStatusLine::Store(TStream& s) const {
+  TView::Store(s);
+  for (const TStatusDef* d = Defs; d; d = d->Next) {
+    s.WriteU8(kMore);
+    s.WriteU16(d->Min);
+    s.WriteU16(d->Max);
+    StoreStatusItems(s, d->Items);
+  }
+  s.WriteU8(kEnd);
+}

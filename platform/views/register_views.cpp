@@ -1,0 +1,13 @@
+#include "platform/views/frame.h"
+#include "platform/views/group.h"
+#include "platform/views/list_viewer.h"
+#include "platform/views/scroll_bar.h"
+#include "platform/views/scroller.h"
+#include "platform/views/view.h"
+#include "platform/views/window.h"
+
+void RegisterViews() {
+  for (const TStreamRec* rec :
+       {&RView, &RFrame, &RScrollBar, &RScroller, &RListViewer, &RGroup, &RWindow})
+    if (!IsRegistered(rec)) RegisterType(*rec);
+}
