@@ -1,6 +1,7 @@
 #include "intro/crunched_image.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "intro/crunch_codes.h"
 #include "runtime/text_screen.h"
@@ -21,12 +22,9 @@ class CellWriter {
     position_ += 2;
   }
   void Run(std::uint8_t ch, std::size_t count) {
-    const std::size_t room = position_ < end_ ? (end_ - position_) / 2 : 0;
+    const std::uint8_t pair[2] = {ch, attr_};
     std::uint8_t* cell = cells_ + position_;
-    for (std::size_t i = 0, n = std::min(count, room); i < n; ++i, cell += 2) {
-      cell[0] = ch;
-      cell[1] = attr_;
-    }
+    for (std::size_t i = 0, n = std::min(count, Room()); i < n; ++i, cell += 2) std::memcpy(cell, pair, 2);
     position_ += 2 * count;
   }
   void NewRow() {
@@ -38,6 +36,8 @@ class CellWriter {
   void ToggleBlink() { attr_ ^= 0x80; }
 
  private:
+  std::size_t Room() const { return position_ < end_ ? (end_ - position_) / 2 : 0; }
+
   std::uint8_t* cells_;
   std::size_t end_;
   std::size_t position_ = 0;

@@ -103,7 +103,10 @@ std::string RealToText(double value, int decimals) {
   DecimalDigits d = ExactDigits(std::fabs(value));
   d = RoundAtPlace(std::move(d), std::max(-decimals, d.leadPlace - (kSignificantDigits - 1)));
   const bool allZero = d.digits.find_first_not_of('0') == std::string::npos;
-  return (value < 0 && !allZero ? "-" : "") + FixedText(d, decimals);
+  std::string text;
+  if (value < 0 && !allZero) text += '-';
+  text += FixedText(d, decimals);
+  return text;
 }
 
 int TextToReal(std::string_view text, double& value) {

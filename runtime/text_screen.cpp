@@ -19,21 +19,67 @@ TextCells BlankCells() {
   return cells;
 }
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
-
-void AppendSgr(std::string& out, std::uint8_t attr) {
-  if (attr == kNormalAttribute) {
+// The shortest SGR sequence that takes the terminal from `from` to `to`.
+void AppendSgr(std::string& out, std::uint8_t from, std::uint8_t to) {
+  if (to == kNormalAttribute) {
     out += "\x1b[0m";
     return;
   }
-  const int fg = attr & 0x0F;
-  out += "\x1b[0;";
-  if (attr & 0x80) out += "5;";
-  out += fg >= 8 ? '9' : '3';
-  out += kPcToAnsiColour[fg & 7];
-  out += ";4";
-  out += kPcToAnsiColour[(attr >> 4) & 7];
+  const bool fromDefault = from == kNormalAttribute;
+  const bool blinkOn = (to & 0x80) && (fromDefault || !(from & 0x80));
+  const bool blinkOff = !(to & 0x80) && !fromDefault && (from & 0x80);
+  const bool fgChanges = fromDefault || (to & 0x0F) != (from & 0x0F);
+  const bool bgChanges = fromDefault || (to & 0x70) != (from & 0x70);
+  std::string params;
+  if (blinkOn) params += "5;";
+  if (blinkOff) params += "25;";
+  if (fgChanges) {
+    const int fg = to & 0x0F;
+    params += fg >= 8 ? '9' : '3';
+    params += kPcToAnsiColour[fg & 7];
+    params += ';';
+  }
+  if (bgChanges) {
+    params += '4';
+    params += kPcToAnsiColour[(to >> 4) & 7];
+    params += ';';
+  }
+  params.pop_back();
+  out += "\x1b[";
+  out += params;
   out += 'm';
+}
+
+// A cursor movement by `n` (>= 1) with the final byte `final`: "\x1b[C", "\x1b[12C".
+std::string Relative(int n, char final) {
+  std::string move = "\x1b[";
+  if (n > 1) move += std::to_string(n);
+  move += final;
+  return move;
+}
+
+std::string Absolute(int row, int column) {
+  std::string move = "\x1b[";
+  if (row > 0 || column > 0) move += std::to_string(row + 1);
+  if (column > 0) {
+    move += ';';
+    move += std::to_string(column + 1);
+  }
+  move += 'H';
+  return move;
+}
+
+std::string FromRowStart(int to) {
+  std::string move = "\r";
+  if (to > 0) move += Relative(to, 'C');
+  return move;
+}
+
+std::string Horizontal(int from, int to) {
+  if (to == from) return {};
+  std::string direct = to > from ? Relative(to - from, 'C') : from - to == 1 ? std::string("\b") : Relative(from - to, 'D');
+  std::string fromStart = FromRowStart(to);
+  return fromStart.size() < direct.size() ? fromStart : direct;
 }
 
 int DigitCount(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
@@ -51,20 +97,21 @@ struct TextScreenPainter::Output {
   int row = -1;                          // where the terminal cursor is; -1: not known
   int column = -1;
 
+  // The shorter of an absolute and a relative move; relative ones need a known place.
   void MoveTo(int r, int c) {
-    bytes += "\x1b[";
-    AppendNumber(bytes, r + 1);
-    if (c > 0) {
-      bytes += ';';
-      AppendNumber(bytes, c + 1);
+    std::string move = Absolute(r, c);
+    if (row >= 0 && column >= 0) {
+      std::string relative = (r > row ? Relative(r - row, 'B') : r < row ? Relative(row - r, 'A') : std::string{}) +
+                             Horizontal(column, c);
+      if (relative.size() < move.size()) move = std::move(relative);
     }
-    bytes += 'H';
+    bytes += move;
     row = r;
     column = c;
   }
   void SetAttr(std::uint8_t a) {
     if (a == attr) return;
-    AppendSgr(bytes, a);
+    AppendSgr(bytes, attr, a);
     attr = a;
   }
 };
@@ -88,9 +135,7 @@ void TextScreenPainter::PaintCell(Output& out, int row, int column, std::uint8_t
         out.bytes += cp437::Utf8(shown_[static_cast<std::size_t>(row * kTextRowBytes + 2 * c)]);
       }
     } else {
-      out.bytes += "\x1b[";
-      if (gap > 1) AppendNumber(out.bytes, gap);
-      out.bytes += 'C';
+      out.bytes += Relative(gap, 'C');
     }
   }
   out.SetAttr(attr);

@@ -21,7 +21,7 @@ runtime::TextCells Decode(const std::vector<std::uint8_t>& bytes) {
   return cells;
 }
 
-// Every drawn cell comes out as drawn; undrawn blanks come out as blanks on black;
+// Every drawn cell comes out as drawn; undrawn blanks as the cleared screen's blank;
 // nothing is written past a row's last drawn cell or on row 25.
 void ExpectDecodesTo(const ArtPicture& picture, const runtime::TextCells& cells) {
   for (int r = 0; r < 25; ++r) {
@@ -41,7 +41,7 @@ void ExpectDecodesTo(const ArtPicture& picture, const runtime::TextCells& cells)
       if (want.attr >= 0) {
         ASSERT_EQ(attr, want.attr) << "row " << r << " column " << c;
       } else {
-        ASSERT_EQ(attr & 0x70, 0) << "row " << r << " column " << c;
+        ASSERT_EQ(attr, 0x07) << "row " << r << " column " << c;
       }
     }
   }
@@ -83,7 +83,7 @@ TEST(CrunchPicture, UsesRunsAndChangesColoursOnlyWhenNeeded) {
   const std::vector<std::uint8_t> expected = {
       4, 20, 25, 79,                   // one colour change, 80 blanks as one run
       24, 'x', 26, 0, 5,               // a control character as a run of one
-      24, 16, 25, 78, 20, 'y',         // undrawn blanks on black, not on the red in force
+      24, 7, 16, 25, 78, 4, 20, 'y',   // undrawn blanks as cleared, not in the red in force
       24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24};
   EXPECT_EQ(bytes, expected);
 }

@@ -96,6 +96,19 @@ TEST_P(FrameArt, HasTheSharedPicture) {
   for (int row = 22; row <= 25; ++row) {
     for (int c = 1; c <= 80; ++c) EXPECT_TRUE(f.Cleared(c, row)) << "row " << row << " column " << c;
   }
+  // Around the headline, the logo and the shape nothing is written but the drop: the rest
+  // stays as the clearing left it.
+  auto insidePicture = [](int c, int row) {
+    return (row == 4 && c >= 14 && c <= 40) || (row >= 5 && row <= 14 && c >= 11 && c <= 43) ||
+           (row <= 2 && c >= 52 && c <= 60);
+  };
+  for (int row = 1; row <= 25; ++row) {
+    for (int c = 1; c <= 80; ++c) {
+      if (!insidePicture(c, row) && !f.Visible(c, row)) {
+        EXPECT_TRUE(f.Cleared(c, row)) << "row " << row << " column " << c;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFrames, FrameArt, ::testing::Range(1, intro::kFrameCount + 1));
@@ -115,12 +128,10 @@ TEST(FrameArt, DropReachesFurtherEachFrame) {
           << "frame " << n << " row " << row;
     }
     EXPECT_EQ(lowest, lowestRow[n - 1]) << "frame " << n;
-    // Only the drop column looks different from frame 1.
+    // Only the drop column differs from frame 1.
     for (int row = 1; row <= 25; ++row) {
       for (int c = 1; c <= 80; ++c) {
         if (c == 55 && row >= 3) continue;
-        ASSERT_EQ(f.Visible(c, row), first.Visible(c, row)) << "frame " << n << " row " << row << " column " << c;
-        if (!f.Visible(c, row)) continue;
         ASSERT_EQ(f.Ch(c, row), first.Ch(c, row)) << "frame " << n << " row " << row << " column " << c;
         ASSERT_EQ(f.Attr(c, row), first.Attr(c, row)) << "frame " << n << " row " << row << " column " << c;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "intro/crunch_codes.h"
+#include "runtime/text_screen.h"
 
 namespace crunch {
 namespace {
@@ -27,7 +28,7 @@ int RowExtent(const Row& row) {
 class Encoder {
  public:
   void SetAttribute(int target) {
-    if (target < 0 || target == attr_) return;
+    if (target == attr_) return;
     if ((target & 0x0F) != (attr_ & 0x0F)) Emit(static_cast<std::uint8_t>(target & 0x0F));
     if ((target & 0x70) != (attr_ & 0x70)) Emit(static_cast<std::uint8_t>(kBackgroundFirst + ((target >> 4) & 7)));
     if ((target & 0x80) != (attr_ & 0x80)) Emit(kBlinkToggle);
@@ -63,14 +64,14 @@ class Encoder {
   int attr_ = intro::kStartAttribute;
 };
 
-// A blank that the art leaves undrawn must look like the cleared screen: any foreground,
-// but a black background.
-bool FitsUndrawnBlank(int attr) { return (attr & 0x70) == 0; }
+// A blank that the art leaves undrawn is written just as the clearing of the screen left
+// it, so that it looks the same and a terminal has nothing to update there.
+constexpr int kUndrawnAttribute = runtime::kNormalAttribute;
 
-// A cell fits a run of `ch` in `attr` when it is that character in that attribute, or an
-// undrawn blank that the attribute suits.
+int TargetAttribute(const ArtCell& cell) { return cell.attr >= 0 ? cell.attr : kUndrawnAttribute; }
+
 bool Continues(const ArtCell& cell, std::uint8_t ch, int attr) {
-  return cell.ch == ch && (cell.attr == attr || (cell.attr < 0 && ch == ' ' && FitsUndrawnBlank(attr)));
+  return cell.ch == ch && TargetAttribute(cell) == attr;
 }
 
 void CrunchRow(Encoder& out, const Row& row) {
@@ -78,7 +79,7 @@ void CrunchRow(Encoder& out, const Row& row) {
   int c = 0;
   while (c < extent) {
     const ArtCell& first = row[static_cast<std::size_t>(c)];
-    out.SetAttribute(first.attr >= 0 ? first.attr : out.Attribute() & 0x8F);
+    out.SetAttribute(TargetAttribute(first));
     const int attr = out.Attribute();
     int end = c + 1;
     while (end < extent && Continues(row[static_cast<std::size_t>(end)], first.ch, attr)) ++end;
