@@ -1,0 +1,257 @@
+#include "platform/drivers/terminal_backend.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/keys.h"
+#include "platform/core/view_flags.h"
+#include "platform/drivers/terminal_environment.h"
+#include "platform/drivers/terminal_guard.h"
+
+namespace {
+
+// What terminfo says, read at the bottom of this file where <term.h> and its macros live.
+struct TTerminfo {
+  bool found = false;
+  int colors = 8;
+  bool autoMargins = true;
+  bool deferredWrap = true;
+  std::string blink, acsc, enterAcs, exitAcs, enterCa, exitCa, keypadOn, keypadOff;
+  std::string cursorNormal, cursorStyle, cursorStyleReset;
+};
+TTerminfo ReadTerminfo(int fd);
+
+constexpr std::string_view kModesOn =
+    "\x1b[?1000h\x1b[?1002h\x1b[?1006h"  // mouse: presses, drags, SGR coordinates
+    "\x1b[?2004h";                        // bracketed paste
+constexpr std::string_view kModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+std::string Or(const std::string& s, std::string_view fallback) {
+  return s.empty() ? std::string(fallback) : s;
+}
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output must be a terminal";
+    return nullptr;
+  }
+  TEnvLookup env = ProcessEnvironment();
+  TTerminfo ti = ReadTerminfo(STDOUT_FILENO);
+  TSetup setup;
+  TTerminalCaps& caps = setup.caps;
+  caps.utf8 = LocaleIsUtf8(env);
+  caps.colors = ti.colors;
+  setup.paletteMode = ChoosePaletteMode(ti.colors, env);
+  caps.monochrome = setup.paletteMode != apColor;
+  caps.canBlink = !ti.blink.empty();
+  caps.autoMargins = ti.autoMargins;
+  caps.deferredWrap = ti.deferredWrap;
+  caps.cursorShape = !ti.cursorStyle.empty();
+  caps.acsc = ti.acsc;
+  caps.enterAcs = ti.enterAcs;
+  caps.exitAcs = ti.exitAcs;
+  setup.escDelayMs = EscDelayMs(env);
+
+  setup.enterBytes = ti.enterCa + ti.keypadOn + std::string(kModesOn);
+  setup.leaveBytes = std::string(kModesOff) + ti.exitAcs + "\x1b[0m" +
+                     (caps.cursorShape ? Or(ti.cursorStyleReset, "\x1b[0 q") : "") +
+                     Or(ti.cursorNormal, "\x1b[?25h") + ti.keypadOff;
+  // Without an alternate screen, leave a clean one rather than our last picture.
+  setup.leaveBytes += ti.exitCa.empty() ? std::string("\x1b[H\x1b[2J") : ti.exitCa;
+
+  if (!TTerminalGuard::Install(STDIN_FILENO, setup.leaveBytes, error)) return nullptr;
+  std::unique_ptr<TTerminalBackend> backend(new TTerminalBackend(setup));
+  if (!backend->Enter()) {
+    error = std::string("cannot set the terminal to raw mode: ") + std::strerror(errno);
+    return nullptr;  // the destructor gave the terminal back
+  }
+  return backend;
+}
+
+TTerminalBackend::TTerminalBackend(const TSetup& setup)
+    : in_(STDIN_FILENO),
+      out_(STDOUT_FILENO),
+      caps_(setup.caps),
+      paletteMode_(setup.paletteMode),
+      enterBytes_(setup.enterBytes),
+      leaveBytes_(setup.leaveBytes),
+      decoder_({setup.caps.utf8, setup.escDelayMs, 2000}),
+      writer_(setup.caps) {
+  size_ = QuerySize();
+}
+
+TTerminalBackend::~TTerminalBackend() { TTerminalGuard::Uninstall(); }
+
+bool TTerminalBackend::Enter() {
+  if (!TTerminalGuard::EnterRaw()) return false;
+  WriteAll(enterBytes_);
+  writer_.Invalidate();
+  suspended_ = false;
+  return true;
+}
+
+// Back from a stop: the shell had the terminal, so take it again and paint it all.
+void TTerminalBackend::Reenter() {
+  if (!Enter()) return;
+  TScreenBuffer last = writer_.Shown();
+  if (last.Width() == size_.x && last.Height() == size_.y)
+    WriteAll(writer_.Update(last, cursor_, cursorVisible_, cursorBlock_));
+}
+
+TPoint TTerminalBackend::QuerySize() const {
+  winsize ws{};
+  if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && (ws.ws_col > 0 || ws.ws_row > 0))
+    return {ws.ws_col, ws.ws_row};
+  return {80, 25};
+}
+
+bool TTerminalBackend::TakeReady(TInputItem& item) {
+  if (TTerminalGuard::TakeContinued() && !suspended_) Reenter();
+  if (TTerminalGuard::TakeResized()) {
+    TPoint now = QuerySize();
+    if (now != size_) {
+      size_ = now;
+      item = TInputItem{};
+      item.kind = TInputItem::Resize;
+      item.size = now;
+      return true;
+    }
+  }
+  while (decoder_.Take(item)) {
+    bool stopKey = item.kind == TInputItem::Key && item.event.keyDown.keyCode == kbCtrlZ &&
+                   item.event.keyDown.shiftState == kbCtrlShift;
+    if (!stopKey) return true;
+    TTerminalGuard::StopSelf();  // returns after SIGCONT
+    if (TTerminalGuard::TakeContinued()) Reenter();
+  }
+  return false;
+}
+
+bool TTerminalBackend::WaitInput(TInputItem& item, int timeoutMs) {
+  std::int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
+  for (;;) {
+    if (TakeReady(item)) return true;
+    std::int64_t now = NowMs();
+    int wait = timeoutMs < 0 ? -1 : static_cast<int>(deadline > now ? deadline - now : 0);
+    int pending = decoder_.MsUntilDeadline(now);
+    if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
+    bool woke = PollOnce(wait);
+    decoder_.Poll(NowMs());
+    if (TakeReady(item)) return true;
+    if (!woke && timeoutMs >= 0 && NowMs() >= deadline) return false;
+  }
+}
+
+bool TTerminalBackend::PollOnce(int timeoutMs) {
+  pollfd fds[2] = {{in_, POLLIN, 0}, {TTerminalGuard::WakeFd(), POLLIN, 0}};
+  int n = poll(fds, 2, timeoutMs);
+  if (n < 0) return errno == EINTR;
+  if (n == 0) return false;
+  if (fds[1].revents & POLLIN) TTerminalGuard::DrainWake();
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable();
+  return true;
+}
+
+void TTerminalBackend::ReadAvailable() {
+  char buf[4096];
+  ssize_t n = read(in_, buf, sizeof buf);
+  if (n > 0) {
+    decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), NowMs());
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    // The terminal is gone: end as a hang-up does, terminal restored on the way.
+    raise(SIGHUP);
+  }
+}
+
+void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
+                             bool cursorBlock) {
+  cursor_ = cursor;
+  cursorVisible_ = cursorVisible;
+  cursorBlock_ = cursorBlock;
+  if (suspended_) return;
+  WriteAll(writer_.Update(screen, cursor, cursorVisible, cursorBlock));
+}
+
+void TTerminalBackend::Suspend() {
+  if (suspended_) return;
+  TTerminalGuard::Restore();
+  suspended_ = true;
+}
+
+void TTerminalBackend::Resume() {
+  if (!suspended_) return;
+  Enter();
+  TTerminalGuard::TakeContinued();  // a stop during the shell escape needs nothing more
+  TTerminalGuard::TakeResized();
+  size_ = QuerySize();
+}
+
+void TTerminalBackend::WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(out_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::unique_ptr<TBackend> MakeTerminalBackend() {
+  std::string error;
+  std::unique_ptr<TTerminalBackend> backend = TTerminalBackend::Open(error);
+  if (!backend) std::fprintf(stderr, "Cannot use the terminal: %s\n", error.c_str());
+  return backend;
+}
+
+// ---------------------------------------------------------------------------------------
+// Terminfo. <term.h> defines a macro for every capability name (columns, lines, buttons,
+// tab...), so it comes last and nothing after it uses such names.
+#include <term.h>
+
+namespace {
+
+std::string StringCap(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+TTerminfo ReadTerminfo(int fd) {
+  TTerminfo t;
+  int status = 0;
+  if (setupterm(nullptr, fd, &status) != 0) return t;  // unknown: the defaults above
+  t.found = true;
+  int n = tigetnum(const_cast<char*>("colors"));
+  t.colors = n < 0 ? 0 : n;
+  t.autoMargins = tigetflag(const_cast<char*>("am")) > 0;
+  t.deferredWrap = tigetflag(const_cast<char*>("xenl")) > 0;
+  t.blink = StringCap("blink");
+  t.acsc = StringCap("acsc");
+  t.enterAcs = StringCap("smacs");
+  t.exitAcs = StringCap("rmacs");
+  t.enterCa = StringCap("smcup");
+  t.exitCa = StringCap("rmcup");
+  t.keypadOn = StringCap("smkx");
+  t.keypadOff = StringCap("rmkx");
+  t.cursorNormal = StringCap("cnorm");
+  t.cursorStyle = StringCap("Ss");
+  t.cursorStyleReset = StringCap("Se");
+  del_curterm(cur_term);
+  return t;
+}
+
+}  // namespace

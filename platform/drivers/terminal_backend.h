@@ -1,0 +1,70 @@
+#pragma once
+// The backend for a real terminal: terminfo for what the terminal can do, raw mode, the
+// alternate screen, mouse and bracketed-paste modes, input decoded from its bytes and output
+// written as the difference from what it shows. Only this backend touches the tty.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/drivers/backend.h"
+#include "platform/drivers/input_decoder.h"
+#include "platform/drivers/output_writer.h"
+#include "platform/drivers/terminal_caps.h"
+
+class TTerminalBackend : public TBackend {
+ public:
+  // The terminal on stdin/stdout; nullptr with the reason in `error` when they are not a
+  // terminal or it cannot be set up.
+  static std::unique_ptr<TTerminalBackend> Open(std::string& error);
+  ~TTerminalBackend() override;
+  TTerminalBackend(const TTerminalBackend&) = delete;
+  TTerminalBackend& operator=(const TTerminalBackend&) = delete;
+
+  TPoint Size() const override { return size_; }
+  int PaletteMode() const override { return paletteMode_; }
+  bool WaitInput(TInputItem& item, int timeoutMs) override;
+  void Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
+             bool cursorBlock) override;
+  void Suspend() override;
+  void Resume() override;
+
+  const TTerminalCaps& Caps() const { return caps_; }
+
+ private:
+  struct TSetup {
+    TTerminalCaps caps;
+    int paletteMode;
+    int escDelayMs;
+    std::string enterBytes;
+    std::string leaveBytes;
+  };
+  explicit TTerminalBackend(const TSetup& setup);
+
+  bool Enter();
+  void Reenter();
+  TPoint QuerySize() const;
+  // Moves input from the decoder, the resize flag and the stop key into `item`.
+  bool TakeReady(TInputItem& item);
+  // Waits up to timeoutMs for bytes or a signal; false when the time ran out.
+  bool PollOnce(int timeoutMs);
+  void ReadAvailable();
+  void WriteAll(std::string_view bytes);
+
+  int in_;
+  int out_;
+  TTerminalCaps caps_;
+  int paletteMode_;
+  std::string enterBytes_;
+  std::string leaveBytes_;
+  TInputDecoder decoder_;
+  TOutputWriter writer_;
+  TPoint size_;
+  TPoint cursor_;
+  bool cursorVisible_ = false;
+  bool cursorBlock_ = false;
+  bool suspended_ = false;
+};
+
+// The terminal backend, or nullptr after a message on stderr saying why there is none.
+std::unique_ptr<TBackend> MakeTerminalBackend();

@@ -1,0 +1,19 @@
+#pragma once
+// Choices the terminal backend makes from the environment, as pure functions of a variable
+// lookup so that tests can give any environment.
+#include <functional>
+#include <string>
+
+// Looks a variable up; empty when unset.
+using TEnvLookup = std::function<std::string(const char* name)>;
+TEnvLookup ProcessEnvironment();
+
+// The locale's character set is UTF-8 (LC_ALL, then LC_CTYPE, then LANG decide).
+bool LocaleIsUtf8(const TEnvLookup& env);
+
+// apColor with 8 or more colours, apMonochrome with fewer, apBlackWhite when NO_COLOR is
+// set to anything non-empty.
+int ChoosePaletteMode(int terminalColors, const TEnvLookup& env);
+
+// The Esc delay in milliseconds: ESCDELAY when it is a number from 0 to 10000, else 50.
+int EscDelayMs(const TEnvLookup& env);

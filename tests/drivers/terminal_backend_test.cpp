@@ -1,0 +1,228 @@
+// The terminal backend in a real terminal: a probe program runs in a private tmux server,
+// and the tests check what a person would see, and that the terminal is given back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class TerminalBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    char dirTemplate[] = "/tmp/drvtmux.XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    dir_ = dirTemplate;
+    socket_ = "drvtest" + std::to_string(getpid()) + "_" + dir_.substr(dir_.size() - 6);
+    std::string shell = "env -i PATH=/usr/bin:/bin HOME=" + dir_ +
+                        " HISTFILE=/dev/null TERM=tmux-256color LANG=C.UTF-8 PS1='READY$ ' bash --norc --noprofile -i";
+    Tmux("new-session -d -s t -x 80 -y 25 " + Quote(shell));
+    ASSERT_TRUE(WaitFor([&] { return Screen().find("READY$") != std::string::npos; }));
+    Type("stty -g > " + dir_ + "/before; clear");
+    ASSERT_TRUE(WaitFor([&] { return Exists("before"); }));
+  }
+  void TearDown() override {
+    if (!socket_.empty()) Tmux("kill-server");
+    if (!dir_.empty()) Shell("rm -rf " + Quote(dir_));
+  }
+
+  std::string Tmux(const std::string& args) {
+    return Shell("tmux -L " + socket_ + " -f /dev/null " + args + " 2>/dev/null");
+  }
+  std::string Screen() { return Tmux("capture-pane -p -t t"); }
+  std::string Flag(const std::string& name) {
+    std::string v = Tmux("display -p -t t '#{" + name + "}'");
+    while (!v.empty() && v.back() == '\n') v.pop_back();
+    return v;
+  }
+  void Keys(const std::string& keys) { Tmux("send-keys -t t " + keys); }
+  void Type(const std::string& line) {
+    Tmux("send-keys -t t -l " + Quote(line));
+    Keys("Enter");
+  }
+  bool Exists(const std::string& name) { return access((dir_ + "/" + name).c_str(), F_OK) == 0; }
+  bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+    for (int waited = 0; waited < ms; waited += 25) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return done();
+  }
+  bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
+
+  void StartProbe() {
+    Type(std::string(DRAVLEX_BINARY_DIR) + "/tests/terminal_probe " + dir_ + "/pid " + dir_ +
+         "/shell_done; echo EXIT=$?");
+    ASSERT_TRUE(WaitFor([&] { return Shows("PROBE 80x25"); })) << Screen();
+    ASSERT_EQ(Flag("alternate_on"), "1");
+    EXPECT_EQ(Flag("mouse_button_flag"), "1") << "drag reports (1002) on";
+    EXPECT_EQ(Flag("mouse_sgr_flag"), "1");
+    EXPECT_EQ(Flag("keypad_flag"), "1");
+    ASSERT_TRUE(WaitFor([&] { return Exists("pid"); }));
+  }
+
+  // The shell is back as it was: normal screen, prompt, modes, mouse off, cursor on.
+  void ExpectRestored(const std::string& exitLine) {
+    ASSERT_TRUE(WaitFor([&] { return Shows(exitLine); })) << Screen();
+    EXPECT_EQ(Flag("alternate_on"), "0");
+    EXPECT_EQ(Flag("mouse_any_flag"), "0");
+    EXPECT_EQ(Flag("mouse_button_flag"), "0");
+    EXPECT_EQ(Flag("mouse_sgr_flag"), "0");
+    EXPECT_EQ(Flag("keypad_flag"), "0");
+    EXPECT_EQ(Flag("cursor_flag"), "1");
+    EXPECT_FALSE(Shows("PROBE")) << "the probe's screen must not stay behind";
+    Type("stty -g > " + dir_ + "/after");
+    ASSERT_TRUE(WaitFor([&] { return Exists("after") && !ReadFile(dir_ + "/after").empty(); }));
+    EXPECT_EQ(ReadFile(dir_ + "/after"), ReadFile(dir_ + "/before")) << "tty modes as before";
+  }
+
+  std::string ProbePid() {
+    std::string pid = ReadFile(dir_ + "/pid");
+    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+    return pid;
+  }
+
+  std::string dir_;
+  std::string socket_;
+};
+
+// User plus system CPU time of a process, in clock ticks.
+long CpuTicks(const std::string& pid) {
+  std::string stat = ReadFile("/proc/" + pid + "/stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string f;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> f; ++i) {
+    if (i == 14) utime = std::stol(f);
+    if (i == 15) stime = std::stol(f);
+  }
+  return utime + stime;
+}
+
+TEST_F(TerminalBackendTest, NormalExitRestoresTheTerminal) {
+  StartProbe();
+  EXPECT_TRUE(Shows("\u2554\u2550\u2557\u2591\u2592\u2593\u263A\u2192")) << "glyphs" << Screen();
+  long before = CpuTicks(ProbePid());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_LE(CpuTicks(ProbePid()) - before, 2) << "an idle program waits without using the CPU";
+  Keys("q");
+  ExpectRestored("EXIT=0");
+}
+
+TEST_F(TerminalBackendTest, SignalsRestoreTheTerminal) {
+  struct Case {
+    const char* how;
+    const char* exitLine;
+  };
+  for (const Case& c : {Case{"TERM", "EXIT=143"}, Case{"HUP", "EXIT=129"}, Case{"crash", "EXIT=139"}}) {
+    SCOPED_TRACE(c.how);
+    Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
+    Type("clear");
+    StartProbe();
+    if (std::string(c.how) == "crash")
+      Keys("c");
+    else
+      Shell("kill -" + std::string(c.how) + " " + ProbePid());
+    ExpectRestored(c.exitLine);
+  }
+}
+
+TEST_F(TerminalBackendTest, KeysArriveAsFrameworkCodes) {
+  StartProbe();
+  struct Case {
+    const char* tmuxKey;
+    const char* shown;
+  };
+  const Case cases[] = {{"F1", "KEY 3B00 00"},   {"S-F6", "KEY 5900 03"}, {"C-Left", "KEY 7300 04"},
+                        {"S-Left", "KEY 4B00 03"}, {"M-x", "KEY 2D00 08"},  {"C-c", "KEY 2E03 04"},
+                        {"BSpace", "KEY 0E08 00"}, {"Enter", "KEY 1C0D 00"}, {"IC", "KEY 5200 00"},
+                        {"S-IC", "KEY 0500 03"},   {"BTab", "KEY 0F00 03"},  {"Escape", "KEY 011B 00"}};
+  for (const Case& c : cases) {
+    Keys(c.tmuxKey);
+    EXPECT_TRUE(WaitFor([&] { return Shows(c.shown); }, 3000)) << c.tmuxKey << "\n" << Screen();
+  }
+  Tmux("set-buffer -b p " + Quote("one\ntwo \xC3\xA9"));
+  Tmux("paste-buffer -p -b p -t t");
+  EXPECT_TRUE(WaitFor([&] { return Shows("PASTE one|two \u00e9"); })) << Screen();
+  Keys("q");
+  ExpectRestored("EXIT=0");
+}
+
+TEST_F(TerminalBackendTest, CtrlZStopsWithTheTerminalRestoredAndFgRepaints) {
+  StartProbe();
+  Keys("C-z");
+  ASSERT_TRUE(WaitFor([&] { return Shows("Stopped"); })) << Screen();
+  EXPECT_EQ(Flag("alternate_on"), "0");
+  EXPECT_EQ(Flag("mouse_button_flag"), "0");
+  Type("stty -g > " + dir_ + "/stopped");
+  ASSERT_TRUE(WaitFor([&] { return Exists("stopped") && !ReadFile(dir_ + "/stopped").empty(); }));
+  EXPECT_EQ(ReadFile(dir_ + "/stopped"), ReadFile(dir_ + "/before"));
+  Type("fg; echo FG=$?");
+  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 80x25"); })) << Screen();
+  EXPECT_EQ(Flag("mouse_button_flag"), "1");
+  Keys("q");
+  ExpectRestored("FG=0");
+}
+
+TEST_F(TerminalBackendTest, ShellEscapeHandsTheTerminalBackAndRepaints) {
+  StartProbe();
+  Keys("s");
+  ASSERT_TRUE(WaitFor([&] { return Shows("IN-SHELL"); })) << Screen();
+  EXPECT_EQ(Flag("alternate_on"), "0");
+  EXPECT_EQ(Flag("mouse_button_flag"), "0");
+  Shell("touch " + dir_ + "/shell_done");
+  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 80x25"); })) << Screen();
+  EXPECT_EQ(Flag("mouse_button_flag"), "1");
+  Keys("q");
+  ExpectRestored("EXIT=0");
+}
+
+TEST_F(TerminalBackendTest, SurvivesTinySizesAndRedrawsAtEachSize) {
+  StartProbe();
+  for (const char* size : {"-x 1 -y 1", "-x 3 -y 1", "-x 40 -y 2", "-x 80 -y 25"}) {
+    Tmux(std::string("resize-window -t t ") + size);
+    std::string w = std::string(size).substr(3, std::string(size).find(" -y") - 3);
+    std::string h = std::string(size).substr(std::string(size).find("-y ") + 3);
+    std::string label = "PROBE " + w + "x" + h;
+    std::string expect = label.substr(0, std::stoul(w));
+    EXPECT_TRUE(WaitFor([&] { return Shows(expect); }, 3000)) << size << "\n" << Screen();
+  }
+  EXPECT_TRUE(Shows("PROBE 80x25"));
+  Keys("q");
+  ExpectRestored("EXIT=0");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// A tiny full-screen program on the terminal backend for the tmux tests: it shows its size,
+// the last key and paste, and reacts to a few keys (q quits, c crashes, s runs a shell
+// command the way the shell escape does).
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/drivers/drivers.h"
+#include "platform/drivers/terminal_backend.h"
+
+namespace {
+
+std::string lastKey = "KEY none";
+std::string lastPaste = "PASTE none";
+
+void Put(int x, int y, const std::string& text, std::uint8_t attr) {
+  if (y >= ScreenHeight) return;
+  for (std::size_t i = 0; i < text.size() && x + static_cast<int>(i) < ScreenWidth; ++i)
+    ScreenBuffer.At(x + static_cast<int>(i), y) = {static_cast<std::uint8_t>(text[i]), attr};
+}
+
+void Draw() {
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) ScreenBuffer.At(x, y) = {' ', 0x1F};
+  Put(0, 0, "PROBE " + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight), 0x1E);
+  Put(0, 1, "\xC9\xCD\xBB\xB0\xB1\xB2\x01\x1A", 0x1F);
+  Put(0, 2, lastKey, 0x1F);
+  Put(0, 3, lastPaste, 0x1F);
+  SetCursor({0, 4}, true, false);
+  UpdateScreen();
+}
+
+void OnKey(const TEvent& e, const char* shellMarker) {
+  char buf[32];
+  if (e.what == evPaste) {
+    lastPaste = "PASTE ";
+    for (char c : e.paste) lastPaste += c == '\n' ? '|' : c;
+    return;
+  }
+  std::snprintf(buf, sizeof buf, "KEY %04X %02X", e.keyDown.keyCode, e.keyDown.shiftState);
+  lastKey = buf;
+  switch (e.keyDown.charCode()) {
+    case 'q': DoneDrivers(); std::exit(0);
+    case 'c': raise(SIGSEGV); break;
+    case 's': {
+      SuspendDrivers();
+      std::string cmd = std::string("echo IN-SHELL; while [ ! -e ") + shellMarker +
+                        " ]; do sleep 0.05; done";
+      int rc = std::system(cmd.c_str());
+      (void)rc;
+      ResumeDrivers();
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: terminal_probe PIDFILE SHELLMARKER\n");
+    return 2;
+  }
+  std::unique_ptr<TBackend> backend = MakeTerminalBackend();
+  if (!backend) return 1;
+  if (FILE* f = std::fopen(argv[1], "w")) {
+    std::fprintf(f, "%d\n", static_cast<int>(getpid()));
+    std::fclose(f);
+  }
+  InitDrivers(std::move(backend));
+  Draw();
+  for (;;) {
+    WaitForEvents(-1);
+    TPoint size;
+    TakeResize(size);
+    TEvent e;
+    while (GetKeyEvent(e)) OnKey(e, argv[2]);
+    while (GetMouseEvent(e)) {
+    }
+    Draw();
+  }
+}
