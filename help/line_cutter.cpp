@@ -27,7 +27,11 @@ std::size_t WrappedLength(std::string_view text, std::size_t offset, std::size_t
 std::string_view CutLine(std::string_view text, bool wrapped, std::size_t& offset, int width) {
   const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
   std::size_t k = UpToLineEnd(text, offset);
-  if (wrapped && k >= w)
+  // Only text beyond the width is cut. A line one short of the width with its carriage
+  // return must not be searched for a break past that return: the search would take the
+  // next line's first blank or return into this line.
+  const std::size_t visible = text[offset + k - 1] == kLineEnd ? k - 1 : k;
+  if (wrapped && visible > w)
     k = offset + w >= text.size() ? text.size() - offset : WrappedLength(text, offset, w);
   std::string_view line = text.substr(offset, k);
   offset += k;
