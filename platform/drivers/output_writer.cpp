@@ -45,17 +45,11 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     cursorKnown_ = true;
     at_ = {0, 0};
   }
-  bool hidden = false;
+  // The cursor stays on while cells are drawn: the update goes out in one write, and
+  // hiding it around every change would double what a one-cell update costs.
   for (int y = 0; y < next.Height(); ++y)
-    for (int x = 0; x < next.Width(); ++x) {
-      if (!repaintAll_ && next.At(x, y) == shown_.At(x, y)) continue;
-      if (!hidden && cursorShown_.value_or(true)) {
-        out_ += kHideCursor;
-        cursorShown_ = false;
-      }
-      hidden = true;
-      PutCell(next, x, y);
-    }
+    for (int x = 0; x < next.Width(); ++x)
+      if (repaintAll_ || next.At(x, y) != shown_.At(x, y)) PutCell(next, x, y);
   repaintAll_ = false;
   SetAcs(false);
   UpdateCursor(cursor, cursorVisible, cursorBlock, next);
