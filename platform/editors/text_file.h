@@ -1,0 +1,43 @@
+#pragma once
+// Loading a text file whole, and saving it so that no failure can cost data.
+//
+// Save writes the new bytes to a temporary file in the target's directory (an unnamed one
+// where the system has them, so nothing is left behind if the program dies), gives it the
+// old file's permission bits and owner, flushes it to the disk, and only then keeps the old
+// file as the backup (a second name for it) and renames the temporary file over the target.
+// At every moment the target holds either its old bytes or all of the new ones. A symbolic
+// link is followed: its target is written and the link stays. A file with several hard
+// links gets a new file under this name; the other names keep the old bytes.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TTextFile {
+ public:
+  enum class TLoad { ok, readError, tooLarge };
+  enum class TSave { ok, createError, writeError };
+
+  // Reads the regular file at path; more than limit bytes is tooLarge. A missing file, a
+  // directory or a device is a readError.
+  static TLoad Load(const std::string& path, std::size_t limit, std::string& bytes);
+  // createError: the temporary file or the new name could not be made; writeError: a
+  // write or the flush failed. Either way the target and its backup are as they were.
+  // With backup, the old file (if any) becomes BackupName(target); a failure of that step
+  // does not stop the save.
+  static TSave Save(const std::string& path, std::string_view bytes, bool backup);
+  // path with its extension replaced by ".BAK" (appended when it has none; a name that
+  // only starts with a dot has none).
+  static std::string BackupName(std::string_view path);
+  // Where a write through path lands: symbolic links followed (at most 40 of them).
+  static std::string ResolveLinks(const std::string& path);
+
+  // A seam for tests: makes the temporary file's creation fail, or the write of the piece
+  // that starts at `offset` fail (the text is written in pieces of 16 KiB), as a full or
+  // failing disk would. Empty hooks: no faults.
+  struct TFaultHooks {
+    std::function<bool()> failCreate;
+    std::function<bool(std::size_t offset)> failWrite;
+  };
+  static void SetFaultHooks(TFaultHooks hooks);
+};
