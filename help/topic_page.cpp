@@ -1,6 +1,5 @@
 #include "help/topic_page.h"
 
-
 #include "help/help_file.h"
 #include "help/help_types.h"
 #include "help/line_cutter.h"
@@ -12,8 +11,8 @@ namespace {
 // the walk in the topic's text (bytes of the paragraphs passed plus the offset).
 class LineWalker {
  public:
-  LineWalker(const TParaBlock* para, std::size_t offset, int width, std::size_t passed = 0)
-      : para_(para), offset_(offset), width_(width), passed_(passed) {}
+  LineWalker(const TParaBlock* para, std::size_t offset, int width)
+      : para_(para), offset_(offset), width_(width) {}
 
   // Skips paragraphs that have nothing left; false at the end of the page.
   bool AtLine() {
@@ -35,7 +34,7 @@ class LineWalker {
   const TParaBlock* para_;
   std::size_t offset_;
   int width_;
-  std::size_t passed_;
+  std::size_t passed_ = 0;
 };
 
 void PutLinkRecord(std::uint8_t* out, const TTopicLink& link) {

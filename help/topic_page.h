@@ -62,14 +62,17 @@ class TTopicPage : public TObject {
 
   int GetLinkCount() const { return static_cast<int>(Links.size()); }
   const std::vector<TTopicLink>& GetLinks() const { return Links; }
-  const TParaBlock* GetParas() const { return Paras.get(); }
   // Total length of all paragraphs: the text that TextPos counts in.
   std::size_t GetTextLen() const;
 
+  // Where cross-reference n (from 1) stands at the current width; walks from the start.
   TLinkPlace GetLink(int n) const;
-  // Display line n (from 1), at most 255 characters; empty outside 1..GetLineCount.
+  // Display line n (from 1) at the current width, at most 255 characters; empty outside
+  // 1..GetLineCount. A request beyond the line fetched last continues from there, so rows
+  // fetched in ascending order cost one walk; the answer is always that of a fresh walk.
   std::string FetchLine(int n);
   int GetLineCount() const;
+  // A new width drops the cached line.
   void SetWrapWidth(int width);
   int GetWrapWidth() const { return WrapWidth; }
 

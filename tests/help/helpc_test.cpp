@@ -100,7 +100,7 @@ std::unique_ptr<TTopicPage> CompiledTopic(const std::string& source, std::uint16
 
 TEST_F(HelpCompilerTest, SourceLinesBecomeWrappedAndKeptParagraphs) {
   const std::string source =
-      "# a comment\n"
+      "\xEF\xBB\xBF# a comment after a byte order mark\n"
       ".topic Main hcFileMenu, 0x20\n"
       "\n"
       "|Title\n"

@@ -1,5 +1,6 @@
 #include "tools/helpc/help_source.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -131,6 +132,8 @@ class Parser {
 std::string Diagnostic::Text() const { return File + ":" + std::to_string(Line) + ": " + Message; }
 
 void ParseHelpSource(std::string_view text, const std::string& fileName, HelpSource& source) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // some editors begin UTF-8 with it
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Parser parser(fileName, source);
   int lineNo = 0;
   for (std::size_t pos = 0; pos < text.size();) {
