@@ -74,7 +74,6 @@ void TBufStream::Seek(std::int64_t pos) {
 std::int64_t TBufStream::GetPos() { return bufStart_ + static_cast<std::int64_t>(bufPtr_); }
 
 std::int64_t TBufStream::GetSize() {
-  if (!Ok()) return 0;
   return std::max(FileSize(), bufStart_ + static_cast<std::int64_t>(bufLen_));
 }
 

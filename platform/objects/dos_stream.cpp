@@ -104,7 +104,7 @@ void TDosStream::Seek(std::int64_t pos) {
 
 std::int64_t TDosStream::GetPos() { return Position; }
 
-std::int64_t TDosStream::GetSize() { return Ok() ? FileSize() : 0; }
+std::int64_t TDosStream::GetSize() { return FileSize(); }
 
 void TDosStream::Truncate() {
   if (Ok()) TruncateFile(Position);

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/objects/buf_stream.h"
 #include "platform/objects/dos_stream.h"
+#include "platform/objects/string_collection.h"
+#include "tests/objects/probe_types.h"
 
 namespace {
 
@@ -151,4 +154,36 @@ TEST_F(FileStreamTest, WriteToAFullDiskSetsWriteError) {
   c.WriteU8(1);
   c.Flush();
   EXPECT_EQ(c.Status, stWriteError);
+}
+
+TEST_F(FileStreamTest, CollectionThroughABufferedFileAndItsTruncatedCopy) {
+  RegisterForTests();
+  TStringCollection c;
+  for (int i = 0; i < 300; ++i) c.Insert("NAME" + std::to_string(i));
+  std::string path = Path("strings");
+  {
+    TBufStream s(path, stCreate, 1024);
+    s.Put(&c);
+    s.Put(nullptr);
+    s.Flush();
+    EXPECT_TRUE(s.Ok());
+  }
+  {
+    TBufStream s(path, stOpenRead, 1024);
+    std::unique_ptr<TStringCollection> back(GetAs<TStringCollection>(s));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetCount(), 300);
+    EXPECT_EQ(back->At(299), c.At(299));
+    EXPECT_EQ(s.Get(), nullptr);
+    EXPECT_TRUE(s.Ok());
+  }
+  Bytes cut = FileBytes(path);
+  cut.resize(cut.size() / 2);
+  MakeFile(path, cut);
+  TBufStream s(path, stOpenRead, 1024);
+  EXPECT_EQ(s.Get(), nullptr);
+  EXPECT_EQ(s.Status, stReadError);
+  s.Seek(0);
+  EXPECT_EQ(s.ReadU16(), 0) << "after the error even the first bytes read as 0";
+  EXPECT_EQ(s.Status, stReadError);
 }
