@@ -8,6 +8,7 @@
 //
 // Indices count from the newest: HistoryStr(id, 0) is the string added last under id, which
 // is the order the history window lists them in.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
