@@ -1,12 +1,14 @@
 // klvintro as a person sees it, in a real terminal (tmux).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "tests/intro/tmux_pane.h"
+#include "tests/runtime/vterm_screen.h"
 
 namespace {
 
@@ -41,14 +43,8 @@ bool PollUntil(TmuxPane& pane, std::chrono::milliseconds limit, const std::funct
 
 bool ShowsHeadline(const PaneRows& rows) { return RowText(rows, 3, 13, 27) == kHeadline; }
 
-// Which frame is on the screen, told by how far the drop in column 55 reaches; 0 when
-// no frame shows.
-int FrameShown(const PaneRows& rows) {
-  if (!ShowsHeadline(rows)) return 0;
-  int lowest = 0;
-  for (int r = 2; r < 25; ++r) {
-    if (rows[r][54].glyph != " ") lowest = r + 1;
-  }
+// Which frame a drop reaching `lowest` (a row from 1; 0 for none) belongs to, or -1.
+int FrameOfDrop(int lowest) {
   switch (lowest) {
     case 0: return 1;
     case 3: return 2;
@@ -59,6 +55,51 @@ int FrameShown(const PaneRows& rows) {
     case 21: return 7;
     default: return -1;
   }
+}
+
+// Which frame is on the screen, told by how far the drop in column 55 reaches; 0 when
+// no frame shows.
+int FrameShown(const PaneRows& rows) {
+  if (!ShowsHeadline(rows)) return 0;
+  int lowest = 0;
+  for (int r = 2; r < 25; ++r) {
+    if (rows[r][54].glyph != " ") lowest = r + 1;
+  }
+  return FrameOfDrop(lowest);
+}
+
+int FrameShown(const VtScreen& vt) {
+  if (vt.RowText(3).substr(13, 27) != kHeadline) return 0;
+  int lowest = 0;
+  for (int r = 2; r < 25; ++r) {
+    if (vt.Cell(54, r).glyph != " ") lowest = r + 1;
+  }
+  return FrameOfDrop(lowest);
+}
+
+// What the terminal showed, byte by byte, from `from` on: the frames in the order they
+// appeared (a frame drawn over its predecessor counts once) and each new state of row 1
+// while no frame showed.
+struct Replay {
+  std::vector<int> frames;
+  std::vector<std::string> topRows;
+};
+
+Replay ReplayLog(const std::string& log, std::size_t from) {
+  VtScreen vt(80, 25);
+  vt.Feed(std::string_view(log).substr(0, from));
+  Replay replay;
+  for (std::size_t i = from; i < log.size(); ++i) {
+    vt.Feed(std::string_view(log).substr(i, 1));
+    if (i + 1 < log.size() && (static_cast<unsigned char>(log[i + 1]) & 0xC0) == 0x80) continue;  // inside a glyph
+    const int frame = FrameShown(vt);
+    if (frame > 0 && (replay.frames.empty() || replay.frames.back() != frame)) replay.frames.push_back(frame);
+    if (frame == 0) {
+      std::string top = vt.RowText(0);
+      if (replay.topRows.empty() || replay.topRows.back() != top) replay.topRows.push_back(std::move(top));
+    }
+  }
+  return replay;
 }
 
 int RowWith(const PaneRows& rows, const std::string& prefix) {
@@ -99,23 +140,22 @@ TEST(IntroE2E, HeadlineAndLogoInTheirColours) {
 TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   TmuxPane pane(IntroScript());
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [](const PaneRows& r) { return FrameShown(r) == 3; }));
+  const std::size_t sentAt = pane.Log().size();
   pane.SendKeys("x");
-  std::vector<int> framesAfterKey;
-  std::vector<std::string> scrollerRows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10), [&](const PaneRows& r) {
-    const int frame = FrameShown(r);
-    if (frame != 0 && (framesAfterKey.empty() || framesAfterKey.back() != frame)) framesAfterKey.push_back(frame);
-    if (frame == 0 && RowText(r, 0).find("Coded") != std::string::npos) scrollerRows.push_back(RowText(r, 0));
-    return RowWith(r, "key=[") >= 0;
-  }));
-  // The cycle ran to its end: frames 4 to 7, and no new cycle.
-  ASSERT_FALSE(framesAfterKey.empty());
-  EXPECT_EQ(framesAfterKey.back(), 7);
-  for (std::size_t i = 1; i < framesAfterKey.size(); ++i) EXPECT_GT(framesAfterKey[i], framesAfterKey[i - 1]);
-  EXPECT_GE(framesAfterKey.front(), 3);
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10), [](const PaneRows& r) { return RowWith(r, "key=[") >= 0; }));
+  const Replay replay = ReplayLog(pane.Log(), sentAt);
 
-  ASSERT_FALSE(scrollerRows.empty());
-  EXPECT_EQ(scrollerRows.front(), std::string(71, ' ') + "Coded By:");
+  // The cycle ran to its end, frames 4 to 7, and no new cycle began.
+  ASSERT_FALSE(replay.frames.empty());
+  EXPECT_GE(replay.frames.front(), 3);
+  for (std::size_t i = 1; i < replay.frames.size(); ++i) EXPECT_EQ(replay.frames[i], replay.frames[i - 1] + 1);
+  EXPECT_EQ(replay.frames.back(), 7);
+
+  // The scroller's first step: "Coded By:" in columns 72 to 80, nothing of it further left.
+  const std::string firstStep = std::string(71, ' ') + "Coded By:";
+  const auto step = std::find(replay.topRows.begin(), replay.topRows.end(), firstStep);
+  ASSERT_TRUE(step != replay.topRows.end()) << "no state of row 1 with \"Coded By:\" in columns 72 to 80";
+  for (auto row = replay.topRows.begin(); row != step; ++row) EXPECT_EQ(row->find_first_not_of(' '), std::string::npos);
 
   const PaneRows rows = pane.Capture();
   EXPECT_EQ(RowText(rows, 0), kCredit + std::string(80 - kCredit.size(), ' '));
@@ -136,6 +176,26 @@ TEST(IntroE2E, CtrlCWritesCaretCAndEndsWith255) {
   }));
   EXPECT_EQ(RowText(rows, 0), "^C" + std::string(78, ' '));
   EXPECT_EQ(RowWith(rows, "rc=255 modes=same"), 1);
+}
+
+TEST(IntroE2E, TerminatedByASignalGivesTheTerminalBack) {
+  TmuxPane pane(
+      "before=$(stty -g)\n"
+      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro </dev/tty &\n"
+      "pid=$!\n"
+      "sleep 0.7\n"
+      "kill -TERM $pid\n"
+      "wait $pid\n"
+      "rc=$?\n"
+      "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
+      "echo \"rc=$rc modes=$modes\"\n"
+      "sleep 30\n");
+  PaneRows rows;
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(4), [&](const PaneRows& r) {
+    rows = r;
+    return RowWith(r, "rc=") >= 0;
+  }));
+  EXPECT_GE(RowWith(rows, "rc=143 modes=same"), 0);
 }
 
 }  // namespace

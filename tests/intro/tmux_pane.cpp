@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -79,16 +80,26 @@ PaneRows ParseCapture(const std::string& text) {
 TmuxPane::TmuxPane(const std::string& script) {
   socket_ = "klv-e2e-" + std::to_string(getpid()) + "-" + std::to_string(paneCounter++);
   scriptFile_ = "/tmp/" + socket_ + ".sh";
-  std::ofstream(scriptFile_) << script;
+  logFile_ = "/tmp/" + socket_ + ".log";
+  // The script waits for a line, so that the log is in place before it writes anything.
+  std::ofstream(scriptFile_) << "read -r go\n" << script;
   setenv("LANG", "C.UTF-8", 1);
   unsetenv("TMUX");
   Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(kColumns), "-y", std::to_string(kRows),
         "bash " + scriptFile_});
+  Tmux({"pipe-pane", "-o", "cat > " + logFile_});
+  Tmux({"send-keys", "Enter"});
 }
 
 TmuxPane::~TmuxPane() {
   Tmux({"kill-server"});
   std::remove(scriptFile_.c_str());
+  std::remove(logFile_.c_str());
+}
+
+std::string TmuxPane::Log() const {
+  std::ifstream in(logFile_, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void TmuxPane::SendKeys(const std::string& keys) { Tmux({"send-keys", keys}); }

@@ -14,7 +14,8 @@ using PaneRows = std::vector<std::vector<PaneCell>>;
 
 class TmuxPane {
  public:
-  // Starts a private tmux server with an 80 x 25 session that runs `script` with bash.
+  // Starts a private tmux server with an 80 x 25 session that runs `script` with bash,
+  // with everything the pane's programs write kept in a log from the script's start.
   explicit TmuxPane(const std::string& script);
   ~TmuxPane();  // ends the server and everything in it
   TmuxPane(const TmuxPane&) = delete;
@@ -24,12 +25,15 @@ class TmuxPane {
   PaneRows Capture();
   // A tmux format expanded for the pane, e.g. "#{cursor_x},#{cursor_y}".
   std::string Query(const std::string& format);
+  // The bytes written to the pane so far.
+  std::string Log() const;
 
  private:
   std::string Tmux(const std::vector<std::string>& args);
 
   std::string socket_;
   std::string scriptFile_;
+  std::string logFile_;
 };
 
 // The glyphs of row r, columns from `first` (0-based) for `count` cells.
