@@ -58,8 +58,9 @@ void ClipBehind(TGroup* g, TView* from, TView* target, TSegment s) {
     if (!(p->State & sfVisible)) continue;
     TRect r = p->GetBounds();
     if (s.y >= r.a.y && s.y < r.b.y && r.a.x < s.x2 && r.b.x > s.x1) {
-      if (s.x1 < r.a.x) ClipBehind(g, p->Next, target, Part(s, s.x1, r.a.x));
-      if (r.b.x < s.x2) ClipBehind(g, p->Next, target, Part(s, r.b.x, s.x2));
+      // The parts beside p start again at p, which may still shade them.
+      if (s.x1 < r.a.x) ClipBehind(g, p, target, Part(s, s.x1, r.a.x));
+      if (r.b.x < s.x2) ClipBehind(g, p, target, Part(s, r.b.x, s.x2));
       return;
     }
     int sx1 = 0, sx2 = 0;

@@ -67,10 +67,7 @@ TPalette* TWindow::GetPalette() const {
   }
 }
 
-std::string TWindow::GetTitle(int maxSize) {
-  if (maxSize <= 0) return {};
-  return Title.substr(0, static_cast<std::size_t>(maxSize));
-}
+std::string TWindow::GetTitle(int) { return Title; }
 
 void TWindow::DragByKeyboard(TEvent& event) {
   if (!(Flags & (wfMove | wfGrow)) || !Owner) return;
