@@ -51,6 +51,10 @@ class TCluster : public TView {
   // Enables or disables the items whose bits are set in mask.
   void SetButtonState(std::uint32_t mask, bool enable);
 
+  const TStreamRec* GetStreamRec() const override;
+  void Store(TStream& s) const override;
+  static TObject* Build(TStream& s);
+
  protected:
   // Draws each item as icon (e.g. " [ ] ") with marker at icon position 2 when Mark.
   void DrawBox(std::string_view icon, char marker);

@@ -1,0 +1,85 @@
+#include "platform/dialogs/message_box.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/app/program.h"
+#include "platform/dialogs/button.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/static_text.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> titles = {"Warning", "Error", "Information", "Confirm"};
+
+struct TButtonSpec {
+  std::uint16_t flag;
+  const char* title;
+  std::uint16_t command;
+};
+constexpr std::array<TButtonSpec, 4> buttonSpecs = {{
+    {mfYesButton, "~Y~es", cmYes},
+    {mfNoButton, "~N~o", cmNo},
+    {mfOKButton, "O~K~", cmOK},
+    {mfCancelButton, "Cancel", cmCancel},
+}};
+
+constexpr int buttonWidth = 10;
+constexpr int buttonHeight = 2;
+constexpr int buttonGap = 2;
+constexpr int messageBoxWidth = 40;
+constexpr int messageBoxHeight = 9;
+
+const char* TitleOf(std::uint16_t options) {
+  std::size_t kind = options & 0xFF;
+  return kind < titles.size() ? titles[kind] : titles[0];
+}
+
+// Puts the buttons the options ask for on the row above the bottom frame line, centred.
+void InsertButtons(TDialog* d, std::uint16_t options) {
+  std::vector<TButton*> buttons;
+  for (const TButtonSpec& spec : buttonSpecs) {
+    if (!(options & spec.flag)) continue;
+    std::uint8_t flags = buttons.empty() ? bfDefault : bfNormal;
+    buttons.push_back(new TButton(TRect(0, 0, buttonWidth, buttonHeight), spec.title,
+                                  spec.command, flags));
+  }
+  if (buttons.empty()) return;
+  int total = static_cast<int>(buttons.size()) * (buttonWidth + buttonGap) - buttonGap;
+  int x = (d->Size.x - total) / 2;
+  int y = d->Size.y - 1 - buttonHeight;
+  for (TButton* b : buttons) {
+    b->MoveTo(x, y);
+    d->Insert(b);
+    x += buttonWidth + buttonGap;
+  }
+  buttons.front()->Select();
+}
+
+}  // namespace
+
+TRect MessageBoxBounds() {
+  TRect r(0, 0, messageBoxWidth, messageBoxHeight);
+  if (DeskTop) r.Move((DeskTop->Size.x - messageBoxWidth) / 2, (DeskTop->Size.y - messageBoxHeight) / 2);
+  return r;
+}
+
+TDialog* MakeMessageBox(const TRect& bounds, std::string_view text, std::uint16_t options) {
+  auto* d = new TDialog(bounds, TitleOf(options));
+  TRect r(3, 2, d->Size.x - 2, d->Size.y - 3);
+  std::string centred(1, staticTextCentre);
+  centred += text;
+  d->Insert(new TStaticText(r, centred));
+  InsertButtons(d, options);
+  return d;
+}
+
+std::uint16_t MessageBoxRectArgs(const TRect& bounds, std::string_view msg,
+                                 const std::vector<FormatArg>& params, std::uint16_t options) {
+  if (!DeskTop) return cmCancel;
+  std::string text = FormatStr(msg, params.data(), params.size());
+  TDialog* d = MakeMessageBox(bounds, text, options);
+  std::uint16_t result = DeskTop->ExecView(d);
+  delete d;
+  return result;
+}
