@@ -33,7 +33,9 @@ void SetCursor(TPoint where, bool visible, bool block);
 void UpdateScreen();
 
 // Non-blocking: take the next mouse event (evMouseDown/Up/Move/Auto/Wheel) or key event
-// (evKeyDown/evPaste) that has arrived; false when none is queued.
+// (evKeyDown/evPaste) that has arrived; false when none is queued. evMouseMove comes whenever
+// the pointer reaches another cell (a terminal reports that only while a button is held);
+// evMouseAuto only from WaitForEvents, so a release that is already waiting comes first.
 bool GetMouseEvent(TEvent& event);
 bool GetKeyEvent(TEvent& event);
 // True once after the screen changed size; ScreenBuffer already has the new size.

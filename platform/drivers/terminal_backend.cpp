@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/keys.h"
@@ -173,8 +174,10 @@ void TTerminalBackend::ReadAvailable() {
   if (n > 0) {
     decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), NowMs());
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    // The terminal is gone: end as a hang-up does, terminal restored on the way.
+    // The terminal is gone: end as a hang-up does, terminal restored on the way (and
+    // when hang-ups are ignored, end all the same rather than poll a dead terminal).
     raise(SIGHUP);
+    std::exit(1);
   }
 }
 

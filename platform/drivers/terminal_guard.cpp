@@ -125,7 +125,12 @@ bool TTerminalGuard::Install(int fd, const std::string& restoreBytes, std::strin
   std::memcpy(guard.restore, restoreBytes.data(), restoreBytes.size());
   guard.restoreLength = restoreBytes.size();
   std::size_t i = 0;
-  for (int sig : kEndingSignals) InstallHandler(sig, OnEndingSignal, &guard.previous[i++]);
+  for (int sig : kEndingSignals) {
+    InstallHandler(sig, OnEndingSignal, &guard.previous[i]);
+    // A signal the program was told to ignore (started under nohup) stays ignored.
+    if (guard.previous[i].sa_handler == SIG_IGN) sigaction(sig, &guard.previous[i], nullptr);
+    ++i;
+  }
   InstallHandler(SIGWINCH, OnFlagSignal, &guard.previous[i++]);
   InstallHandler(SIGCONT, OnFlagSignal, &guard.previous[i++]);
   InstallHandler(SIGTSTP, OnStop, &guard.previous[i++]);
