@@ -31,7 +31,17 @@ TDosStream::TDosStream(const std::string& fileName, std::uint16_t mode) {
   do {
     Handle = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
   } while (Handle < 0 && errno == EINTR);
-  if (Handle < 0) Error(stInitError, errno);
+  if (Handle < 0) {
+    Error(stInitError, errno);
+    return;
+  }
+  // A directory opens for reading on POSIX; as a stream it is a file that cannot be opened.
+  struct stat st {};
+  if (::fstat(Handle, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(Handle);
+    Handle = -1;
+    Error(stInitError, EISDIR);
+  }
 }
 
 TDosStream::~TDosStream() {

@@ -1,7 +1,10 @@
 #include "platform/objects/memory_stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 void TMemoryStream::Read(void* buf, std::size_t count) {
   auto* out = static_cast<std::uint8_t*>(buf);
@@ -17,7 +20,17 @@ void TMemoryStream::Read(void* buf, std::size_t count) {
 
 void TMemoryStream::Write(const void* buf, std::size_t count) {
   if (!Ok() || count == 0) return;
-  if (pos_ + count > data_.size()) data_.resize(pos_ + count);
+  if (pos_ + count > data_.size()) {
+    try {
+      data_.resize(pos_ + count);
+    } catch (const std::bad_alloc&) {
+      Error(stWriteError, ENOMEM);
+      return;
+    } catch (const std::length_error&) {
+      Error(stWriteError, ENOMEM);
+      return;
+    }
+  }
   std::memcpy(data_.data() + pos_, buf, count);
   pos_ += count;
 }

@@ -13,6 +13,7 @@ class TMemoryStream : public TStream {
 
   void Read(void* buf, std::size_t count) override;
   // Writing past the end grows the block; a gap left by a seek past the end reads as 0.
+  // A block that cannot grow sets stWriteError.
   void Write(const void* buf, std::size_t count) override;
   void Seek(std::int64_t pos) override;
   std::int64_t GetPos() override { return static_cast<std::int64_t>(pos_); }

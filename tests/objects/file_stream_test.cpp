@@ -66,6 +66,7 @@ TEST_F(FileStreamTest, OpenModes) {
       {Path("missing"), stOpenRead, stInitError, 0},
       {Path("missing"), stOpen, stInitError, 0},
       {Path("no/such/dir"), stCreate, stInitError, 0},
+      {dir_.string(), stOpenRead, stInitError, 0},
       {existing, 0x1234, stInitError, 0},
       {existing, stCreate, stOk, 0},  // last: it truncates
   };

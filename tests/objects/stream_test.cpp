@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ TEST(StreamPrimitives, MemoryStreamSeekGapTruncateAndNegativeSeek) {
   EXPECT_EQ(s.GetSize(), 1);
   s.Seek(-1);
   EXPECT_EQ(s.Status, stError);
+}
+
+TEST(StreamPrimitives, MemoryStreamThatCannotGrowSetsWriteError) {
+  TMemoryStream s;
+  s.Seek(std::numeric_limits<std::int64_t>::max() - 8);
+  s.WriteU32(1);
+  EXPECT_EQ(s.Status, stWriteError);
 }
 
 TEST(StreamGuards, CountsAreCheckedAgainstWhatRemainsAndTheMaximum) {
