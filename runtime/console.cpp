@@ -26,6 +26,10 @@ bool onTextScreen = false;  // false: output still goes straight to the terminal
 TextCursor cursor;
 
 void TakeTextScreen() {
+  // Whatever the program wrote last still reaches the terminal when it ends without
+  // waiting once more.
+  static const bool flushAtExit = std::atexit([] { FlushConsole(); }) == 0;
+  (void)flushAtExit;
   if (!onTextScreen) ForgetShownTextScreen();
   onTextScreen = true;
 }

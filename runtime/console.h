@@ -5,8 +5,8 @@
 // Until the program first clears the screen or places the cursor, output goes straight
 // to the terminal at its own cursor (so a banner lands under the shell's prompt). From
 // then on the console writes into the text screen (text_screen.h), as on the PC, and the
-// terminal is brought up to date when the program waits (Delay) or flushes: only the
-// changed cells are sent.
+// terminal is brought up to date when the program waits (Delay), flushes or ends: only
+// the changed cells are sent.
 //
 // Ctrl-Break (console_session.h): at the next Write or WriteLn after it was noted, the
 // keyboard input is emptied, "^C" and a line end are written, and the program ends with

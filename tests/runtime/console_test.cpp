@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -110,27 +111,54 @@ TEST_F(ConsoleTest, KeyPressedLeavesTheKeyWaiting) {
   close(fds[1]);
 }
 
-TEST(ConsoleBreak, NextOutputWritesCaretCAndEndsWith255) {
-  const std::string file = testing::TempDir() + "console_break_" + std::to_string(getpid());
+// What a child process sent to its standard output, read back after it ended.
+class ConsoleExit : public ::testing::Test {
+ protected:
+  void SetUp() override { file_ = testing::TempDir() + "console_exit_" + std::to_string(getpid()); }
+  void TearDown() override { unlink(file_.c_str()); }
+  void SendToFile() const {
+    const int fd = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDOUT_FILENO);
+  }
+  std::string Sent() const {
+    std::ifstream in(file_);
+    std::stringstream sent;
+    sent << in.rdbuf();
+    return sent.str();
+  }
+  std::string file_;
+};
+
+TEST_F(ConsoleExit, BreakAtTheNextOutputWritesCaretCAndEndsWith255) {
   EXPECT_EXIT(
       {
-        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
+        SendToFile();
         runtime::ClrScr();
         runtime::Delay(0);
         runtime::NoteBreak();
         runtime::Write("not shown");
       },
       ::testing::ExitedWithCode(255), "");
-  std::ifstream in(file);
-  std::stringstream sent;
-  sent << in.rdbuf();
-  unlink(file.c_str());
   VtScreen vt(80, 25);
-  vt.Feed(sent.str());
+  vt.Feed(Sent());
   EXPECT_EQ(vt.RowText(0).substr(0, 4), "^C  ");
   EXPECT_EQ(vt.CursorRow(), 1);
   EXPECT_EQ(vt.CursorColumn(), 0);
+}
+
+TEST_F(ConsoleExit, LastOutputIsShownWhenTheProgramEnds) {
+  EXPECT_EXIT(
+      {
+        SendToFile();
+        runtime::ClrScr();
+        runtime::WriteLn("farewell");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  VtScreen vt(80, 25);
+  vt.Feed(Sent());
+  EXPECT_EQ(vt.RowText(0).substr(0, 9), "farewell ");
+  EXPECT_EQ(vt.CursorRow(), 1);
 }
 
 }  // namespace
