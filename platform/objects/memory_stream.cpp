@@ -20,6 +20,10 @@ void TMemoryStream::Read(void* buf, std::size_t count) {
 
 void TMemoryStream::Write(const void* buf, std::size_t count) {
   if (!Ok() || count == 0) return;
+  if (pos_ > MaxMemoryStreamSize || count > MaxMemoryStreamSize - pos_) {
+    Error(stWriteError, ENOMEM);
+    return;
+  }
   if (pos_ + count > data_.size()) {
     try {
       data_.resize(pos_ + count);

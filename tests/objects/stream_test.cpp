@@ -80,10 +80,14 @@ TEST(StreamPrimitives, MemoryStreamSeekGapTruncateAndNegativeSeek) {
 }
 
 TEST(StreamPrimitives, MemoryStreamThatCannotGrowSetsWriteError) {
-  TMemoryStream s;
-  s.Seek(std::numeric_limits<std::int64_t>::max() - 8);
-  s.WriteU32(1);
-  EXPECT_EQ(s.Status, stWriteError);
+  for (std::int64_t pos : {static_cast<std::int64_t>(MaxMemoryStreamSize) - 3,
+                           std::numeric_limits<std::int64_t>::max() - 8}) {
+    TMemoryStream s;
+    s.Seek(pos);
+    s.WriteU32(1);
+    EXPECT_EQ(s.Status, stWriteError);
+    EXPECT_EQ(s.GetSize(), 0);
+  }
 }
 
 TEST(StreamGuards, CountsAreCheckedAgainstWhatRemainsAndTheMaximum) {
