@@ -38,7 +38,7 @@ bool TSortedCollection::Insert(TObject* item) {
 
 int TSortedCollection::IndexOf(const TObject* item) const {
   int index = 0;
-  if (!Search(KeyOf(item), index)) return -1;
+  if (!item || !Search(KeyOf(item), index)) return -1;
   for (; index < GetCount(); ++index) {
     if (At(index) == item) return index;
     if (Compare(KeyOf(At(index)), KeyOf(item)) != 0) break;

@@ -108,6 +108,7 @@ TEST_F(CollectionTest, SortedCollectionKeepsOrderAndRefusesRepeats) {
   TProbe stranger(5);
   EXPECT_EQ(c.IndexOf(&stranger), -1);
   EXPECT_FALSE(c.Insert(nullptr));
+  EXPECT_EQ(c.IndexOf(nullptr), -1);
 }
 
 TEST_F(CollectionTest, StringCollectionOrderIsByUnsignedBytes) {
