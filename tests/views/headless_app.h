@@ -1,6 +1,6 @@
 #pragma once
-// A test fixture: the driver layer on a headless backend and an application on it. The
-// enabled commands are global, so they are put back after each test.
+// A test fixture: the driver layer on a headless backend and an application (of type TApp)
+// on it. The enabled commands are global, so they are put back after each test.
 #include <memory>
 #include <string>
 
@@ -10,25 +10,26 @@
 #include "platform/views/view.h"
 #include "runtime/cp437.h"
 
-class THeadlessApp {
+template <class TApp>
+class THeadlessAppOf {
  public:
-  explicit THeadlessApp(int width = 80, int height = 25, int paletteMode = apColor) {
+  explicit THeadlessAppOf(int width = 80, int height = 25, int paletteMode = apColor) {
     auto backend = std::make_unique<THeadlessBackend>(width, height);
     backend->SetPaletteMode(paletteMode);
     backend_ = backend.get();
     InitDrivers(std::move(backend));
     TView::GetCommands(savedCommands_);
-    app_ = std::make_unique<TApplication>();
+    app_ = std::make_unique<TApp>();
     app_->InitViews();
   }
-  ~THeadlessApp() {
+  ~THeadlessAppOf() {
     app_.reset();
     TView::SetCommands(savedCommands_);
     TView::CommandSetChanged = false;
     DoneDrivers();
   }
 
-  TApplication& App() { return *app_; }
+  TApp& App() { return *app_; }
   THeadlessBackend& Backend() { return *backend_; }
 
   static std::string Row(int y) { return ScreenBuffer.RowText(y); }
@@ -58,7 +59,9 @@ class THeadlessApp {
 
  private:
   THeadlessBackend* backend_;
-  std::unique_ptr<TApplication> app_;
+  std::unique_ptr<TApp> app_;
   TCommandSet savedCommands_;
   bool quitPosted_ = false;
 };
+
+using THeadlessApp = THeadlessAppOf<TApplication>;
