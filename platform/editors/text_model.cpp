@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/editors/editors_const.h"
 #include "platform/editors/text_search.h"
 
 namespace {
@@ -160,14 +161,38 @@ void TTextModel::MarkSaved() {
   modified_ = false;
 }
 
+void TTextModel::ForgetChanges() {
+  sealed_ = true;
+  modified_ = false;
+  savedState_ = kNoSavedState;
+}
+
 void TTextModel::MarkModified() {
   modified_ = true;
   savedState_ = kNoSavedState;
 }
 
 bool TTextModel::FindNext(std::string_view pattern, std::uint16_t options) {
-  std::size_t at = TTextSearch::Find(Contiguous(), Cursor(), pattern, options);
-  if (at == TTextSearch::npos) return false;
-  Select(at, at + pattern.size());
-  return true;
+  std::size_t front = buffer_.Front().size();
+  if (Cursor() < front) {
+    std::size_t at = TTextSearch::Find(Contiguous(), Cursor(), pattern, options);
+    if (at == TTextSearch::npos) return false;
+    Select(at, at + pattern.size());
+    return true;
+  }
+  // All of the text from the cursor on lies after the gap (after an edit at the cursor it
+  // always does): search there, so that the gap stays and a replace-all moves it only from
+  // one match to the next.
+  std::string_view back = buffer_.Back();
+  bool wordBefore = front > 0 && TTextSearch::IsWordChar(buffer_.At(front - 1));
+  for (std::size_t from = Cursor() - front;;) {
+    std::size_t at = TTextSearch::Find(back, from, pattern, options);
+    if (at == TTextSearch::npos) return false;
+    if (at == 0 && wordBefore && (options & efWholeWordsOnly)) {
+      from = 1;
+      continue;
+    }
+    Select(front + at, front + at + pattern.size());
+    return true;
+  }
 }

@@ -1,0 +1,219 @@
+#include "platform/editors/editor.h"
+
+#include <algorithm>
+
+#include "platform/editors/editor_dialog.h"
+
+TEditor* Clipboard = nullptr;
+
+TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                 TIndicator* indicator, std::size_t bufSize)
+    : TView(bounds),
+      HScrollBar(hScrollBar),
+      VScrollBar(vScrollBar),
+      Indicator(indicator),
+      text_(std::min(bufSize, maxEditorTextSize)) {
+  GrowMode = gfGrowHiX | gfGrowHiY;
+  Options |= ofSelectable;
+  EventMask = evMouseDown | evMouseWheel | evKeyDown | evPaste | evCommand | evBroadcast;
+  ShowCursor();
+  Changed();
+}
+
+TEditor::~TEditor() {
+  if (Clipboard == this) Clipboard = nullptr;
+  if (State & sfFocused)
+    DisableCommands({cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmFind, cmReplace, cmSearchAgain,
+                     cmSave, cmSaveAs});
+}
+
+bool TEditor::IsClipboard() const { return Clipboard == this; }
+
+void TEditor::SetCanUndo(bool enabled) {
+  text_.SetUndoEnabled(enabled);
+  Changed(false, false);
+}
+
+// --- updating the screen ----------------------------------------------------------------
+
+void TEditor::Changed(bool redraw, bool track) {
+  updatePending_ = true;
+  redrawPending_ = redrawPending_ || redraw;
+  trackPending_ = trackPending_ || track;
+  if (lockCount_ == 0) DoUpdate();
+}
+
+void TEditor::Unlock() {
+  if (lockCount_ > 0 && --lockCount_ == 0 && updatePending_) DoUpdate();
+}
+
+void TEditor::DoUpdate() {
+  updatePending_ = false;
+  std::size_t cursor = text_.Cursor();
+  int column = text_.ColumnOf(cursor);
+  int line = static_cast<int>(text_.LineOf(cursor));
+  Limit = {std::max(maxLineLength, column + 1), static_cast<int>(text_.LineCount())};
+  if (trackPending_) {
+    TrackCursor(centerPending_);
+    trackPending_ = centerPending_ = false;
+  }
+  UpdateScrollBars();
+  SetCursor(column - Delta.x, line - Delta.y);
+  if (redrawPending_) {
+    redrawPending_ = false;
+    DrawView();
+  }
+  if (Indicator) Indicator->SetValue({column, line}, text_.Modified());
+  UpdateCommands();
+}
+
+void TEditor::UpdateScrollBars() {
+  if (HScrollBar) HScrollBar->SetParams(Delta.x, 0, Limit.x - Size.x, Size.x / 2, 1);
+  if (VScrollBar) VScrollBar->SetParams(Delta.y, 0, Limit.y - Size.y, Size.y - 1, 1);
+}
+
+void TEditor::ScrollTo(int x, int y) {
+  x = std::max(0, std::min(x, Limit.x - Size.x));
+  y = std::max(0, std::min(y, Limit.y - Size.y));
+  if (x == Delta.x && y == Delta.y) return;
+  Cursor.x += Delta.x - x;
+  Cursor.y += Delta.y - y;
+  Delta = {x, y};
+  UpdateScrollBars();
+  DrawView();
+  DrawCursor();
+}
+
+void TEditor::TrackCursor(bool center) {
+  std::size_t cursor = text_.Cursor();
+  int column = text_.ColumnOf(cursor);
+  int line = static_cast<int>(text_.LineOf(cursor));
+  int x = std::max(column - Size.x + 1, std::min(Delta.x, column));
+  int y = center ? line - Size.y / 2 : std::max(line - Size.y + 1, std::min(Delta.y, line));
+  x = std::max(0, std::min(x, Limit.x - Size.x));
+  y = std::max(0, std::min(y, Limit.y - Size.y));
+  if (x != Delta.x || y != Delta.y) {
+    Delta = {x, y};
+    redrawPending_ = true;
+  }
+}
+
+void TEditor::ScrollBarChanged() {
+  TPoint d{HScrollBar ? HScrollBar->Value : Delta.x, VScrollBar ? VScrollBar->Value : Delta.y};
+  if (d == Delta) return;
+  Cursor.x += Delta.x - d.x;
+  Cursor.y += Delta.y - d.y;
+  Delta = d;
+  DrawView();
+  DrawCursor();
+}
+
+// --- commands -----------------------------------------------------------------------------
+
+void TEditor::SetEditCmdState(std::uint16_t command, bool enable) {
+  // An editor that is not focused leaves the commands to the one that is, except the
+  // moment it loses the focus.
+  if (State & sfFocused)
+    SetCmdState(TCommandSet{command}, enable);
+  else if (releasingFocus_)
+    DisableCommands(TCommandSet{command});
+}
+
+void TEditor::UpdateCommands() {
+  SetEditCmdState(cmUndo, text_.CanUndo());
+  bool clip = IsClipboard();
+  SetEditCmdState(cmCut, !clip && HasSelection());
+  SetEditCmdState(cmCopy, !clip && HasSelection());
+  SetEditCmdState(cmPaste, !clip && Clipboard && Clipboard->HasSelection());
+  SetEditCmdState(cmClear, HasSelection());
+  SetEditCmdState(cmFind, true);
+  SetEditCmdState(cmReplace, true);
+  SetEditCmdState(cmSearchAgain, true);
+}
+
+void TEditor::SetState(std::uint16_t aState, bool enable) {
+  TView::SetState(aState, enable);
+  if (aState & sfActive) {
+    if (HScrollBar) HScrollBar->SetState(sfVisible, enable);
+    if (VScrollBar) VScrollBar->SetState(sfVisible, enable);
+  }
+  if (aState & sfFocused) {
+    releasingFocus_ = !enable;
+    UpdateCommands();
+    releasingFocus_ = false;
+  }
+}
+
+void TEditor::ChangeBounds(const TRect& bounds) {
+  SetBounds(bounds);
+  Changed();
+}
+
+bool TEditor::Valid(std::uint16_t command) { return command != cmValid || IsValid; }
+
+void TEditor::Awaken() { Changed(); }
+
+// --- operations -------------------------------------------------------------------------
+
+void TEditor::Check(bool fitted) {
+  if (!fitted) EditorDialog(edOutOfMemory, nullptr);
+}
+
+bool TEditor::InsertText(std::string_view text, bool selectText) {
+  bool fitted = text_.ReplaceSelection(text, TEditKind::other, selectText);
+  Check(fitted);
+  selecting_ = false;
+  goalColumn_ = -1;
+  Changed();
+  return fitted;
+}
+
+bool TEditor::InsertFrom(TEditor* editor) {
+  return InsertText(text_.AdaptLineEnds(editor->text_.SelectedText()), IsClipboard());
+}
+
+bool TEditor::SetText(std::string_view bytes) {
+  if (!text_.SetText(bytes)) return false;
+  Delta = {};
+  goalColumn_ = -1;
+  selecting_ = false;
+  Changed();
+  return true;
+}
+
+bool TEditor::ClipCopy() {
+  if (!Clipboard || Clipboard == this || !HasSelection()) return false;
+  bool copied = Clipboard->InsertFrom(this);
+  selecting_ = false;
+  Changed(false, false);
+  return copied;
+}
+
+void TEditor::ClipCut() {
+  if (ClipCopy()) DeleteSelect();
+}
+
+void TEditor::ClipPaste() {
+  if (Clipboard && Clipboard != this && Clipboard->HasSelection()) InsertFrom(Clipboard);
+}
+
+void TEditor::DeleteSelect() {
+  text_.DeleteSelection();
+  selecting_ = false;
+  Changed();
+}
+
+void TEditor::SetSelect(std::size_t newStart, std::size_t newEnd, bool curStart) {
+  if (curStart)
+    text_.Select(newEnd, newStart);
+  else
+    text_.Select(newStart, newEnd);
+  Changed();
+}
+
+void TEditor::Undo() {
+  if (text_.Undo()) {
+    goalColumn_ = -1;
+    Changed();
+  }
+}

@@ -1,0 +1,78 @@
+// Find, replace and search again, with the dialogs asked for through EditorDialog.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/editors/editor.h"
+#include "platform/editors/editor_dialog.h"
+
+namespace {
+
+void PutField(std::uint8_t (&field)[maxFindStrLen + 1], const std::string& text) {
+  std::size_t n = std::min(text.size(), maxFindStrLen);
+  std::memset(field, 0, sizeof field);
+  field[0] = static_cast<std::uint8_t>(n);
+  std::memcpy(field + 1, text.data(), n);
+}
+
+std::string TakeField(const std::uint8_t (&field)[maxFindStrLen + 1]) {
+  std::size_t n = std::min<std::size_t>(field[0], maxFindStrLen);
+  return std::string(reinterpret_cast<const char*>(field + 1), n);
+}
+
+}  // namespace
+
+bool TEditor::Search(std::string_view findStr, std::uint16_t options) {
+  if (!text_.FindNext(findStr, options)) return false;
+  selecting_ = false;
+  goalColumn_ = -1;
+  int line = static_cast<int>(text_.LineOf(text_.Cursor()));
+  if (line < Delta.y || line >= Delta.y + Size.y) centerPending_ = true;
+  Changed();
+  return true;
+}
+
+void TEditor::Find() {
+  TFindDialogRec rec{};
+  PutField(rec.find, FindStr);
+  rec.options = EditorFlags;
+  if (EditorDialog(edFind, &rec) == cmCancel) return;
+  FindStr = TakeField(rec.find);
+  EditorFlags = static_cast<std::uint16_t>(rec.options & ~efDoReplace);
+  DoSearchReplace();
+}
+
+void TEditor::Replace() {
+  TReplaceDialogRec rec{};
+  PutField(rec.find, FindStr);
+  PutField(rec.replace, ReplaceStr);
+  rec.options = EditorFlags;
+  if (EditorDialog(edReplace, &rec) == cmCancel) return;
+  FindStr = TakeField(rec.find);
+  ReplaceStr = TakeField(rec.replace);
+  EditorFlags = static_cast<std::uint16_t>(rec.options | efDoReplace);
+  DoSearchReplace();
+}
+
+void TEditor::DoSearchReplace() {
+  const bool replaceAll = (EditorFlags & (efReplaceAll | efDoReplace)) == (efReplaceAll | efDoReplace);
+  const bool prompt = (EditorFlags & efPromptOnReplace) != 0;
+  // A replace-all undoes in one step; without prompts nothing needs showing until the end.
+  if (replaceAll) text_.BeginGroup();
+  if (replaceAll && !prompt) Lock();
+  bool foundOne = false;
+  std::uint16_t answer;
+  do {
+    answer = cmCancel;
+    if (!Search(FindStr, EditorFlags)) {
+      // A replace-all ends quietly once it has replaced; one that finds nothing says so.
+      if (!(replaceAll && foundOne)) EditorDialog(edSearchFailed, nullptr);
+    } else if (EditorFlags & efDoReplace) {
+      foundOne = true;
+      answer = cmYes;
+      if (prompt) answer = EditorDialog(edReplacePrompt, PackReplacePromptPoint(MakeGlobal(Cursor)));
+      if (answer == cmYes && !InsertText(ReplaceStr, false)) answer = cmCancel;
+    }
+  } while (answer != cmCancel && (EditorFlags & efReplaceAll));
+  if (replaceAll && !prompt) Unlock();
+  if (replaceAll) text_.EndGroup();
+}

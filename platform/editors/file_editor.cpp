@@ -1,0 +1,144 @@
+#include "platform/editors/file_editor.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/editors/editor_dialog.h"
+#include "platform/editors/text_file.h"
+#include "platform/views/group.h"
+#include "runtime/paths.h"
+
+namespace {
+
+// A length byte and the name, as the dialog codes that name a file want it.
+std::string NameInfo(const std::string& name) {
+  return std::string(1, static_cast<char>(name.size())) + name;
+}
+
+}  // namespace
+
+const TStreamRec RFileEditor{otFileEditor, "TFileEditor", &TFileEditor::Build};
+
+TObject* TFileEditor::Build(TStream& s) { return new TFileEditor(s); }
+
+const TStreamRec* TFileEditor::GetStreamRec() const { return &RFileEditor; }
+
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                         TIndicator* indicator, std::string_view fileName)
+    : TEditor(bounds, hScrollBar, vScrollBar, indicator, maxEditorTextSize) {
+  SetFileName(fileName);
+  if (!FileName.empty()) IsValid = LoadFile();
+}
+
+TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
+  std::string name = s.ReadStr();
+  if (!s.Ok() || name.size() > maxFileNameLen) {
+    s.Error(stGetError, 0);
+    IsValid = false;
+    return;
+  }
+  FileName = name;
+  if (!IsValid || TextWasStored()) return;
+  if (FileName.empty()) {
+    // Only a named file may leave its text out of the form.
+    s.Error(stGetError, 0);
+    IsValid = false;
+    return;
+  }
+  IsValid = LoadFile();
+  if (IsValid) ApplyStoredPlace();
+}
+
+void TFileEditor::SetFileName(std::string_view name) {
+  FileName = name.empty() ? std::string() : runtime::FExpand(name);
+  if (FileName.size() > maxFileNameLen) FileName.resize(maxFileNameLen);
+}
+
+bool TFileEditor::LoadFile() {
+  std::string bytes;
+  switch (TTextFile::Load(FileName, BufSize(), bytes)) {
+    case TTextFile::TLoad::readError: {
+      std::string info = NameInfo(FileName);
+      EditorDialog(edReadError, info.data());
+      return false;
+    }
+    case TTextFile::TLoad::tooLarge:
+      EditorDialog(edOutOfMemory, nullptr);
+      return false;
+    case TTextFile::TLoad::ok:
+      break;
+  }
+  if (!SetText(bytes)) {
+    EditorDialog(edOutOfMemory, nullptr);
+    return false;
+  }
+  return true;
+}
+
+bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
+
+bool TFileEditor::SaveAs() {
+  char name[maxFileNameLen + 1] = {};
+  name[0] = static_cast<char>(FileName.size());
+  std::memcpy(name + 1, FileName.data(), FileName.size());
+  if (EditorDialog(edSaveAs, name) == cmCancel) return false;
+  std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(name[0]), maxFileNameLen);
+  if (length == 0) return false;
+  SetFileName(std::string_view(name + 1, length));
+  Message(Owner, evBroadcast, cmUpdateTitle, static_cast<void*>(nullptr));
+  bool saved = SaveFile();
+  // The clipboard stays the clipboard, with no file of its own.
+  if (IsClipboard()) FileName.clear();
+  return saved;
+}
+
+bool TFileEditor::SaveFile() {
+  bool backup = (EditorFlags & efBackupFiles) != 0;
+  TTextFile::TSave result = TTextFile::Save(FileName, Model().Contiguous(), backup);
+  if (result != TTextFile::TSave::ok) {
+    std::string info = NameInfo(FileName);
+    EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError, info.data());
+    return false;
+  }
+  Model().MarkSaved();
+  Changed(false, false);
+  return true;
+}
+
+void TFileEditor::HandleEvent(TEvent& event) {
+  TEditor::HandleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmSave: Save(); break;
+    case cmSaveAs: SaveAs(); break;
+    default: return;
+  }
+  ClearEvent(event);
+}
+
+void TFileEditor::UpdateCommands() {
+  TEditor::UpdateCommands();
+  SetEditCmdState(cmSave, true);
+  SetEditCmdState(cmSaveAs, true);
+}
+
+bool TFileEditor::Valid(std::uint16_t command) {
+  if (command == cmValid) return IsValid;
+  if (!IsValid || !Modified() || IsClipboard() || command == cmReleasedFocus) return true;
+  std::string info = NameInfo(FileName);
+  std::uint16_t answer = FileName.empty() ? EditorDialog(edSaveUntitled, nullptr)
+                                          : EditorDialog(edSaveModify, info.data());
+  switch (answer) {
+    case cmYes: return Save();
+    case cmNo:
+      Model().ForgetChanges();
+      Changed(false, false);
+      return true;
+    default: return false;
+  }
+}
+
+void TFileEditor::Store(TStream& s) const {
+  TEditor::Store(s);
+  s.WriteStr(FileName);
+}

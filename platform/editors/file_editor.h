@@ -1,0 +1,51 @@
+#pragma once
+// TFileEditor: an editor on a file. It loads the file when made (a file that cannot be
+// read reports edReadError, one over the limit edOutOfMemory; either leaves the editor
+// invalid), saves it with Save and SaveAs (the old file kept as ".BAK" while EditorFlags
+// has efBackupFiles), and asks before a modified text is closed. While focused it enables
+// cmSave and cmSaveAs besides the editor's commands.
+#include <string>
+#include <string_view>
+
+#include "platform/editors/editor.h"
+
+class TFileEditor : public TEditor {
+ public:
+  // fileName is expanded to a full path and cut to 79 characters; empty: untitled.
+  TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              TIndicator* indicator, std::string_view fileName);
+  // The editor's form and the file name. An unmodified text with a name was not stored:
+  // it is read again from the file (and the editor is invalid when that fails).
+  explicit TFileEditor(TStream& s);
+
+  std::string FileName;
+
+  // Reads FileName into the editor; false (reported through EditorDialog) on failure.
+  bool LoadFile();
+  // SaveAs when untitled, else SaveFile.
+  bool Save();
+  // Asks for a name (edSaveAs) and saves under it; false when cancelled or failed.
+  bool SaveAs();
+  // Writes the text to FileName; false (edCreateError or edWriteError reported, the text
+  // still modified) when that failed.
+  bool SaveFile();
+
+  void HandleEvent(TEvent& event) override;
+  void UpdateCommands() override;
+  // cmValid: whether the file could be loaded. A modified text (not the clipboard's) asks
+  // edSaveModify or edSaveUntitled: cmYes saves (and refuses if that fails), cmNo drops
+  // the changes, cmCancel refuses.
+  bool Valid(std::uint16_t command) override;
+
+  const TStreamRec* GetStreamRec() const override;
+  void Store(TStream& s) const override;
+  static TObject* Build(TStream& s);
+
+ protected:
+  bool StoresText() const override { return Modified() || FileName.empty(); }
+
+ private:
+  void SetFileName(std::string_view name);
+};
+
+extern const TStreamRec RFileEditor;
