@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/stddlg/dir_tree.h"
-#include "platform/views/list_viewer.h"
+#include "platform/stddlg/choice_list_viewer.h"
 
-class TDirListBox : public TListViewer {
+class TDirListBox : public TChoiceListViewer {
  public:
   TDirListBox(const TRect& bounds, TScrollBar* vScrollBar);
 
@@ -23,8 +23,10 @@ class TDirListBox : public TListViewer {
 
   std::string GetText(int item, int maxLen) override;
   bool IsSelected(int item) override;
-  void SelectItem(int item) override;
   void SetState(std::uint16_t aState, bool enable) override;
+
+ protected:
+  void Choose(int item) override;
 
  private:
   TDirTree tree_;

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/stddlg/choice_list_viewer.h"
 #include "platform/stddlg/dir_listing.h"
-#include "platform/views/list_viewer.h"
 
-class TFileList : public TListViewer {
+class TFileList : public TChoiceListViewer {
  public:
   // scrollBar (not owned) follows the focused entry; it may be horizontal.
   TFileList(const TRect& bounds, TScrollBar* scrollBar);
@@ -28,7 +28,9 @@ class TFileList : public TListViewer {
 
   void FocusItem(int item) override;
   std::string GetText(int item, int maxLen) override;
-  void SelectItem(int item) override;
+
+ protected:
+  void Choose(int item) override;
 
  private:
   std::string directory_;
