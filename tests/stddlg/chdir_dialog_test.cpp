@@ -1,0 +1,128 @@
+// The change-directory dialog: its tree, changing the process's directory on OK, Chdir and
+// Revert inside the dialog, and refusing a change that cannot be made.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "platform/dialogs/input_line.h"
+#include "platform/stddlg/chdir_dialog.h"
+#include "platform/stddlg/dir_list_box.h"
+#include "runtime/paths.h"
+#include "scripted_app.h"
+#include "temp_tree.h"
+
+namespace {
+
+// The centred 48 x 19 dialog on an 80 x 25 screen, and its tree.
+constexpr int kTreeX = 16 + 3;
+constexpr int kTreeY = 3 + 6;
+
+class ChDirDialogTest : public ScriptedApp {
+ protected:
+  void SetUp() override {
+    ScriptedApp::SetUp();
+    saved_ = runtime::CurrentDir();
+    tree.Dir("alpha/deep");
+    tree.Dir("beta");
+    tree.File("plain");
+    ASSERT_EQ(chdir(tree.Root().c_str()), 0);
+  }
+  void TearDown() override {
+    EXPECT_EQ(chdir(saved_.c_str()), 0);
+    ScriptedApp::TearDown();
+  }
+
+  static std::vector<std::string> Dirs(const TDirListBox* list) {
+    std::vector<std::string> out;
+    for (const TDirEntry& e : list->Tree().Entries) out.push_back(e.Directory);
+    return out;
+  }
+
+  TempTree tree;
+
+ private:
+  std::string saved_;
+};
+
+TEST_F(ChDirDialogTest, ShowsTheWayDownAndTheSubdirectories) {
+  auto* d = new TChDirDialog(cdHelpButton, 101);
+  const TDirTree& t = d->DirList->Tree();
+  ASSERT_GE(t.Entries.size(), 3u);
+  EXPECT_EQ(t.Entries.front().Directory, "/");
+  EXPECT_EQ(t.Entries[static_cast<std::size_t>(t.Current)].Directory, tree.Root());
+  EXPECT_EQ(Dirs(d->DirList).back(), tree.Path("beta"));
+  EXPECT_EQ(d->DirList->FocusedDirectory(), tree.Root());
+  EXPECT_EQ(d->DirInput->Data, tree.Root());
+  Then([&] {
+    EXPECT_EQ(Row(kTreeY, kTreeX + 1, 1), "/");
+    const int betaRow = kTreeY + static_cast<int>(t.Entries.size()) - 1;
+    EXPECT_NE(Row(betaRow, kTreeX, 28).find("\xC0\xC4\xC4" "beta"), std::string::npos) << Row(betaRow);
+    EXPECT_TRUE(OnScreen("Change Directory"));
+    EXPECT_TRUE(OnScreen("Help"));
+  });
+  Keys({kbEsc});
+  EXPECT_EQ(Run(d, nullptr), cmCancel);
+  EXPECT_EQ(runtime::CurrentDir(), tree.Root());
+}
+
+TEST_F(ChDirDialogTest, OkChangesTheProcessDirectoryToTheNameLine) {
+  const struct {
+    std::string typed;
+    std::string expected;
+  } cases[] = {
+      {tree.Path("beta"), tree.Path("beta")},
+      {"alpha/deep/", tree.Path("alpha/deep")},
+      {"..", tree.Root().substr(0, tree.Root().rfind('/'))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_EQ(chdir(tree.Root().c_str()), 0);
+    auto* d = new TChDirDialog(cdNormal, 101);
+    Type(c.typed);
+    Keys({kbEnter});
+    EXPECT_EQ(Run(d, nullptr), cmOK);
+    EXPECT_EQ(runtime::CurrentDir(), c.expected);
+  }
+  EXPECT_EQ(HistoryStr(101, 0), "..");
+}
+
+TEST_F(ChDirDialogTest, ChdirAndRevertMoveTheDialogOnly) {
+  auto* d = new TChDirDialog(cdNormal, 101);
+  Keys({kbAltT, kbDown, kbEnter});  // into the tree, onto "alpha", Enter means Chdir there
+  Then([&] {
+    EXPECT_EQ(d->Directory(), tree.Path("alpha"));
+    EXPECT_EQ(d->DirInput->Data, tree.Path("alpha"));
+    EXPECT_EQ(Dirs(d->DirList).back(), tree.Path("alpha/deep"));
+    EXPECT_EQ(runtime::CurrentDir(), tree.Root());  // nothing changed outside yet
+  });
+  Keys({kbAltR});
+  Then([&] {
+    EXPECT_EQ(d->Directory(), tree.Root());
+    EXPECT_EQ(d->DirList->FocusedDirectory(), tree.Root());
+  });
+  Keys({kbDown, kbDown, kbAltC});  // "beta" with the button this time
+  Then([&] { EXPECT_EQ(d->Directory(), tree.Path("beta")); });
+  Keys({kbAltK});
+  EXPECT_EQ(Run(d, nullptr), cmOK);
+  EXPECT_EQ(runtime::CurrentDir(), tree.Path("beta"));
+}
+
+TEST_F(ChDirDialogTest, ImpossibleChangeIsRefusedAndChangesNothing) {
+  for (const std::string& typed : {tree.Path("missing"), std::string("plain"), std::string("beta/x")}) {
+    SCOPED_TRACE(typed);
+    auto* d = new TChDirDialog(cdNormal, 101);
+    Type(typed);
+    Keys({kbEnter});
+    Then([&] {
+      EXPECT_TRUE(OnScreen("Invalid directory"));
+      EXPECT_EQ(runtime::CurrentDir(), tree.Root());
+    });
+    Keys({kbEnter});  // closes the message; the dialog stays
+    Then([&] { EXPECT_FALSE(OnScreen("Invalid directory")); });
+    Keys({kbEsc});
+    EXPECT_EQ(Run(d, nullptr), cmCancel);
+    EXPECT_EQ(runtime::CurrentDir(), tree.Root());
+  }
+}
+
+}  // namespace
