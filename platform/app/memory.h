@@ -4,11 +4,12 @@
 //
 // How memory is counted: every view made with new is charged its real size (sizeof of its
 // dynamic type, through TView::operator new) to the heap account of platform/core/
-// heap_account.h; other framework objects that live on the heap charge a fixed size per
-// object the same way (HeapCharge / HeapRelease). Text buffers of editors, cached images
-// of groups and std::string contents are not counted: they live outside the object heap,
-// as the editors' buffers and the group images did. So a desktop of ten editor windows,
-// the accessories and a file dialog on a large directory stays well under 48 KiB.
+// heap_account.h, and released when it is deleted. Nothing else is charged unless it asks
+// to (HeapCharge / HeapRelease): not the editors' text buffers, not the groups' cached
+// images, not collections and their items, not string contents. So the cap bounds the
+// number and kind of views alive. A desktop of ten editor windows, one window of each
+// accessory and a file dialog on a directory of a thousand files, built from views of
+// this size, charges about 11 KiB of the 48 KiB the program allows (tests/app).
 #include <cstddef>
 #include <cstdint>
 

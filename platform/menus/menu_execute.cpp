@@ -192,7 +192,9 @@ struct TMenuLoop {
 
   std::uint16_t Run() {
     m.Current = m.Menu->Default;
-    TMenuItem* shown = nullptr;
+    // The highlight shows at once; the loop may wait long for the first event.
+    TMenuItem* shown = m.Current;
+    m.DrawView();
     Action action;
     do {
       m.GetEvent(e);

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/core/keys.h"
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
+#include "platform/views/list_viewer.h"
+#include "platform/views/scroller.h"
 #include "runtime/heap.h"
 #include "tests/views/headless_app.h"
 
@@ -261,4 +264,38 @@ TEST(DosShell, RunsTheShellOnTheNormalScreenAndRedrawsAfterwards) {
   if (saved) ::setenv("SHELL", savedShell.c_str(), 1); else ::unsetenv("SHELL");
   struct stat st;
   EXPECT_EQ(::stat(marker.c_str(), &st), 0);
+}
+
+TEST(Memory, ARealisticDesktopFitsUnderTheProgramsCap) {
+  std::uint16_t savedCap = MaxHeapSize;
+  MaxHeapSize = 3072;  // what the program sets: 48 KiB
+  {
+    THeadlessApp env(80, 25);
+    std::size_t before = HeapUsedBytes();
+    auto window = [](int extraViews) {
+      auto* w = new TWindow(TRect(0, 0, 40, 12), "A window title", 0);
+      TScrollBar* h = w->StandardScrollBar(sbHorizontal);
+      TScrollBar* v = w->StandardScrollBar(sbVertical);
+      w->Insert(new TScroller(TRect(1, 1, 39, 11), h, v));
+      for (int i = 0; i < extraViews; ++i) w->Insert(new TView(TRect(1, 1, 2, 2)));
+      return w;
+    };
+    // Ten editor windows (scroller standing in for the editor, one view for the
+    // indicator), a calculator of 21 controls, calendar, chart, puzzle, and a file dialog
+    // whose list holds a thousand names (the names live in a collection, not as views).
+    for (int i = 0; i < 10; ++i) ASSERT_NE(env.App().InsertWindow(window(1)), nullptr);
+    for (int extra : {21, 1, 2, 1}) ASSERT_NE(env.App().InsertWindow(window(extra)), nullptr);
+    TWindow* files = window(10);
+    auto* list = new TListViewer(TRect(1, 1, 30, 8), 2, nullptr, nullptr);
+    files->Insert(list);
+    list->SetRange(1000);
+    ASSERT_NE(env.App().InsertWindow(files), nullptr);
+    std::size_t used = HeapUsedBytes() - before;
+    ::testing::Test::RecordProperty("desktop_bytes", static_cast<int>(used));
+    std::printf("a realistic desktop charges %zu bytes\n", used);
+    EXPECT_FALSE(LowMemory());
+    EXPECT_LT(used + lowMemorySafetyPool, MemoryCapBytes());
+  }
+  MaxHeapSize = savedCap;
+  InitMemory();
 }
