@@ -16,9 +16,10 @@ TDesktop::TDesktop(const TRect& bounds) : TGroup(bounds) {
 
 TDesktop::TDesktop(TStream& s) : TGroup(s) {
   TView* background = GetSubViewPtr(s);
-  TileColumnsFirst = s.ReadU8() != 0;
+  std::uint8_t columnsFirst = s.ReadU8();
+  TileColumnsFirst = columnsFirst == 1;
   Background = dynamic_cast<TBackground*>(background);
-  if (background && !Background) s.Error(stGetError, 0);
+  if ((background && !Background) || columnsFirst > 1) s.Error(stGetError, 0);
 }
 
 void TDesktop::Store(TStream& s) const {

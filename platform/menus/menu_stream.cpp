@@ -11,6 +11,13 @@ constexpr int kMaxItems = 512;
 constexpr std::uint8_t kMore = 1;
 constexpr std::uint8_t kEnd = 0;
 
+// A flag byte is 0 or 1; anything else is a damaged form.
+bool ReadFlag(TStream& s) {
+  std::uint8_t v = s.ReadU8();
+  if (v > 1) s.Error(stGetError, v);
+  return v == 1;
+}
+
 void StoreItems(TStream& s, const TMenuItem* p) {
   for (; p; p = p->Next) {
     s.WriteU8(kMore);
@@ -43,11 +50,11 @@ TMenuItem* LoadItems(TStream& s, int depth) {
     link = &item->Next;
     item->Name = s.ReadStr();
     item->Command = s.ReadU16();
-    item->Disabled = s.ReadU8() != 0;
+    item->Disabled = ReadFlag(s);
     item->KeyCode = s.ReadU16();
     item->HelpCtx = s.ReadU16();
     item->Param = s.ReadStr();
-    if (s.ReadU8() != 0) item->SubMenu = new TMenu(LoadItems(s, depth + 1));
+    if (ReadFlag(s)) item->SubMenu = new TMenu(LoadItems(s, depth + 1));
   }
   return first;
 }
@@ -90,7 +97,7 @@ void StoreMenu(TStream& s, const TMenu* menu) {
 }
 
 TMenu* LoadMenu(TStream& s) {
-  if (s.ReadU8() == 0) return nullptr;
+  if (!ReadFlag(s)) return nullptr;
   return new TMenu(LoadItems(s, 0));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/keys.h"
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
+#include "platform/objects/memory_stream.h"
 #include "tests/views/headless_app.h"
 
 namespace {
@@ -232,4 +233,35 @@ TEST(ProgramIdle, CommandSetChangesAreBroadcastOnceFromTheIdleStep) {
   TView::EnableCommand(2000);  // never disabled: no change
   env.App().Idle();
   EXPECT_EQ(counter->count, start + 1);
+}
+
+TEST(DesktopStream, ADesktopComesBackWithItsWindowsInOrderAndItsBackground) {
+  THeadlessApp env(80, 25);
+  RegisterViews();
+  RegisterApp();
+  TWindow* back = AddWindow(TRect(0, 0, 30, 10), 1);
+  TWindow* front = AddWindow(TRect(5, 2, 35, 12), 2);
+  (void)back;
+  (void)front;
+  TMemoryStream out;
+  out.Put(DeskTop);
+  ASSERT_TRUE(out.Ok());
+  std::vector<std::uint8_t> bytes = out.Bytes();
+  TMemoryStream in(bytes);
+  auto* copy = GetAs<TDesktop>(in);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->SubViewCount(), 3);
+  EXPECT_EQ(copy->Last, copy->Background);
+  EXPECT_EQ(copy->Background->Pattern, defaultBackgroundPattern);
+  auto* first = dynamic_cast<TWindow*>(copy->First());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Number, 2);
+  EXPECT_EQ(copy->Current, first);
+  EXPECT_EQ(dynamic_cast<TWindow*>(first->NextView())->Number, 1);
+  delete copy;
+  // A flag byte other than 0 or 1 is a damaged form.
+  bytes.back() = 2;
+  TMemoryStream bad(bytes);
+  EXPECT_EQ(bad.Get(), nullptr);
+  EXPECT_EQ(bad.Status, stGetError);
 }
