@@ -88,7 +88,7 @@ class TCheckBoxes : public TCluster {
 };
 
 // Radio buttons: Value is the chosen item; moving the focus chooses. Drawn " ( ) " with a
-// bullet. SetData also focuses the chosen item.
+// bullet. SetData also focuses the chosen item when it is enabled.
 class TRadioButtons : public TCluster {
  public:
   using TCluster::TCluster;

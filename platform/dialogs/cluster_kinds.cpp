@@ -31,7 +31,7 @@ void TRadioButtons::Press(int item) { Value = static_cast<std::uint32_t>(item); 
 void TRadioButtons::MovedTo(int item) { Value = static_cast<std::uint32_t>(item); }
 void TRadioButtons::SetData(const void* rec) {
   TCluster::SetData(rec);
-  if (Value < Strings.size()) Sel = static_cast<int>(Value);
+  if (Value < Strings.size() && ButtonState(static_cast<int>(Value))) Sel = static_cast<int>(Value);
   DrawView();
 }
 

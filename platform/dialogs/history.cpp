@@ -79,6 +79,9 @@ void THistory::OpenList() {
   if (r.b.x - r.a.x < 3 || r.b.y - r.a.y < 3) return;
   THistoryWindow* w = InitHistoryWindow(r);
   if (!w) return;
+  // The newest entry is the text the line holds already; the one before is the likely
+  // choice.
+  if (!Link->Data.empty() && w->Viewer && w->Viewer->Range > 1) w->Viewer->FocusItem(1);
   std::uint16_t result = Owner->ExecView(w);
   if (result == cmOK) {
     Link->SetText(w->GetSelection());

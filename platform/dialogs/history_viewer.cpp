@@ -13,10 +13,7 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar,
   int count = historyId <= 0xFF ? HistoryCount(id) : 0;
   for (int i = 0; i < count; ++i) entries_.push_back(HistoryStr(id, i));
   SetRange(static_cast<int>(entries_.size()));
-  // The newest entry is what the input line holds already; the one before is the likely
-  // choice.
-  if (Range > 1) FocusItem(1);
-  if (HScrollBar) HScrollBar->SetRange(1, std::max(1, HistoryWidth() - Size.x + 3));
+  if (HScrollBar) HScrollBar->SetRange(0, std::max(0, HistoryWidth() - Size.x + 2));
 }
 
 TPalette* THistoryViewer::GetPalette() const {

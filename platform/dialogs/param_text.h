@@ -11,7 +11,7 @@
 class TParamText : public TStaticText {
  public:
   TParamText(const TRect& bounds, std::string_view text, int paramCount);
-  // The static text form and ParamCount; the parameters are not stored.
+  // The static text form, ParamCount, and the parameters given so far (copies).
   explicit TParamText(TStream& s);
 
   int ParamCount;

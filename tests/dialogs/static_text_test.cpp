@@ -1,0 +1,80 @@
+// Laying out static text, and the parameter text's formatting.
+#include <gtest/gtest.h>
+
+#include "dialog_env.h"
+#include "platform/dialogs/param_text.h"
+#include "platform/dialogs/static_text.h"
+
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  std::string text;
+  int width;
+  int rows;
+  std::vector<TStaticLine> expected;
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, Rows) {
+  const LayoutCase& c = GetParam();
+  EXPECT_EQ(LayoutStaticText(c.text, c.width, c.rows), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StaticText, LayoutTest,
+    ::testing::Values(
+        LayoutCase{"PlainFits", "Hello", 10, 3, {{0, "Hello"}}},
+        LayoutCase{"CarriageReturnBreaks", "one\rtwo", 10, 3, {{0, "one"}, {0, "two"}}},
+        LayoutCase{"EmptyLinesKept", "a\r\rb", 10, 3, {{0, "a"}, {0, ""}, {0, "b"}}},
+        LayoutCase{"CrLfIsOneBreak", "a\r\nb", 10, 3, {{0, "a"}, {0, "b"}}},
+        LayoutCase{"CentredLine", "\x03" "abcd", 10, 2, {{3, "abcd"}}},
+        LayoutCase{"CentredOddRemainder", "\x03" "abc", 10, 2, {{3, "abc"}}},
+        LayoutCase{"OnlyMarkedLinesCentred", "\x03" "ab\rcd", 6, 2, {{2, "ab"}, {0, "cd"}}},
+        LayoutCase{"WrapsAtLastSpace", "the quick brown fox", 10, 3,
+                   {{0, "the quick"}, {0, "brown fox"}}},
+        LayoutCase{"WrappedCentredRowsCentred", "\x03" "aa bbbb cc", 7, 3,
+                   {{0, "aa bbbb"}, {2, "cc"}}},
+        LayoutCase{"LongWordCut", "abcdefghij", 4, 5, {{0, "abcd"}, {0, "efgh"}, {0, "ij"}}},
+        LayoutCase{"RowsLimited", "a\rb\rc\rd", 5, 2, {{0, "a"}, {0, "b"}}},
+        LayoutCase{"ZeroWidthNothing", "abc", 0, 3, {}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+using StaticTextDraw = DialogEnv;
+
+TEST_F(StaticTextDraw, AboutStyleTextIsCentredInStaticColour) {
+  auto* d = new TDialog(TRect(0, 0, 40, 11), "About");
+  d->Options |= ofCentered;
+  d->Insert(new TStaticText(TRect(1, 1, 39, 7), "\x03" "Title\r\r\x03" "Second line"));
+  DeskTop->Insert(d);
+  // The dialog is centred on the 80 x 23 desktop: at screen column 20, row 1 + 6.
+  int top = 1 + (23 - 11) / 2;
+  EXPECT_EQ(Row(top + 1, 21, 38), std::string(16, ' ') + "Title" + std::string(17, ' '));
+  EXPECT_EQ(Row(top + 2, 21, 38), std::string(38, ' '));
+  EXPECT_EQ(Row(top + 3, 21, 38), std::string(13, ' ') + "Second line" + std::string(14, ' '));
+  EXPECT_EQ(Attr(37, top + 1), 0x70);
+  delete d;
+}
+
+TEST_F(StaticTextDraw, ParamTextFormatsCopiedParameters) {
+  auto* d = new TDialog(TRect(0, 0, 40, 6), "P");
+  auto* p = new TParamText(TRect(1, 1, 39, 2), "%s has %d lines", 2);
+  d->Insert(p);
+  DeskTop->Insert(d);
+  {
+    std::string name = "FILE.TXT";
+    std::vector<FormatArg> args = {FormatArg(name), FormatArg(42)};
+    p->SetData(args.data());
+    name = "overwritten";  // the text keeps its own copy
+  }
+  EXPECT_EQ(p->GetText(), "FILE.TXT has 42 lines");
+  EXPECT_EQ(Row(2, 1, 21), "FILE.TXT has 42 lines");
+  EXPECT_EQ(p->DataSize(), 2 * sizeof(FormatArg));
+  // Extra parameters beyond ParamCount are not taken.
+  p->SetParams({FormatArg("A"), FormatArg(1), FormatArg("ignored")});
+  EXPECT_EQ(p->GetText(), "A has 1 lines");
+  delete d;
+}
+
+}  // namespace
