@@ -24,7 +24,9 @@ TButton::TButton(TStream& s) : TView(s) {
   Title = s.ReadStr();
   Command = s.ReadU16();
   Flags = s.ReadU8();
-  AmDefault = s.ReadU8() != 0;
+  std::uint8_t amDefault = s.ReadU8();
+  if (amDefault > 1) s.Error(stGetError, 0);
+  AmDefault = amDefault == 1;
   // Whether the command is enabled is a fact of the running program, not of the file.
   if (CommandEnabled(Command))
     State &= static_cast<std::uint16_t>(~sfDisabled);

@@ -163,6 +163,18 @@ TEST_F(DialogStream, ImpossibleFieldsAreRefused) {
   }
 }
 
+TEST_F(DialogStream, CheckBoxesFormByteForByte) {
+  TCheckBoxes boxes(TRect(3, 5, 35, 7), {"~C~ase", "~W~hole"});
+  boxes.Value = 2;
+  std::vector<std::uint8_t> bytes = Store(&boxes);
+  const std::vector<std::uint8_t> after = {
+      0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x00,
+      0x06, 0x7E, 0x43, 0x7E, 0x61, 0x73, 0x65, 0x07, 0x7E, 0x57, 0x7E, 0x68, 0x6F, 0x6C, 0x65};
+  ASSERT_EQ(bytes.size(), 2 + 22 + after.size());
+  EXPECT_EQ(bytes[0], otCheckBoxes);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 24, bytes.end()), after);
+}
+
 TEST_F(DialogStream, LoadedStateIsPulledInsideTheText) {
   auto* line = new TInputLine(TRect(0, 0, 10, 1), 10);
   line->SetText("abc");
