@@ -1,7 +1,40 @@
 #include <cstdio>
 
-int main() {
-  std::puts("KaLVoRiN File Zorbler Fot PCB/Text Format Files");
-  std::puts("Coded By: Torvek [KLV PREZ]");
+#include "platform/drivers/drivers.h"
+#include "platform/drivers/terminal_backend.h"
+#include "runtime/params.h"
+#include "shell/shell_app.h"
+#include "shell/startup.h"
+
+namespace {
+
+int RunDesktop() {
+  std::unique_ptr<TBackend> backend = MakeTerminalBackend();
+  if (!backend) return 1;
+  InitDrivers(std::move(backend));
+  {
+    TShellApp app;
+    app.Run();
+  }
+  DoneDrivers();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  runtime::InitParams(argc, argv);
+  switch (StartRequest(argc, argv)) {
+    case TStartRequest::showUsage: std::fputs(UsageText().c_str(), stdout); return 0;
+    case TStartRequest::showVersion: std::fputs(VersionText().c_str(), stdout); return 0;
+    case TStartRequest::runDesktop: break;
+  }
+  if (const std::string problem = TerminalProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
+  }
+  ShowBanner();
+  if (const int status = RunDesktop(); status != 0) return status;
+  ShowFarewell();
   return 0;
 }

@@ -1,0 +1,78 @@
+#include "shell/edit_windows.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/app/program.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/editors/edit_window.h"
+#include "platform/editors/editors_const.h"
+#include "platform/stddlg/chdir_dialog.h"
+#include "platform/stddlg/file_dialog.h"
+#include "runtime/paths.h"
+#include "shell/shell_commands.h"
+#include "shell/shell_texts.h"
+
+TEditWindow* ClipboardWindow = nullptr;
+
+namespace {
+
+using TFileNameRecord = std::array<std::uint8_t, fileNameRecordSize>;
+
+TFileNameRecord MakeFileNameRecord(std::string_view name) {
+  TFileNameRecord rec{};
+  const std::size_t len = std::min(name.size(), fileNameMax);
+  rec[0] = static_cast<std::uint8_t>(len);
+  std::memcpy(rec.data() + 1, name.data(), len);
+  return rec;
+}
+
+std::string_view RecordText(const TFileNameRecord& rec) {
+  return {reinterpret_cast<const char*>(rec.data() + 1), rec[0]};
+}
+
+// The editor keeps at most 79 characters of a name, and a longer full path cut there would
+// name some other file.
+bool NameFitsEditor(std::string_view fileName) {
+  return fileName.empty() || runtime::FExpand(fileName).size() <= maxFileNameLen;
+}
+
+}  // namespace
+
+TEditWindow* OpenEditWindow(std::string_view fileName, bool visible) {
+  if (!Application || !DeskTop) return nullptr;
+  if (!NameFitsEditor(fileName)) {
+    MessageBox(txtReadError, mfError | mfOKButton, runtime::FExpand(fileName));
+    return nullptr;
+  }
+  auto* window = static_cast<TEditWindow*>(
+      Application->ValidView(new TEditWindow(DeskTop->GetExtent(), fileName, wnNoNumber)));
+  if (!window) return nullptr;
+  if (!visible) window->Hide();
+  DeskTop->Insert(window);
+  return window;
+}
+
+void NewEditWindow() { OpenEditWindow({}, true); }
+
+void ChooseFileToOpen(std::string_view wildCard) {
+  if (!Application) return;
+  TFileNameRecord rec = MakeFileNameRecord(defaultFileWildCard);
+  auto* dialog = new TFileDialog(wildCard.substr(0, fileNameMax), txtOpenFileTitle,
+                                 txtFileNameLabel, fdOpenButton | fdHelpButton, hlOpenFileNames);
+  if (Application->ExecuteDialog(dialog, rec.data()) != cmCancel)
+    OpenEditWindow(RecordText(rec), true);
+}
+
+void ChangeDirectory() {
+  if (!Application) return;
+  auto* dialog = new TChDirDialog(cdHelpButton, hlSaveAsAndDirNames);
+  dialog->HelpCtx = hcChangeDirDialog;
+  Application->ExecuteDialog(dialog, nullptr);
+}
+
+void ShowClipboardWindow() {
+  if (!ClipboardWindow) return;
+  ClipboardWindow->Select();
+  ClipboardWindow->Show();
+}

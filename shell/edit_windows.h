@@ -1,0 +1,33 @@
+#pragma once
+// Editor windows on the desktop and the file and directory dialogs that lead to them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TEditWindow;
+
+// History lists of the open-file dialog and of the save-as and change-directory dialogs.
+constexpr std::uint16_t hlOpenFileNames = 100;
+constexpr std::uint16_t hlSaveAsAndDirNames = 101;
+
+// The name the open-file dialog starts with, and the wildcard of the File menu's Open.
+constexpr std::string_view defaultFileWildCard = "PUBLIC";
+
+// The editor window holding the clipboard text, hidden until shown; nullptr when it could
+// not be made. Owned by the desktop.
+extern TEditWindow* ClipboardWindow;
+
+// A desktop-sized editor window on fileName (empty: untitled), validated and inserted in
+// front; hidden unless visible. nullptr when it could not be made (the reason has been
+// shown). A name longer than 79 characters is not cut to another file's name: it is
+// reported as unreadable.
+TEditWindow* OpenEditWindow(std::string_view fileName, bool visible);
+// An "Untitled" window with an empty text.
+void NewEditWindow();
+// The open-file dialog listing wildCard (cut to 79 characters), its name field starting
+// with "PUBLIC"; the file chosen opens in a visible editor window.
+void ChooseFileToOpen(std::string_view wildCard);
+// The change-directory dialog with its Help button, history list 101, help context 32.
+void ChangeDirectory();
+// Brings the clipboard's window to the front and shows it; nothing without one.
+void ShowClipboardWindow();

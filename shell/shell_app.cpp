@@ -1,0 +1,83 @@
+#include "shell/shell_app.h"
+
+#include "platform/app/memory.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/editors/edit_window.h"
+#include "platform/editors/editor_dialog.h"
+#include "runtime/params.h"
+#include "runtime/paths.h"
+#include "shell/command_line.h"
+#include "shell/edit_windows.h"
+#include "shell/shell_editor_dialog.h"
+#include "shell/shell_palettes.h"
+#include "shell/shell_registration.h"
+#include "shell/shell_texts.h"
+
+namespace {
+
+// Commands that need an editor (or, for Close all, that nothing carries out).
+const TCommandSet kDisabledAtStart{cmCut,      cmCopy, cmPaste, cmUndo,    cmClear,      cmSave,
+                                   cmSaveAs,   cmCloseAll, cmFind, cmReplace, cmSearchAgain};
+
+const TCommandSet kTileCommands{cmTile, cmCascade};
+
+// The palettes seen through TPalette, over ShellPalettes' own bytes.
+TPalette& ShellPaletteView(int mode) {
+  static TPalette views[] = {
+      TPalette(ShellPalettes[apColor].data(), ShellPaletteSize),
+      TPalette(ShellPalettes[apBlackWhite].data(), ShellPaletteSize),
+      TPalette(ShellPalettes[apMonochrome].data(), ShellPaletteSize),
+  };
+  return views[mode == apBlackWhite || mode == apMonochrome ? mode : apColor];
+}
+
+bool IsVisibleTileable(TView* p) {
+  return (p->State & sfVisible) && (p->Options & ofTileable);
+}
+
+void MakeClipboardWindow() {
+  ClipboardWindow = OpenEditWindow({}, false);
+  if (!ClipboardWindow) return;
+  Clipboard = ClipboardWindow->Editor;
+  if (Clipboard) Clipboard->SetCanUndo(false);
+}
+
+}  // namespace
+
+shell_detail::THeapLimit::THeapLimit() { MaxHeapSize = shellMaxHeapSize; }
+
+TShellApp::TShellApp() {
+  InitViews();
+  RegisterShellTypes();
+  DisableCommands(kDisabledAtStart);
+  EditorDialog = ShellEditorDialog;
+  MakeClipboardWindow();
+  OpenCommandLine();
+}
+
+TShellApp::~TShellApp() {
+  // The desktop and everything on it go with the framework's destructor; the links into
+  // it must not outlive them.
+  ClipboardWindow = nullptr;
+  EditorDialog = DefEditorDialog;
+}
+
+void TShellApp::OpenCommandLine() {
+  for (int i = 1; i <= runtime::ParamCount(); ++i) {
+    const TParamAction action = InterpretParameter(runtime::ParamStr(i), runtime::CurrentDir());
+    if (action.kind == TParamAction::TKind::chooseFile)
+      ChooseFileToOpen(action.name);
+    else
+      OpenEditWindow(action.name, true);
+  }
+}
+
+TPalette* TShellApp::GetPalette() const { return &ShellPaletteView(AppPalette); }
+
+void TShellApp::Idle() {
+  TApplication::Idle();
+  const bool canTile = DeskTop && DeskTop->FirstThat(IsVisibleTileable) != nullptr;
+  SetCmdState(kTileCommands, canTile);
+}
+
+void TShellApp::OutOfMemory() { MessageBox(txtOutOfMemory, shellErrorBox); }

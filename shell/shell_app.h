@@ -1,0 +1,47 @@
+#pragma once
+// TShellApp: the application object of the program. It owns the menu bar, the status line
+// and the desktop (through the framework application), answers the commands of its menus,
+// keeps Tile and Cascade enabled only while something can be tiled, and reports low memory.
+//
+// Construction, in this order: the object heap is capped (before the framework sets up its
+// memory manager), the framework makes screen, desktop, status line and menu bar, the
+// stream types are registered, the commands that need an editor are disabled, the editor
+// module's dialog hook is installed, the hidden clipboard window is made, and then the
+// command line's files are opened (a wildcard runs the open-file dialog at once). Exactly one
+// lives at a time; the program makes it on the stack, not on the object heap.
+#include <cstdint>
+
+#include "platform/app/application.h"
+#include "platform/core/palette.h"
+
+namespace shell_detail {
+// Sets MaxHeapSize as a base class so that it runs before the framework's constructor,
+// which reads it.
+struct THeapLimit {
+  THeapLimit();
+};
+}  // namespace shell_detail
+
+class TShellApp : private shell_detail::THeapLimit, public TApplication {
+ public:
+  TShellApp();
+  ~TShellApp() override;
+
+  // The entry of ShellPalettes for the palette mode in force; written through in place.
+  TPalette* GetPalette() const override;
+  // The framework's handling first; then the program's own commands (cleared once acted on).
+  void HandleEvent(TEvent& event) override;
+  // The framework's idle step, then Tile and Cascade follow whether a visible tileable
+  // window stands on the desktop.
+  void Idle() override;
+  void InitMenuBar() override;
+  void InitStatusLine() override;
+  // "Not enough memory available to complete operation." in an error box.
+  void OutOfMemory() override;
+
+ private:
+  void OpenCommandLine();
+};
+
+// The object heap's cap in paragraphs while the program runs.
+constexpr std::uint16_t shellMaxHeapSize = 3072;

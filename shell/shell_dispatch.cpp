@@ -1,0 +1,18 @@
+// The program's own commands: what reaches the application after the framework and every
+// view had their turn.
+#include "shell/edit_windows.h"
+#include "shell/shell_app.h"
+#include "shell/shell_commands.h"
+
+void TShellApp::HandleEvent(TEvent& event) {
+  TApplication::HandleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmOpen: ChooseFileToOpen(defaultFileWildCard); break;
+    case cmNew: NewEditWindow(); break;
+    case cmShowClipboard: ShowClipboardWindow(); break;
+    case cmChangeDir: ChangeDirectory(); break;
+    default: return;
+  }
+  ClearEvent(event);
+}

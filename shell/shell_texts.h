@@ -1,0 +1,37 @@
+#pragma once
+// The program's own texts: console lines, messages, dialog titles and labels. "%s" takes a
+// file name.
+#include <string_view>
+
+// Console lines before and after the desktop.
+constexpr std::string_view txtBannerTitle = "KaLVoRiN File Zorbler Fot PCB/Text Format Files";
+constexpr std::string_view txtBannerAuthor = "Coded By: Torvek [KLV PREZ]";
+constexpr std::string_view txtFarewell = "KaLVoRiN File Zorbler - Coded By: Torvek ";
+
+// Messages.
+constexpr std::string_view txtOutOfMemory = "Not enough memory available to complete operation.";
+constexpr std::string_view txtEditorOutOfMemory = "Not enough memory for this operation.";
+constexpr std::string_view txtReadError = "Error reading file %s.";
+constexpr std::string_view txtWriteError = "Error writing file %s.";
+constexpr std::string_view txtCreateError = "Error creating file %s.";
+constexpr std::string_view txtSaveModified = "%s has been modified. Save?";
+constexpr std::string_view txtSaveUntitled = "Save untitled file?";
+constexpr std::string_view txtSearchFailed = "Search string not found.";
+constexpr std::string_view txtReplacePrompt = "Replace this occurence?";
+
+// File dialogs.
+constexpr std::string_view txtOpenFileTitle = "Open a file";
+constexpr std::string_view txtSaveAsTitle = "Save file as";
+constexpr std::string_view txtFileNameLabel = "~N~ame";
+
+// Find and replace dialogs.
+constexpr std::string_view txtFindTitle = "Find";
+constexpr std::string_view txtReplaceTitle = "Replace";
+constexpr std::string_view txtTextToFind = "~T~ext to find";
+constexpr std::string_view txtNewText = "~N~ew text";
+constexpr std::string_view txtCaseSensitive = "~C~ase sensitive";
+constexpr std::string_view txtWholeWords = "~W~hole words only";
+constexpr std::string_view txtPromptOnReplace = "~P~rompt on replace";
+constexpr std::string_view txtReplaceAll = "~R~eplace all";
+constexpr std::string_view txtOK = "O~K~";
+constexpr std::string_view txtCancel = "Cancel";

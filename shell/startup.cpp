@@ -1,0 +1,56 @@
+#include "shell/startup.h"
+
+#include <unistd.h>
+
+#include <string_view>
+
+#include "runtime/console.h"
+#include "runtime/params.h"
+#include "shell/shell_texts.h"
+
+#ifndef DRAVLEX_VERSION
+#define DRAVLEX_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr unsigned kBannerPauseMs = 500;
+
+}  // namespace
+
+TStartRequest StartRequest(int argc, char** argv) {
+  if (argc != 2) return TStartRequest::runDesktop;
+  const std::string_view arg = argv[1];
+  if (arg == "--help") return TStartRequest::showUsage;
+  if (arg == "--version") return TStartRequest::showVersion;
+  return TStartRequest::runDesktop;
+}
+
+std::string UsageText() {
+  return "Usage: dravlex [FILE...]\n"
+         "       dravlex --help | --version\n"
+         "\n"
+         "A windowed text editor for the terminal. Each FILE opens in an editor window;\n"
+         "a name ending in '/' opens PUBLIC in that directory, and a name with '?' or '*'\n"
+         "shows the open-file dialog with it as the wildcard. Alt+X quits.\n";
+}
+
+std::string VersionText() { return std::string("dravlex ") + DRAVLEX_VERSION + "\n"; }
+
+std::string TerminalProblem() {
+  if (!isatty(STDIN_FILENO)) return "dravlex: standard input is not a terminal";
+  if (!isatty(STDOUT_FILENO)) return "dravlex: standard output is not a terminal";
+  return {};
+}
+
+void ShowBanner() {
+  runtime::WriteLn(txtBannerTitle);
+  runtime::WriteLn(txtBannerAuthor);
+  if (runtime::GetEnv(skipBannerPauseVariable) != "1") runtime::Delay(kBannerPauseMs);
+}
+
+void ShowFarewell() {
+  runtime::ClrScr();
+  runtime::WriteLn(txtFarewell);
+  runtime::FlushConsole();
+}
