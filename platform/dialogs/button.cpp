@@ -58,6 +58,7 @@ void TButton::DrawTitle(TDrawBuffer& buf, int width, int indent, std::uint16_t c
 }
 
 void TButton::DrawState(bool down) {
+  if (Size.x <= 0 || Size.y <= 0) return;
   std::uint16_t colors;
   if (State & sfDisabled)
     colors = GetColor(0x0404);

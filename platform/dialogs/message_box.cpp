@@ -1,5 +1,6 @@
 #include "platform/dialogs/message_box.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,7 +67,8 @@ TRect MessageBoxBounds() {
 
 TDialog* MakeMessageBox(const TRect& bounds, std::string_view text, std::uint16_t options) {
   auto* d = new TDialog(bounds, TitleOf(options));
-  TRect r(3, 2, d->Size.x - 2, d->Size.y - 3);
+  // A box too small for its text gets an empty text area rather than an inverted one.
+  TRect r(3, 2, std::max(3, d->Size.x - 2), std::max(2, d->Size.y - 3));
   std::string centred(1, staticTextCentre);
   centred += text;
   d->Insert(new TStaticText(r, centred));

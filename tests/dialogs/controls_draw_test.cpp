@@ -75,9 +75,12 @@ TEST_F(ControlsDraw, PressedButtonMovesRightWithoutShadow) {
   b->DrawState(false);
   EXPECT_EQ(Row(3, 2, 10), " Cancel  \xDC");
   // A left-justified title starts one cell into the face.
-  auto* left = Add(new TButton(TRect(2, 5, 14, 7), "~G~o", cmOK, bfLeftJust));
+  Add(new TButton(TRect(2, 5, 14, 7), "~G~o", cmOK, bfLeftJust));
   EXPECT_EQ(Row(6, 2, 12), " Go        \xDC");
-  (void)left;
+  // One tilde marks everything after it: "O~K" shows OK with the K highlighted.
+  Add(new TButton(TRect(15, 8, 25, 10), "O~K", cmOK, bfNormal));
+  EXPECT_EQ(Row(9, 15, 10), "   OK    \xDC");
+  EXPECT_EQ(Attrs(9, 18, 2), A({0x20, 0x2E}));
 }
 
 TEST_F(ControlsDraw, CheckBoxesMarksAndFocusedItem) {

@@ -67,7 +67,7 @@ TEST_F(ControlKeys, PlainHotLetterGoesToTheFocusedLineAltPresses) {
   FindRec rec{};
   EXPECT_EQ(Run(f.d, &rec), cmOK);
   EXPECT_EQ(std::string(rec.text, rec.len), "kw");
-  EXPECT_EQ(rec.options, 2);
+  EXPECT_EQ(Copy(rec.options), 2);
 }
 
 TEST_F(ControlKeys, PlainHotLettersWorkWhenFocusIsOnAControlWithoutText) {
@@ -82,7 +82,18 @@ TEST_F(ControlKeys, PlainHotLettersWorkWhenFocusIsOnAControlWithoutText) {
   Text("k");                  // the OK button, the focused cluster not taking it
   FindRec rec{};
   EXPECT_EQ(Run(f.d, &rec), cmOK);
-  EXPECT_EQ(rec.options, 3);
+  EXPECT_EQ(Copy(rec.options), 3);
+}
+
+TEST_F(ControlKeys, ClickOnLabelFocusesItsControl) {
+  FindLike f = MakeFindLike();
+  Keys({kbTab});
+  Then([&] { EXPECT_FALSE(f.line->GetState(sfFocused)); });
+  // The centred dialog's label text starts at screen (21 + 3, 6 + 2).
+  Click({26, 8});
+  Then([&] { EXPECT_TRUE(f.line->GetState(sfFocused)); });
+  Keys({kbEsc});
+  EXPECT_EQ(Run(f.d, nullptr), cmCancel);
 }
 
 TEST_F(ControlKeys, EnterPressesFocusedButtonWhichTakesTheDefaultLook) {

@@ -17,6 +17,13 @@
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/headless_backend.h"
 
+// A field of a packed record by value: test macros take references, which a packed field
+// cannot give safely.
+template <class T>
+T Copy(T value) {
+  return value;
+}
+
 class DialogEnv : public ::testing::Test {
  protected:
   void SetUp() override {

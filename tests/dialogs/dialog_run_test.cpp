@@ -95,11 +95,11 @@ TEST_F(DialogRun, RecordFilledThenReadBackAfterEdits) {
   Keys({kbAltB, kbAltU, kbAltM, kbTab, kbDown, kbAltK});
   EXPECT_EQ(Run(b.d, &rec), cmOK);
   EXPECT_EQ(std::string(rec.name, rec.nameLen), "abcd");
-  EXPECT_EQ(rec.checks, 0x3);
-  EXPECT_EQ(rec.radio, 0);
-  EXPECT_EQ(rec.multi, 0x2u | (0x2u << 2));
-  EXPECT_EQ(rec.list.items, &items);
-  EXPECT_EQ(rec.list.selection, 2);
+  EXPECT_EQ(Copy(rec.checks), 0x3);
+  EXPECT_EQ(Copy(rec.radio), 0);
+  EXPECT_EQ(Copy(rec.multi), 0x2u | (0x2u << 2));
+  EXPECT_EQ(Copy(rec.list.items), &items);
+  EXPECT_EQ(Copy(rec.list.selection), 2);
 }
 
 TEST_F(DialogRun, CancelledDialogLeavesTheRecordAsItWas) {

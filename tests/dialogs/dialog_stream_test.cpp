@@ -127,6 +127,40 @@ TEST_F(DialogStream, EveryTruncationFailsCleanly) {
   }
 }
 
+// Random damage to the stored dialog: whatever loads must draw, take keys and go away
+// without harm (the sanitizers watch).
+TEST_F(DialogStream, MutatedFormsLoadSafelyOrNotAtAll) {
+  TDialog* original = MakeEveryControl();
+  const std::vector<std::uint8_t> bytes = Store(original);
+  delete original;
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  int loaded = 0;
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::uint8_t> damaged = bytes;
+    for (int flips = 1 + static_cast<int>(next() % 4); flips > 0; --flips)
+      damaged[next() % damaged.size()] = static_cast<std::uint8_t>(next());
+    TMemoryStream in(damaged);
+    TObject* o = in.Get();
+    if (auto* d = dynamic_cast<TDialog*>(o)) {
+      ++loaded;
+      DeskTop->Insert(d);
+      for (std::uint16_t k : {kbTab, kbDown, kbSpace, kbRight, kbTab, kbEnd}) {
+        TEvent e = TEvent::Key(k);
+        d->HandleEvent(e);
+      }
+      o = nullptr;
+      delete d;
+    }
+    delete o;
+  }
+  // Most single-byte damage hits text or numbers that are still a valid form.
+  EXPECT_GT(loaded, 100);
+}
+
 // Each stored control with one field made impossible: the load fails and leaves nothing.
 TEST_F(DialogStream, ImpossibleFieldsAreRefused) {
   struct Case {
