@@ -137,4 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SizeCase{16, 6, "╔═[■]═ Ab ═[↑]═╗"},
                       SizeCase{17, 7, "╔═[■]═ Ab 3═[↑]═╗"},
                       SizeCase{24, 8, "╔═[■]" + Repeat("═", 5) + " Ab " + Repeat("═", 3) + "3═[↑]═╗"},
-                      SizeCase{40, 12, "╔═[■]" + Repeat("═", 13) + " Ab " + Repeat("═", 11) + "3═[↑]═╗"}));
+                      SizeCase{40, 12, "╔═[■]" + Repeat("═", 13) + " Ab " + Repeat("═", 11) + "3═[↑]═╗"}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) {
+      return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+    });
