@@ -68,8 +68,11 @@ void TEditor::DoUpdate() {
 }
 
 void TEditor::UpdateScrollBars() {
+  // Each bar reports its change at once; the other one still shows the old place then.
+  updatingBars_ = true;
   if (HScrollBar) HScrollBar->SetParams(Delta.x, 0, Limit.x - Size.x, Size.x / 2, 1);
   if (VScrollBar) VScrollBar->SetParams(Delta.y, 0, Limit.y - Size.y, Size.y - 1, 1);
+  updatingBars_ = false;
 }
 
 void TEditor::ScrollTo(int x, int y) {
@@ -89,6 +92,8 @@ void TEditor::TrackCursor(bool center) {
   int column = text_.ColumnOf(cursor);
   int line = static_cast<int>(text_.LineOf(cursor));
   int x = std::max(column - Size.x + 1, std::min(Delta.x, column));
+  // Back to the left: show the line from its start when the cursor fits in the width.
+  if (column < Delta.x && column < Size.x) x = 0;
   int y = center ? line - Size.y / 2 : std::max(line - Size.y + 1, std::min(Delta.y, line));
   x = std::max(0, std::min(x, Limit.x - Size.x));
   y = std::max(0, std::min(y, Limit.y - Size.y));
@@ -99,6 +104,7 @@ void TEditor::TrackCursor(bool center) {
 }
 
 void TEditor::ScrollBarChanged() {
+  if (updatingBars_) return;
   TPoint d{HScrollBar ? HScrollBar->Value : Delta.x, VScrollBar ? VScrollBar->Value : Delta.y};
   if (d == Delta) return;
   Cursor.x += Delta.x - d.x;

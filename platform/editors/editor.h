@@ -140,6 +140,7 @@ class TEditor : public TView {
   bool centerPending_ = false;  // the cursor's line goes to the middle (a search moved far)
   bool textStored_ = true;
   bool releasingFocus_ = false;
+  bool updatingBars_ = false;
   TSelection storedPlace_;
   TPoint storedDelta_;
 };

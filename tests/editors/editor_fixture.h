@@ -4,6 +4,7 @@
 // the script runs out, as the default hook does).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@
 
 struct TDialogCall {
   int code;
-  std::string name;  // codes 1 to 4 and 6: the file name Info points to
+  std::string name;  // codes 1 to 4 and 6: the file name Info points to; 7 and 9: the
+                     // text to find the dialog was given
+  std::uint16_t options = 0;  // 7 and 9: the options the dialog was given
   TPoint where;      // code 10: the cursor cell
 };
 
@@ -67,20 +70,21 @@ inline std::uint16_t DialogRecorder::Answer(int code, void* info) {
     }
   }
   if (code == edReplacePrompt) call.where = ReplacePromptPoint(info);
-  if ((code == edFind || code == edReplace) && answer != cmCancel) {
-    auto put = [](std::uint8_t* field, const std::string& text) {
-      field[0] = static_cast<std::uint8_t>(text.size());
-      text.copy(reinterpret_cast<char*>(field + 1), text.size());
-    };
-    if (code == edFind) {
-      auto* rec = static_cast<TFindDialogRec*>(info);
-      put(rec->find, find);
-      rec->options = options;
-    } else {
-      auto* rec = static_cast<TReplaceDialogRec*>(info);
-      put(rec->find, find);
-      put(rec->replace, replace);
-      rec->options = options;
+  if (code == edFind || code == edReplace) {
+    // Both records start with the text to find; the options are their last two bytes.
+    auto* find = static_cast<std::uint8_t*>(info);
+    std::uint8_t* opts =
+        find + (code == edFind ? sizeof(TFindDialogRec) : sizeof(TReplaceDialogRec)) - 2;
+    call.name.assign(reinterpret_cast<const char*>(find + 1), find[0]);
+    std::memcpy(&call.options, opts, 2);
+    if (answer != cmCancel) {
+      auto put = [](std::uint8_t* field, const std::string& text) {
+        field[0] = static_cast<std::uint8_t>(text.size());
+        text.copy(reinterpret_cast<char*>(field + 1), text.size());
+      };
+      put(find, this->find);
+      if (code == edReplace) put(static_cast<TReplaceDialogRec*>(info)->replace, replace);
+      std::memcpy(opts, &options, 2);
     }
   }
   calls.push_back(call);

@@ -1,0 +1,120 @@
+// What the editor shows and how it follows the mouse, the scroll bars and the focus.
+#include <gtest/gtest.h>
+
+#include "platform/core/keys.h"
+#include "tests/editors/editor_fixture.h"
+
+namespace {
+
+// The blue window's normal and selected text, and its active and passive frame.
+constexpr std::uint8_t kNormal = 0x1E, kSelected = 0x71, kFrameActive = 0x1F, kFramePassive = 0x17;
+// The editor's first cell on the screen: the desktop starts on row 1, the frame takes one.
+constexpr int kLeft = 1, kTop = 2;
+
+class EditorView : public EditorFixture {
+ protected:
+  static std::uint8_t Attr(int x, int y) { return ScreenBuffer.At(x, y).attr; }
+  static std::uint8_t Char(int x, int y) { return ScreenBuffer.At(x, y).ch; }
+};
+
+TEST_F(EditorView, DrawsGlyphsTabsAndTheSelection) {
+  TEditor* e = OpenWith(std::string("a\tb\x01\0\xDB\r\nsecond\rline", 19));
+  e->SetSelect(2, 9, false);  // "b", 0x01, NUL, the block, the line end, "s"
+  std::string row = Row(kTop);
+  // The screen keeps the bytes; the terminal shows NUL as a blank.
+  EXPECT_EQ(row.substr(kLeft, 12), std::string("a       b\x01\0\xDB", 12));
+  EXPECT_EQ(Row(kTop + 1).substr(kLeft, 12), "second\rline ");  // a lone CR is a glyph
+  EXPECT_EQ(Attr(kLeft, kTop), kNormal);
+  EXPECT_EQ(Attr(kLeft + 1, kTop), kNormal);  // the tab's cells
+  for (int x = kLeft + 8; x <= kLeft + 12; ++x) EXPECT_EQ(Attr(x, kTop), kSelected) << x;
+  EXPECT_EQ(Attr(kLeft + 13, kTop), kNormal);
+  EXPECT_EQ(Attr(kLeft, kTop + 1), kSelected);
+  EXPECT_EQ(Attr(kLeft + 1, kTop + 1), kNormal);
+}
+
+TEST_F(EditorView, FollowsTheCursorSidewaysAndDown) {
+  std::string text(100, 'x');
+  text.replace(90, 1, "Z");
+  for (int i = 0; i < 40; ++i) text += "\nline" + std::to_string(i);
+  TEditor* e = OpenWith(text);
+  Key(kbEnd);
+  EXPECT_EQ(e->Delta.x, 100 - e->Size.x + 1);
+  EXPECT_EQ(e->Cursor, (TPoint{e->Size.x - 1, 0}));
+  EXPECT_EQ(Char(kLeft + 90 - e->Delta.x, kTop), 'Z');
+  EXPECT_EQ(e->HScrollBar->Value, e->Delta.x);
+  Key(kbCtrlPgDn);
+  EXPECT_EQ(e->Delta.y, 41 - e->Size.y);
+  EXPECT_EQ(e->VScrollBar->Value, e->Delta.y);
+  EXPECT_EQ(e->VScrollBar->Max, 41 - e->Size.y);
+  EXPECT_EQ(Row(kTop + e->Size.y - 1).substr(kLeft, 6), "line39");
+}
+
+TEST_F(EditorView, TheScrollBarScrollsWithoutMovingTheCursor) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "row" + std::to_string(i) + "\n";
+  TEditor* e = OpenWith(text);
+  e->VScrollBar->SetValue(10);
+  EXPECT_EQ(e->Delta.y, 10);
+  EXPECT_EQ(Row(kTop).substr(kLeft, 5), "row10");
+  EXPECT_EQ(e->Text().Cursor(), 0u);
+  Key(kbRight);  // a key brings the cursor back into view
+  EXPECT_EQ(e->Delta.y, 0);
+}
+
+TEST_F(EditorView, MouseClickPlacesDragSelectsDoubleClickTakesAWord) {
+  SetTickSource([] { return 100u; });
+  TEditor* e = OpenWith("first line\nsecond line here\nthird");
+  // Click at column 3 of line 1, drag to column 9.
+  backend_->PushMouse({kLeft + 3, kTop + 1}, mbLeftButton);
+  backend_->PushMouse({kLeft + 9, kTop + 1}, mbLeftButton);
+  backend_->PushMouse({kLeft + 9, kTop + 1}, 0);
+  RunPushed();
+  EXPECT_EQ(e->Text().Selection(), (TSelection{14, 20}));
+  // A click past the end of a line puts the cursor at its end.
+  backend_->PushMouse({kLeft + 40, kTop + 2}, mbLeftButton);
+  backend_->PushMouse({kLeft + 40, kTop + 2}, 0);
+  RunPushed();
+  EXPECT_EQ(e->Text().Selection(), (TSelection{33, 33}));
+  // A double click on "line" of the first line.
+  for (int i = 0; i < 2; ++i) {
+    backend_->PushMouse({kLeft + 7, kTop}, mbLeftButton);
+    backend_->PushMouse({kLeft + 7, kTop}, 0);
+  }
+  RunPushed();
+  EXPECT_EQ(e->Text().SelStart(), 6u);
+  EXPECT_EQ(e->Text().SelEnd(), 10u);
+  SetTickSource(nullptr);
+}
+
+TEST_F(EditorView, TheWheelScrollsThreeLines) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "row" + std::to_string(i) + "\n";
+  TEditor* e = OpenWith(text);
+  backend_->PushMouse({kLeft + 5, kTop + 5}, 0, mwDown);
+  backend_->PushMouse({kLeft + 5, kTop + 5}, 0, mwDown);
+  backend_->PushMouse({kLeft + 5, kTop + 5}, 0, mwUp);
+  RunPushed();
+  EXPECT_EQ(e->Delta.y, 3);
+  EXPECT_EQ(e->Text().Cursor(), 0u);
+}
+
+TEST_F(EditorView, IndicatorShowsLineColumnAndTheModifiedMark) {
+  TEditor* e = OpenWith("ab\n\tcd");
+  const int row = 23, left = 2;  // the window's bottom frame line, from column 2
+  // The ':' stays in the indicator's column 8, so the figures grow outwards from it.
+  EXPECT_EQ(Row(row).substr(left, 14), std::string("\xCD\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD", 14));
+  EXPECT_EQ(Attr(left, row), kFrameActive);
+  Key(kbDown);
+  Key(kbEnd);
+  Key(kbBack);
+  EXPECT_EQ(Row(row).substr(left, 14), std::string("\x0F\xCD\xCD\xCD\xCD\xCD 2:10 \xCD\xCD", 14));
+  Key(kbCtrlU);
+  EXPECT_EQ(Row(row).substr(left, 14), std::string("\xCD\xCD\xCD\xCD\xCD\xCD 2:11 \xCD\xCD", 14));
+  // A small window in front: this one is passive and so is its indicator.
+  DeskTop->Insert(new TWindow(TRect(40, 2, 60, 8), "other", 0));
+  EXPECT_FALSE(e->Owner->GetState(sfActive));
+  EXPECT_EQ(Row(row).substr(left, 14), std::string("\xC4\xC4\xC4\xC4\xC4\xC4 2:11 \xC4\xC4", 14));
+  EXPECT_EQ(Attr(left, row), kFramePassive);
+}
+
+}  // namespace
