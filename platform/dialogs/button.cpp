@@ -142,45 +142,42 @@ void TButton::FollowCommandState() {
   }
 }
 
-void TButton::HandleEvent(TEvent& event) {
-  TView::HandleEvent(event);
-  switch (event.what) {
-    case evMouseDown:
-      if (!(State & sfDisabled)) TrackMouse(event);
-      ClearEvent(event);
-      break;
-    case evKeyDown: {
-      std::uint16_t key = event.keyDown.keyCode;
-      bool own = (State & sfFocused) && (key == kbSpace || key == kbEnter);
-      if (!(State & sfDisabled) && (own || IsHotKey(event))) {
+void TButton::HandleBroadcast(TEvent& event) {
+  switch (event.message.command) {
+    case cmDefault:
+      if (AmDefault && !(State & sfDisabled)) {
         Press();
         ClearEvent(event);
       }
       break;
-    }
-    case evBroadcast:
-      switch (event.message.command) {
-        case cmDefault:
-          if (AmDefault && !(State & sfDisabled)) {
-            Press();
-            ClearEvent(event);
-          }
-          break;
-        case cmGrabDefault:
-        case cmReleaseDefault:
-          if ((Flags & bfDefault) && event.message.infoPtr != this) {
-            AmDefault = event.message.command == cmReleaseDefault;
-            DrawView();
-          }
-          break;
-        case cmCommandSetChanged:
-          FollowCommandState();
-          break;
-        default:
-          break;
+    case cmGrabDefault:
+    case cmReleaseDefault:
+      if ((Flags & bfDefault) && event.message.infoPtr != this) {
+        AmDefault = event.message.command == cmReleaseDefault;
+        DrawView();
       }
+      break;
+    case cmCommandSetChanged:
+      FollowCommandState();
       break;
     default:
       break;
+  }
+}
+
+void TButton::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (event.what == evMouseDown) {
+    if (!(State & sfDisabled)) TrackMouse(event);
+    ClearEvent(event);
+  } else if (event.what == evKeyDown) {
+    std::uint16_t key = event.keyDown.keyCode;
+    bool own = (State & sfFocused) && (key == kbSpace || key == kbEnter);
+    if (!(State & sfDisabled) && (own || IsHotKey(event))) {
+      Press();
+      ClearEvent(event);
+    }
+  } else if (event.what == evBroadcast) {
+    HandleBroadcast(event);
   }
 }

@@ -44,6 +44,7 @@ class TButton : public TView {
 
  private:
   void TrackMouse(TEvent& event);
+  void HandleBroadcast(TEvent& event);
   bool IsHotKey(const TEvent& event) const;
   void FollowCommandState();
   void DrawTitle(TDrawBuffer& buf, int width, int indent, std::uint16_t colors, bool down);

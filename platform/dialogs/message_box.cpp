@@ -13,12 +13,12 @@ namespace {
 
 constexpr std::array<const char*, 4> titles = {"Warning", "Error", "Information", "Confirm"};
 
-struct TButtonSpec {
+struct TButtonChoice {
   std::uint16_t flag;
   const char* title;
   std::uint16_t command;
 };
-constexpr std::array<TButtonSpec, 4> buttonSpecs = {{
+constexpr std::array<TButtonChoice, 4> buttonChoices = {{
     {mfYesButton, "~Y~es", cmYes},
     {mfNoButton, "~N~o", cmNo},
     {mfOKButton, "O~K~", cmOK},
@@ -39,11 +39,11 @@ const char* TitleOf(std::uint16_t options) {
 // Puts the buttons the options ask for on the row above the bottom frame line, centred.
 void InsertButtons(TDialog* d, std::uint16_t options) {
   std::vector<TButton*> buttons;
-  for (const TButtonSpec& spec : buttonSpecs) {
-    if (!(options & spec.flag)) continue;
+  for (const TButtonChoice& choice : buttonChoices) {
+    if (!(options & choice.flag)) continue;
     std::uint8_t flags = buttons.empty() ? bfDefault : bfNormal;
-    buttons.push_back(new TButton(TRect(0, 0, buttonWidth, buttonHeight), spec.title,
-                                  spec.command, flags));
+    buttons.push_back(new TButton(TRect(0, 0, buttonWidth, buttonHeight), choice.title,
+                                  choice.command, flags));
   }
   if (buttons.empty()) return;
   int total = static_cast<int>(buttons.size()) * (buttonWidth + buttonGap) - buttonGap;

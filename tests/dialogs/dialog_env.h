@@ -109,9 +109,11 @@ class DialogEnv : public ::testing::Test {
  private:
   void NextStep() {
     if (steps_.empty()) {
-      // The run waits for input the script does not give: fail, and end it.
+      // The run waits for input the script does not give: fail, and try to end it with
+      // Esc. A run that Esc cannot end gets nothing more, so the backend's own guard stops
+      // the test instead of letting it spin.
       if (++strays_ == 1) ADD_FAILURE() << "the modal run wanted more input than scripted";
-      backend_->PushKey(0x011B);
+      if (strays_ <= maxStrays) backend_->PushKey(kbEsc);
       return;
     }
     auto step = std::move(steps_.front());
@@ -125,4 +127,5 @@ class DialogEnv : public ::testing::Test {
   std::deque<std::function<void()>> steps_;
   std::uint32_t ticks_ = 1000;
   int strays_ = 0;
+  static constexpr int maxStrays = 20;
 };
