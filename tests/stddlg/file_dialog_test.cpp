@@ -2,6 +2,7 @@
 // choosing a file (the record gets the full path), and what it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/file_dialog.h"
 #include "platform/stddlg/file_info_pane.h"
 #include "platform/stddlg/file_input_line.h"
@@ -228,6 +229,46 @@ TEST_F(FileDialogTest, LargeDirectoryListsEveryFile) {
   Keys({kbEnter});
   EXPECT_EQ(Run(d, rec.bytes), cmFileOpen);
   EXPECT_EQ(rec.Text(), big.Path("n11199"));
+}
+
+}  // namespace
+
+namespace {
+
+// Sees the commands that no control of its dialog took.
+class CommandSpy : public TView {
+ public:
+  explicit CommandSpy(std::vector<std::uint16_t>& seen) : TView(TRect(0, 0, 0, 0)), seen_(seen) {
+    Options |= ofPostProcess;
+  }
+  void HandleEvent(TEvent& event) override {
+    if (event.what == evCommand) seen_.push_back(event.message.command);
+  }
+
+ private:
+  std::vector<std::uint16_t>& seen_;
+};
+
+TEST_F(FileDialogTest, HelpButtonsSendTheHelpCommand) {
+  const struct {
+    const char* what;
+    std::function<TDialog*()> make;
+    TPoint help;  // the button's face on the screen
+  } cases[] = {
+      {"file dialog", [this] { return OpenDialog("*.txt"); }, {kLeft + 40, kTop + 9}},
+      {"change-directory dialog", [] { return new TChDirDialog(cdHelpButton, 101); }, {16 + 39, 3 + 15}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint16_t> seen;
+    TDialog* d = c.make();
+    d->Insert(new CommandSpy(seen));
+    Then([&] { EXPECT_NE(Row(c.help.y, c.help.x - 3, 8).find("Help"), std::string::npos); });
+    Click(c.help);
+    Then([&] { EXPECT_EQ(seen, std::vector<std::uint16_t>{cmHelp}); });
+    Keys({kbEsc});
+    EXPECT_EQ(Run(d, nullptr), cmCancel);
+  }
 }
 
 }  // namespace
