@@ -33,13 +33,11 @@ TPalette* TLabel::GetPalette() const {
 void TLabel::Draw() {
   std::uint16_t colors = Light ? GetColor(0x0402) : GetColor(0x0301);
   TDrawBuffer b;
-  b.MoveChar(0, ' ', static_cast<std::uint8_t>(colors), Size.x);
-  // Column 0 stays blank, so the label's text lines up one column in from its control.
-  b.MoveCStr(1, Text, colors);
-  WriteLine(0, 0, Size.x, 1, b);
-  if (Size.y > 1) {
+  for (int y = 0; y < Size.y; ++y) {
     b.MoveChar(0, ' ', static_cast<std::uint8_t>(colors), Size.x);
-    WriteLine(0, 1, Size.x, Size.y - 1, b);
+    // Column 0 stays blank, so the text lines up one column in from its control.
+    if (y == 0) b.MoveCStr(1, Text, colors);
+    WriteLine(0, y, Size.x, 1, b);
   }
 }
 

@@ -57,6 +57,16 @@ void InsertButtons(TDialog* d, std::uint16_t options) {
   buttons.front()->Select();
 }
 
+// Every line of a message is centred, also those after a carriage return.
+std::string CentreEveryLine(std::string_view text) {
+  std::string centred(1, staticTextCentre);
+  for (char c : text) {
+    centred.push_back(c);
+    if (c == '\r') centred.push_back(staticTextCentre);
+  }
+  return centred;
+}
+
 }  // namespace
 
 TRect MessageBoxBounds() {
@@ -69,9 +79,7 @@ TDialog* MakeMessageBox(const TRect& bounds, std::string_view text, std::uint16_
   auto* d = new TDialog(bounds, TitleOf(options));
   // A box too small for its text gets an empty text area rather than an inverted one.
   TRect r(3, 2, std::max(3, d->Size.x - 2), std::max(2, d->Size.y - 3));
-  std::string centred(1, staticTextCentre);
-  centred += text;
-  d->Insert(new TStaticText(r, centred));
+  d->Insert(new TStaticText(r, CentreEveryLine(text)));
   InsertButtons(d, options);
   return d;
 }

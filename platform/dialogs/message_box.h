@@ -6,7 +6,8 @@
 // options picks the title (mfWarning "Warning", mfError "Error", mfInformation
 // "Information", mfConfirmation "Confirm"), the bits mfYesButton, mfNoButton,
 // mfOKButton and mfCancelButton add the buttons "~Y~es", "~N~o", "O~K~" and "Cancel" in
-// that order from left to right, centred under the text. The first button is the default
+// that order from left to right, centred under the text; every line of the text is centred
+// (a carriage return starts a new line). The first button is the default
 // and has the focus; Esc answers cmCancel. The answer is the command of the button chosen,
 // or cmCancel when there is no desktop to run on.
 #include <cstdint>

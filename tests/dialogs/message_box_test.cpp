@@ -80,6 +80,13 @@ TEST_F(MessageBoxes, TextIsFormattedAndCentred) {
   RunScripted([&] {
     return MessageBox("Not enough memory available to complete operation.", 0x0401);
   });
+  // Lines after a carriage return are centred too.
+  Then([&] {
+    EXPECT_EQ(Row(boxY + 2, boxX + 3, 35), "                One                ");
+    EXPECT_EQ(Row(boxY + 3, boxX + 3, 35), "                Two                ");
+  });
+  Keys({kbEnter});
+  RunScripted([&] { return MessageBox("One\rTwo", mfInformation | mfOKButton); });
 }
 
 TEST_F(MessageBoxes, RectPlacesTheBoxInDesktopCoordinates) {
