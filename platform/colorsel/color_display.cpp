@@ -14,6 +14,11 @@ void TColorDisplay::SetColor(std::uint8_t* color) {
   DrawView();
 }
 
+TPalette* TColorDisplay::GetPalette() const {
+  static TPalette palette(CColorDisplay);
+  return &palette;
+}
+
 void TColorDisplay::Draw() {
   const std::uint8_t attr = color_ ? *color_ : static_cast<std::uint8_t>(GetColor(1));
   TDrawBuffer b;

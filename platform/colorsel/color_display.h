@@ -16,6 +16,7 @@ class TColorDisplay : public TView {
   const std::uint8_t* Color() const { return color_; }
 
   void Draw() override;
+  TPalette* GetPalette() const override;
   void HandleEvent(TEvent& event) override;
 
  private:

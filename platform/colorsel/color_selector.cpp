@@ -22,6 +22,11 @@ TColorSelector::TColorSelector(const TRect& bounds, TColorSel selType)
   ShowCursor();
 }
 
+TPalette* TColorSelector::GetPalette() const {
+  static TPalette palette(CColorSelector);
+  return &palette;
+}
+
 void TColorSelector::Draw() {
   const auto blank = static_cast<std::uint8_t>(GetColor(1));
   for (int row = 0; row < Size.y; ++row) {

@@ -17,6 +17,7 @@ class TColorSelector : public TView {
   TColorSel SelType;
 
   void Draw() override;
+  TPalette* GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   // Chooses c (kept inside the selector's colours) and tells the owner.
   void ChooseColor(int c);

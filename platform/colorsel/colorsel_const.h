@@ -32,7 +32,8 @@ constexpr std::uint8_t colorSelectorMark = 0x08;
 // The block a selector cell is drawn with.
 constexpr std::uint8_t colorSelectorBlock = 0xDB;
 
-// Palettes: indices into the dialog's palette.
-constexpr std::array<std::uint8_t, 1> CColorSelector = {3};
-constexpr std::array<std::uint8_t, 1> CMonoSelector = {0};
-constexpr std::array<std::uint8_t, 1> CColorDisplay = {6};
+// Palettes: indices into the dialog's palette. The selectors and the sample draw their
+// colours as they are; only where they show none (beside the grid, a sample with no entry)
+// do they take the dialog's background.
+constexpr std::array<std::uint8_t, 1> CColorSelector = {2};
+constexpr std::array<std::uint8_t, 1> CColorDisplay = {2};

@@ -9,6 +9,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/stddlg/dir_list_box.h"
 #include "platform/stddlg/dir_listing.h"
+#include "platform/stddlg/file_name.h"
 #include "runtime/paths.h"
 
 namespace {
@@ -27,12 +28,6 @@ constexpr int kButtonRight = 45;
 std::string Canonical(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
-}
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ void TChDirDialog::InsertButtons(std::uint16_t options) {
 }
 
 bool TChDirDialog::ShowDirectory(std::string_view directory) {
-  const std::string target = Canonical(runtime::FExpand(Trimmed(directory), directory_));
+  const std::string target = Canonical(runtime::FExpand(stddlg::TrimBlanks(directory), directory_));
   if (!stddlg::IsDirectory(target)) {
     MessageBox(kInvalidDirText, mfError | mfOKButton);
     return false;
@@ -114,7 +109,7 @@ void TChDirDialog::HandleEvent(TEvent& event) {
 }
 
 std::string TChDirDialog::TypedDirectory() const {
-  return Canonical(runtime::FExpand(Trimmed(DirInput->Data), directory_));
+  return Canonical(runtime::FExpand(stddlg::TrimBlanks(DirInput->Data), directory_));
 }
 
 bool TChDirDialog::Valid(std::uint16_t command) {

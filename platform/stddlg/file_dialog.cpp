@@ -54,12 +54,6 @@ std::string ChildLeft(std::string_view oldDir, std::string_view newDir) {
   return std::string(rest.substr(0, rest.find('/')));
 }
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace
 
 TFileDialog::TFileDialog(std::string_view wildCard, std::string_view title,
@@ -115,7 +109,7 @@ void TFileDialog::InsertButtons(std::uint16_t options) {
 }
 
 std::string TFileDialog::GetFileName() const {
-  return runtime::FExpand(Trimmed(FileName->Data), directory_);
+  return runtime::FExpand(stddlg::TrimBlanks(FileName->Data), directory_);
 }
 
 std::size_t TFileDialog::DataSize() { return fileNameRecordSize; }

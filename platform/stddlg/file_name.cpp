@@ -12,21 +12,21 @@ std::string WithSlash(std::string path) {
   return path;
 }
 
-std::string Trimmed(std::string_view text) {
+}  // namespace
+
+std::string TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
 }
 
-}  // namespace
-
 std::string DirectoryOf(std::string_view path) { return runtime::FSplit(path).dir; }
 
 TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
                                 bool mustExist) {
   TNameResolution r;
-  const std::string typed = Trimmed(text);
+  const std::string typed = TrimBlanks(text);
   const std::string full = runtime::FExpand(typed, directory);
   if (HasWildcards(typed)) {
     const runtime::PathParts parts = runtime::FSplit(full);

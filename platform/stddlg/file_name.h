@@ -25,6 +25,9 @@ struct TNameResolution {
 TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
                                 bool mustExist);
 
+// text without the blanks around it: a name typed with a stray space still means the name.
+std::string TrimBlanks(std::string_view text);
+
 // The directory part of a full path, with its trailing '/'.
 std::string DirectoryOf(std::string_view path);
 
