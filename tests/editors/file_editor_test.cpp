@@ -1,0 +1,189 @@
+// File editors: loading, saving with backups, failures reported and the text kept
+// modified, and the questions before a modified text is closed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/keys.h"
+#include "platform/editors/text_file.h"
+#include "runtime/paths.h"
+#include "tests/editors/editor_fixture.h"
+#include "tests/editors/scratch_dir.h"
+
+namespace {
+
+class FileEditorTest : public EditorFixture {
+ protected:
+  void TearDown() override {
+    TTextFile::SetFaultHooks({});
+    EditorFixture::TearDown();
+  }
+  ScratchDir dir;
+};
+
+TEST_F(FileEditorTest, AFileThatCannotBeReadGivesNoWindow) {
+  EXPECT_EQ(Open(dir.File("missing.txt")), nullptr);
+  ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edReadError});
+  EXPECT_EQ(Dialogs().calls[0].name, dir.File("missing.txt"));
+}
+
+TEST_F(FileEditorTest, TheSizeLimitIsExact) {
+  dir.Write("limit.txt", std::string(maxEditorTextSize, 'a'));
+  dir.Write("over.txt", std::string(maxEditorTextSize + 1, 'a'));
+  TEditWindow* w = Open(dir.File("limit.txt"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->Text().Length(), maxEditorTextSize);
+  EXPECT_TRUE(Dialogs().calls.empty());
+  EXPECT_EQ(Open(dir.File("over.txt")), nullptr);
+  EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edOutOfMemory});
+}
+
+TEST_F(FileEditorTest, ANameIsExpandedToAFullPath) {
+  dir.Write("rel.txt", "x");
+  std::string cwd = runtime::CurrentDir();
+  ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+  TEditWindow* w = Open("./sub/../rel.txt");
+  ASSERT_EQ(chdir(cwd.c_str()), 0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->FileName, dir.File("rel.txt"));
+  EXPECT_EQ(w->GetTitle(80), dir.File("rel.txt"));
+  EXPECT_EQ(w->GetTitle(10), "...rel.txt");
+}
+
+TEST_F(FileEditorTest, SavingKeepsLineEndsBytesAndTheBackup) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;  // after Enter at the very start
+  } cases[] = {
+      {"dos.txt", "one\r\ntwo\r\n", "\r\none\r\ntwo\r\n"},
+      {"unix.txt", "one\ntwo\n", "\none\ntwo\n"},
+      {"bin.dat", std::string("\0\x01\xFF\r\x1A", 5), std::string("\n\0\x01\xFF\r\x1A", 6)},
+  };
+  for (const Case& c : cases) {
+    dir.Write(c.name, c.before);
+    TEditWindow* w = Open(dir.File(c.name));
+    ASSERT_NE(w, nullptr) << c.name;
+    Key(kbEnter);
+    EXPECT_TRUE(w->Editor->Modified());
+    Command(cmSave);
+    EXPECT_FALSE(w->Editor->Modified());
+    EXPECT_TRUE(dir.Read(c.name) == c.after) << c.name;
+    std::string bak = TTextFile::BackupName(dir.File(c.name)).substr(dir.Path().size() + 1);
+    EXPECT_TRUE(dir.Read(bak) == c.before) << c.name;
+  }
+  EXPECT_TRUE(Dialogs().calls.empty());
+}
+
+TEST_F(FileEditorTest, WithoutTheBackupFlagNoBackupIsMade) {
+  dir.Write("a.txt", "old");
+  EditorFlags = efPromptOnReplace;
+  TEditWindow* w = Open(dir.File("a.txt"));
+  Type("new ");
+  ASSERT_TRUE(w->Editor->Save());
+  EXPECT_EQ(dir.Read("a.txt"), "new old");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"a.txt"}));
+}
+
+TEST_F(FileEditorTest, SavingAnUntitledTextAsksForAName) {
+  TEditWindow* w = Open();
+  Type("fresh");
+  Dialogs().answers = {cmOK};
+  Dialogs().saveAsName = dir.File("NEW.TXT");
+  Command(cmSave);
+  ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edSaveAs});
+  EXPECT_EQ(Dialogs().calls[0].name, "");
+  EXPECT_EQ(dir.Read("NEW.TXT"), "fresh");
+  EXPECT_EQ(w->Editor->FileName, dir.File("NEW.TXT"));
+  EXPECT_EQ(w->GetTitle(80), dir.File("NEW.TXT"));
+  // Save as offers the present name; cancelling saves nothing.
+  Type("!");
+  Command(cmSaveAs);
+  EXPECT_EQ(Dialogs().calls[1].name, dir.File("NEW.TXT"));
+  EXPECT_EQ(dir.Read("NEW.TXT"), "fresh");
+  EXPECT_TRUE(w->Editor->Modified());
+}
+
+TEST_F(FileEditorTest, CreationFailureIsReportedAndTheTextStaysModified) {
+  dir.Write("f.txt", "old");
+  TEditWindow* w = Open(dir.File("f.txt"));
+  Type("new ");
+  if (geteuid() != 0) {
+    chmod(dir.Path().c_str(), 0555);
+  } else {
+    // Root may write into any directory: make the creation fail at the seam instead.
+    TTextFile::SetFaultHooks({[] { return true; }, {}});
+  }
+  EXPECT_FALSE(w->Editor->Save());
+  chmod(dir.Path().c_str(), 0700);
+  ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edCreateError});
+  EXPECT_EQ(Dialogs().calls[0].name, dir.File("f.txt"));
+  EXPECT_TRUE(w->Editor->Modified());
+  EXPECT_EQ(dir.Read("f.txt"), "old");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt"}));
+}
+
+TEST_F(FileEditorTest, WriteFailureIsReportedAndFileAndBackupStayAsTheyWere) {
+  dir.Write("f.txt", "old");
+  dir.Write("f.BAK", "older");
+  TEditWindow* w = Open(dir.File("f.txt"));
+  Type("new ");
+  TTextFile::SetFaultHooks({{}, [](std::size_t) { return true; }});
+  EXPECT_FALSE(w->Editor->Save());
+  ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edWriteError});
+  EXPECT_TRUE(w->Editor->Modified());
+  EXPECT_EQ(dir.Read("f.txt"), "old");
+  EXPECT_EQ(dir.Read("f.BAK"), "older");
+  // Once the disk is well again the same text saves.
+  TTextFile::SetFaultHooks({});
+  EXPECT_TRUE(w->Editor->Save());
+  EXPECT_EQ(dir.Read("f.txt"), "new old");
+}
+
+TEST_F(FileEditorTest, ClosingAModifiedTextAsks) {
+  struct Case {
+    bool named;
+    std::vector<std::uint16_t> answers;
+    bool closes;
+    std::vector<int> codes;
+    const char* onDisk;  // what f.txt then holds
+  } cases[] = {
+      {true, {cmYes}, true, {edSaveModify}, "xold"},
+      {true, {cmNo}, true, {edSaveModify}, "old"},
+      {true, {cmCancel}, false, {edSaveModify}, "old"},
+      {false, {cmYes, cmOK}, true, {edSaveUntitled, edSaveAs}, "x"},
+      {false, {cmYes, cmCancel}, false, {edSaveUntitled, edSaveAs}, "old"},
+      {false, {cmNo}, true, {edSaveUntitled}, "old"},
+  };
+  for (const Case& c : cases) {
+    dir.Write("f.txt", "old");
+    TEditWindow* w = c.named ? Open(dir.File("f.txt")) : Open();
+    Type("x");
+    Dialogs() = DialogRecorder();
+    Dialogs().answers.assign(c.answers.begin(), c.answers.end());
+    Dialogs().saveAsName = dir.File("f.txt");
+    EXPECT_EQ(w->Valid(cmClose), c.closes);
+    EXPECT_EQ(Dialogs().Codes(), c.codes);
+    if (c.named) EXPECT_EQ(Dialogs().calls[0].name, dir.File("f.txt"));
+    EXPECT_EQ(dir.Read("f.txt"), c.onDisk);
+    // Once answered, closing does not ask again.
+    if (c.closes) {
+      EXPECT_TRUE(w->Valid(cmQuit));
+      EXPECT_EQ(Dialogs().Codes(), c.codes);
+    }
+    DeskTop->Remove(w);
+  }
+}
+
+TEST_F(FileEditorTest, AnUnmodifiedTextClosesWithoutAQuestion) {
+  dir.Write("f.txt", "old");
+  TEditWindow* w = Open(dir.File("f.txt"));
+  Type("x");
+  Key(kbCtrlU);
+  EXPECT_FALSE(w->Editor->Modified());
+  EXPECT_TRUE(w->Valid(cmClose));
+  EXPECT_TRUE(Dialogs().calls.empty());
+}
+
+}  // namespace
