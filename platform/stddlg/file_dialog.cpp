@@ -28,13 +28,13 @@ constexpr int kButtonRight = 46;
 constexpr int kButtonTop = 3;
 constexpr int kRoomyButtons = 4;  // up to this many fit three rows apart
 
-struct TButtonSpec {
+struct TButtonChoice {
   std::uint16_t option;
   const char* title;
   std::uint16_t command;
 };
 
-constexpr TButtonSpec kButtons[] = {
+constexpr TButtonChoice kButtons[] = {
     {fdOpenButton, "~O~pen", cmFileOpen},
     {fdOKButton, "O~K~", cmOK},
     {fdReplaceButton, "~R~eplace", cmFileReplace},
@@ -93,13 +93,13 @@ void TFileDialog::InsertFileList() {
 }
 
 void TFileDialog::InsertButtons(std::uint16_t options) {
-  std::vector<const TButtonSpec*> wanted;
-  for (const TButtonSpec& b : kButtons)
+  std::vector<const TButtonChoice*> wanted;
+  for (const TButtonChoice& b : kButtons)
     if (b.option == 0 || (options & b.option)) wanted.push_back(&b);
   const int step = static_cast<int>(wanted.size()) <= kRoomyButtons ? 3 : 2;
   int y = kButtonTop;
   bool first = true;
-  for (const TButtonSpec* b : wanted) {
+  for (const TButtonChoice* b : wanted) {
     Insert(new TButton(TRect(kButtonLeft, y, kButtonRight, y + 2), b->title, b->command,
                        first ? bfDefault : bfNormal));
     if (first) defaultCommand_ = b->command;
