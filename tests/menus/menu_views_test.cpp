@@ -8,6 +8,7 @@
 #include "platform/core/keys.h"
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/menu_box.h"
+#include "platform/menus/menu_popup.h"
 #include "platform/menus/menus_const.h"
 #include "platform/menus/status_line.h"
 #include "platform/objects/memory_stream.h"
@@ -164,6 +165,25 @@ TEST_F(Menus, TheHighlightedItemGivesTheHelpContextWhileTheMenuIsOpen) {
   EXPECT_EQ(contexts[0], hcNew);
   EXPECT_EQ(contexts[1], hcOpen);
   EXPECT_EQ(contexts[2], hcNoContext);
+}
+
+TEST_F(Menus, APopupMenuRunsWhereItIsAskedAndGivesTheCommandChosen) {
+  TMenu menu(NewItem("~O~ne", "", 0, 1101, 0, NewLine(NewItem("~T~wo", "", 0, 1102, 0, nullptr))));
+  std::string top;
+  int idles = 0;
+  env.Backend().SetIdleHook([&] {
+    if (++idles == 1) {
+      top = env.Glyphs(6, 20, 10);
+      env.Backend().PushKey(kbDown);
+      env.Backend().PushKey(kbEnter);
+    }
+  });
+  EXPECT_EQ(PopupMenu({20, 5}, menu, DeskTop), 1102);  // desktop row 5 is screen row 6
+  EXPECT_EQ(top, " ┌──────┐ ");
+  ASSERT_NE(menu.Items, nullptr);  // the menu stays the caller's
+  EXPECT_EQ(menu.Items->Name, "~O~ne");
+  env.Backend().SetIdleHook([&] { env.Backend().PushKey(kbEsc); });
+  EXPECT_EQ(PopupMenu({20, 5}, menu, DeskTop), 0);
 }
 
 namespace {

@@ -109,6 +109,18 @@ TEST_F(ViewDraw, HidingAWindowRepaintsWhatWasUnderIt) {
   EXPECT_EQ(env.Attr(22, 4), 0x71);  // the shadow went too
 }
 
+TEST_F(ViewDraw, FramedSubviewsGetSeparatorLinesJoinedToTheFrame) {
+  TWindow* w = AddWindow(TRect(0, 0, 20, 8), "", 0);
+  auto* pane = new TView(TRect(1, 3, 19, 5));
+  pane->Options |= ofFramed;
+  w->Insert(pane);
+  w->Frame->DrawView();
+  // The window's rows 2 and 5 are screen rows 3 and 6.
+  EXPECT_EQ(env.Glyphs(3, 0, 20), "╟" + Repeat("─", 18) + "╢");
+  EXPECT_EQ(env.Glyphs(6, 0, 20), "╟" + Repeat("─", 18) + "╢");
+  EXPECT_EQ(env.Glyphs(4, 0, 1), "║");
+}
+
 struct SizeCase {
   int w, h;
   std::string top;  // top row of an active window titled "Ab" numbered 3

@@ -85,11 +85,13 @@ TEST_F(Windows, KeyboardSizeMoveEscPutsTheWindowBack) {
 TEST_F(Windows, HelpContextIsDraggingWhileTheWindowMoves) {
   Add(TRect(10, 5, 40, 15));
   std::uint16_t during = 0;
+  std::uint8_t frameAttr = 0;
   int idles = 0;
   Press({20, 6});
   env.Backend().SetIdleHook([&] {
     if (++idles == 1) {
       during = Application->GetHelpCtx();
+      frameAttr = env.Attr(10, 6);
       Release({20, 6});
     } else {
       env.App().PutEvent(TEvent::Command(evCommand, cmQuit));
@@ -97,6 +99,8 @@ TEST_F(Windows, HelpContextIsDraggingWhileTheWindowMoves) {
   });
   env.App().Execute();
   EXPECT_EQ(during, hcDragging);
+  EXPECT_EQ(frameAttr, 0x1A);  // the dragging look: the whole frame in the icon colour
+  EXPECT_EQ(env.Attr(10, 6), 0x1F);
   EXPECT_EQ(Application->GetHelpCtx(), hcNoContext);
 }
 
