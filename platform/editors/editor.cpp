@@ -157,7 +157,7 @@ void TEditor::ChangeBounds(const TRect& bounds) {
 
 bool TEditor::Valid(std::uint16_t command) { return command != cmValid || IsValid; }
 
-void TEditor::Awaken() { Changed(); }
+void TEditor::Awaken() { Changed(true, false); }
 
 // --- operations -------------------------------------------------------------------------
 

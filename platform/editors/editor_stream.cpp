@@ -12,6 +12,13 @@ constexpr std::uint8_t kModified = 0x08;
 constexpr std::uint8_t kCrLf = 0x10;
 constexpr std::uint8_t kKnownFlags = 0x1F;
 
+std::size_t ReadBufSize(TStream& s) {
+  std::size_t size = s.ReadU16();
+  if (size <= maxEditorTextSize) return size;
+  s.Error(stGetError, 0);
+  return maxEditorTextSize;
+}
+
 }  // namespace
 
 const TStreamRec REditor{otEditor, "TEditor", &TEditor::Build};
@@ -20,7 +27,7 @@ TObject* TEditor::Build(TStream& s) { return new TEditor(s); }
 
 const TStreamRec* TEditor::GetStreamRec() const { return &REditor; }
 
-TEditor::TEditor(TStream& s) : TView(s), text_(std::min<std::size_t>(s.ReadU16(), maxEditorTextSize)) {
+TEditor::TEditor(TStream& s) : TView(s), text_(ReadBufSize(s)) {
   GetPeerViewPtr(s, HScrollBar);
   GetPeerViewPtr(s, VScrollBar);
   GetPeerViewPtr(s, Indicator);
