@@ -17,7 +17,7 @@ class THistory : public TView {
   explicit THistory(TStream& s);
 
   TInputLine* Link;   // not owned
-  std::uint16_t HistoryId;
+  std::uint16_t HistoryId;  // 0..255: the history block keeps one byte of id; others keep nothing
 
   void Draw() override;
   TPalette* GetPalette() const override;
