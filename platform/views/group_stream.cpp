@@ -23,6 +23,9 @@ TGroup::TGroup(TStream& s) : TView(s) {
   }
   ReadSubViews(s);
   std::vector<TLinkFixup> fixups = EndLinkScope();
+  // After a failed read a fix-up may point into a subview that was already disposed of;
+  // the group is going too, so nothing is resolved.
+  if (!s.Ok()) return;
   for (TLinkFixup& f : fixups) {
     TView* target = At(f.index);
     if (!target || !f.resolve(target)) s.Error(stGetError, f.index);

@@ -162,6 +162,30 @@ TEST_F(Streams, LinksAndIndexesOutsideTheGroupAreRejected) {
   }
 }
 
+TEST_F(Streams, ALoadThatFailsAfterReadingALinkLeavesNothingBehind) {
+  // Front to back: a bar, then a scroller linked to it. Every cut of the scroller's form
+  // after its links were read must dispose of it without resolving the link into it.
+  TGroup g(TRect(0, 0, 20, 10));
+  auto* s = new TScroller(TRect(0, 0, 19, 10), nullptr, nullptr);
+  g.Insert(s);
+  auto* bar = new TScrollBar(TRect(19, 0, 20, 10));
+  g.Insert(bar);
+  s->VScrollBar = bar;
+  TMemoryStream out;
+  out.Put(&g);
+  std::vector<std::uint8_t> bytes = out.Bytes();
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    TMemoryStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    EXPECT_EQ(in.Get(), nullptr) << n;
+    EXPECT_FALSE(in.Ok()) << n;
+  }
+  TMemoryStream whole(bytes);
+  auto* copy = GetAs<TGroup>(whole);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(dynamic_cast<TScroller*>(copy->At(2))->VScrollBar, copy->At(1));
+  delete copy;
+}
+
 TEST_F(Streams, DamagedFieldsAreRejected) {
   std::vector<std::uint8_t> bar;
   {
