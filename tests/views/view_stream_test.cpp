@@ -2,6 +2,7 @@
 // as nothing with the stream's status set.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "platform/objects/memory_stream.h"
@@ -184,6 +185,35 @@ TEST_F(Streams, ALoadThatFailsAfterReadingALinkLeavesNothingBehind) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(dynamic_cast<TScroller*>(copy->At(2))->VScrollBar, copy->At(1));
   delete copy;
+}
+
+TEST_F(Streams, MutatedWindowFormsLoadCleanlyOrNotAtAll) {
+  TWindow* original = MakeWindow();
+  std::vector<std::uint8_t> bytes = Store(original);
+  delete original;
+  std::mt19937 random(12345);
+  int loaded = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::uint8_t> mutated = bytes;
+    int flips = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < flips; ++i)
+      mutated[random() % mutated.size()] = static_cast<std::uint8_t>(random());
+    TMemoryStream in(mutated);
+    TObject* o = in.Get();
+    if (!o) {
+      EXPECT_FALSE(in.Ok());
+      continue;
+    }
+    ++loaded;
+    // Whatever came back is a whole view that can be shown, used and disposed of.
+    if (auto* v = dynamic_cast<TView*>(o)) {
+      DeskTop->Insert(v);
+      Message(v, evBroadcast, cmScrollBarChanged, nullptr);
+      DeskTop->Redraw();
+    }
+    delete o;
+  }
+  EXPECT_GT(loaded, 0);  // many mutations only touch values that any view may have
 }
 
 TEST_F(Streams, DamagedFieldsAreRejected) {
