@@ -1,0 +1,222 @@
+// Editor windows as a user meets them: opened from the command line, the File menu and the
+// open-file dialog; saved, closed and quit with their questions; found in and replaced in;
+// the clipboard's window, the directory dialog, tiling, low memory and a resized screen.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/memory.h"
+#include "shell/edit_windows.h"
+#include "shell/shell_commands.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class EditWindows : public ShellTest {};
+
+TEST_F(EditWindows, CommandLineFilesOpenFocusedAndEnableTheEditorCommands) {
+  scratch.Write("a.txt", "first file\n");
+  scratch.Write("b.txt", "second file\n");
+  Start({"a.txt", scratch.File("b.txt")});
+  const std::vector<TWindow*> windows = Windows();
+  ASSERT_EQ(windows.size(), 3u);  // b, a, the clipboard's
+  auto* front = dynamic_cast<TEditWindow*>(windows[0]);
+  ASSERT_TRUE(front);
+  EXPECT_EQ(front->Editor->FileName, scratch.File("b.txt"));
+  EXPECT_EQ(static_cast<TEditWindow*>(windows[1])->Editor->FileName, scratch.File("a.txt"));
+  EXPECT_EQ(FocusedEditWindow(), front);
+  ExpectCoversDesktop(front);
+  EXPECT_EQ(EditorText(front), "second file\n");
+  for (std::uint16_t cmd : {cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain})
+    EXPECT_TRUE(TView::CommandEnabled(cmd)) << cmd;
+  Then([&] {
+    EXPECT_TRUE(TView::CommandEnabled(cmTile));
+    EXPECT_TRUE(TView::CommandEnabled(cmCascade));
+    EXPECT_TRUE(OnScreen("second file"));
+    EXPECT_TRUE(OnScreen(scratch.File("b.txt")));  // the title
+  });
+  Run();
+}
+
+struct OpenFailure {
+  std::string param;
+  std::string message;  // %s stands for the full name of the parameter
+};
+
+TEST_F(EditWindows, FilesThatCannotBeOpenedAreReportedAndMakeNoWindow) {
+  scratch.Write("big.txt", std::string(65521, 'x'));
+  scratch.Write("fits.txt", std::string(65520, 'x'));
+  ASSERT_EQ(mkdir(scratch.File("sub").c_str(), 0700), 0);
+  // Cut to 79 characters the long name's full path would be this other file.
+  const std::string longName(70, 'n');
+  const std::string cutName = scratch.File(longName).substr(0, 79);
+  std::ofstream(cutName) << "someone else's file";
+  const OpenFailure cases[] = {
+      {"missing.txt", "Error reading file %s."},
+      {"big.txt", "Not enough memory for this operation."},
+      {"sub/", "Error reading file %s."},  // sub/PUBLIC does not exist
+      {"sub", "Error reading file %s."},   // a directory
+      {longName, "Error reading file %s."},
+  };
+  std::vector<std::string> params;
+  for (const OpenFailure& c : cases) {
+    params.push_back(c.param);
+    std::string full = scratch.File(c.param);
+    if (c.param.back() == '/') full += "PUBLIC";
+    std::string msg = c.message;
+    if (auto at = msg.find("%s"); at != std::string::npos) msg.replace(at, 2, full);
+    Then([msg] {
+      EXPECT_TRUE(MessageShown(msg)) << msg;
+      EXPECT_TRUE(OnScreen("Error"));
+    });
+    Keys({kbEnter});
+  }
+  params.push_back("fits.txt");
+  Start(params);
+  const std::vector<TWindow*> windows = Windows();
+  ASSERT_EQ(windows.size(), 2u);  // only the file that fits, and the clipboard's
+  EXPECT_EQ(static_cast<TEditWindow*>(windows[0])->Editor->FileName, scratch.File("fits.txt"));
+}
+
+TEST_F(EditWindows, OpenShowsPublicFilesAndOpensTheChoice) {
+  scratch.Write("PUBLIC", "the public file\n");
+  scratch.Write("other.txt", "other\n");
+  Start();
+  Keys({kbF3});
+  Then([] {
+    EXPECT_TRUE(OnScreen("Open a file"));
+    EXPECT_EQ(RowOf("PUBLIC"), RowOf("Name") + 1);  // the name field starts with PUBLIC
+    EXPECT_FALSE(OnScreen("other.txt"));
+    EXPECT_TRUE(OnScreen("Open") && OnScreen("Cancel") && OnScreen("Help"));
+  });
+  Type("*.txt");
+  Keys({kbEnter});
+  Then([] { EXPECT_TRUE(OnScreen("other.txt")); });
+  Keys({kbEsc});
+  Then([] { EXPECT_EQ(Windows().size(), 1u); });
+  Keys({kbF3});
+  Keys({kbEnter});
+  Then([&] {
+    TEditWindow* w = FocusedEditWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Editor->FileName, scratch.File("PUBLIC"));
+    ExpectCoversDesktop(w);
+    EXPECT_TRUE(OnScreen("the public file"));
+    EXPECT_EQ(HistoryStr(100, 0), "PUBLIC");
+  });
+  Run();
+}
+
+TEST_F(EditWindows, CommandLineWildcardRunsTheOpenDialogFirst) {
+  scratch.Write("PUBLIC", "p\n");
+  scratch.Write("one.txt", "one\n");
+  Then([] {
+    EXPECT_TRUE(OnScreen("Open a file"));
+    EXPECT_TRUE(OnScreen("one.txt"));
+    EXPECT_EQ(RowOf("PUBLIC"), RowOf("Name") + 1);  // still, the name field has PUBLIC
+  });
+  Type("one.txt");
+  Keys({kbEnter});
+  Start({"*.txt"});
+  TEditWindow* w = FocusedEditWindow();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Editor->FileName, scratch.File("one.txt"));
+}
+
+TEST_F(EditWindows, UntitledTextIsSavedThroughSaveAs) {
+  scratch.Write("PUBLIC", "");
+  Start();
+  Command(cmNew);
+  Then([] {
+    EXPECT_TRUE(OnScreen("Untitled"));
+    EXPECT_TRUE(TView::CommandEnabled(cmSave));
+  });
+  Type("hello");
+  Keys({kbF2});
+  Then([] {
+    EXPECT_TRUE(OnScreen("Save file as"));
+    EXPECT_TRUE(OnScreen("PUBLIC"));  // the list, filtered by PUBLIC
+  });
+  Type("new.txt");
+  Keys({kbEnter});
+  Then([&] {
+    EXPECT_EQ(scratch.Read("new.txt"), "hello");
+    EXPECT_TRUE(OnScreen(scratch.File("new.txt")));
+    EXPECT_FALSE(FocusedEditWindow()->Editor->Modified());
+  });
+  Run();
+}
+
+TEST_F(EditWindows, SavingKeepsTheOldFileAsBak) {
+  scratch.Write("NOTE.TXT", "old text");
+  Start({"NOTE.TXT"});
+  Type("new ");
+  Keys({kbF2});
+  Then([&] {
+    EXPECT_EQ(scratch.Read("NOTE.TXT"), "new old text");
+    EXPECT_EQ(scratch.Read("NOTE.BAK"), "old text");
+  });
+  Run();
+}
+
+TEST_F(EditWindows, ClosingAModifiedWindowAsks) {
+  scratch.Write("a.txt", "kept");
+  Start({"a.txt"});
+  Type("changed ");
+  Keys({kbAltF3});
+  Then([&] {
+    EXPECT_TRUE(MessageShown(scratch.File("a.txt") + " has been modified. Save?"));
+    EXPECT_TRUE(OnScreen("Information"));
+  });
+  Keys({kbEsc});  // Cancel: the window stays
+  Then([] { EXPECT_TRUE(FocusedEditWindow()); });
+  Keys({kbAltF3});
+  Keys({PlainKeyCode('n')});  // No: closed, the changes dropped
+  Then([&] {
+    EXPECT_FALSE(FocusedEditWindow());
+    EXPECT_EQ(Windows().size(), 1u);
+    EXPECT_EQ(scratch.Read("a.txt"), "kept");
+  });
+  Run();
+}
+
+TEST_F(EditWindows, QuittingAsksForEachModifiedWindowAndCancelKeepsRunning) {
+  Start();
+  Command(cmNew);
+  Type("draft");
+  Keys({kbAltX});
+  Then([] { EXPECT_TRUE(OnScreen("Save untitled file?")); });
+  Keys({kbEsc});
+  Then([] { EXPECT_TRUE(FocusedEditWindow()); });  // still running, window kept
+  Keys({kbAltX});
+  Keys({PlainKeyCode('n')});
+  Run();  // returns: the program ended once the question was answered No
+  EXPECT_EQ(Windows().size(), 2u);  // nothing was closed along the way
+}
+
+TEST_F(EditWindows, ClipboardWindowShowsInFrontAndOnlyHidesWhenClosed) {
+  Start();
+  Command(cmNew);
+  Command(cmShowClipboard);
+  Then([] {
+    ASSERT_TRUE(ClipboardWindow);
+    EXPECT_TRUE(ClipboardWindow->State & sfVisible);
+    EXPECT_EQ(DeskTop->Current, ClipboardWindow);
+    EXPECT_EQ(Windows().front(), ClipboardWindow);
+    EXPECT_TRUE(OnScreen("Clipboard"));
+  });
+  Keys({kbAltF3});
+  Then([] {
+    EXPECT_FALSE(ClipboardWindow->State & sfVisible);
+    EXPECT_EQ(Windows().size(), 2u);
+  });
+  Run();
+}
+
+}  // namespace
