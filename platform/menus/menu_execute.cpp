@@ -4,6 +4,8 @@
 #include "platform/menus/menu_view.h"
 #include "platform/views/group.h"
 
+namespace {
+
 struct TMenuLoop {
   enum Action { doNothing, doSelect, doReturn };
 
@@ -220,6 +222,8 @@ struct TMenuLoop {
     return result;
   }
 };
+
+}  // namespace
 
 std::uint16_t TMenuView::Execute() {
   if (!Menu || !Menu->Items) return 0;

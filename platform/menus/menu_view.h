@@ -37,19 +37,9 @@ class TMenuView : public TView {
 
  protected:
   bool UpdateMenu(TMenu* menu);   // true when some item's disabled state changed
-  // Sets Current to the next (or previous) selectable item, wrapping.
-  void NextItem();
-  void PrevItem();
-  void TrackMouse(TEvent& event, bool& mouseActive);
-  bool MouseInMenus(const TEvent& event);
-  TMenuView* TopMenu();
-  bool MouseInOwner(const TEvent& event);
+  // Runs the menu modally in its owner for the event that opened it, and posts the
+  // command chosen.
   void DoSelect(TEvent& event);
-  int ItemIndex(TMenuItem* item) const;
-
- private:
-  enum class MenuAction { doNothing, doSelect, doReturn };
-  friend struct TMenuLoop;
 };
 
 // Writes and reads a menu tree (items, key texts, submenus) as part of a view's form.

@@ -41,7 +41,6 @@ class TListViewer : public TView {
   static TObject* Build(TStream& s);
 
  private:
-  void DrawItemCell(TDrawBuffer& buf, int item, int col, int colWidth, int indent);
   bool HandleKey(TEvent& event);
   void TrackMouse(TEvent& event);
   int ItemsPerPage() const { return Size.y * NumCols; }

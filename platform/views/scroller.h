@@ -36,7 +36,6 @@ class TScroller : public TView {
 
  private:
   void ShowSBar(TScrollBar* bar);
-  void SetBarParams();
 };
 
 extern const TStreamRec RScroller;

@@ -205,7 +205,6 @@ class TView : public TObject {
  private:
   friend class TGroup;
   void WriteRows(int x, int y, int w, int h, const TScreenCell* cells, int rowStride);
-  void SetOwnerCurrentFocus();
 };
 
 // The registration record of TView (stream type 1).

@@ -52,7 +52,6 @@ class TWindow : public TGroup {
 
  private:
   void DragByKeyboard(TEvent& event);
-  void ApplyWindowDefaults();
 };
 
 extern const TStreamRec RWindow;
