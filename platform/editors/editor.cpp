@@ -43,6 +43,16 @@ void TEditor::Changed(bool redraw, bool track) {
   if (lockCount_ == 0) DoUpdate();
 }
 
+void TEditor::ChangedLine() {
+  if (!lineRedrawPending_ || lineToRedraw_ == text_.LineOf(text_.Cursor())) {
+    lineRedrawPending_ = true;
+    lineToRedraw_ = text_.LineOf(text_.Cursor());
+  } else {
+    redrawPending_ = true;
+  }
+  Changed(false);
+}
+
 void TEditor::Unlock() {
   if (lockCount_ > 0 && --lockCount_ == 0 && updatePending_) DoUpdate();
 }
@@ -54,15 +64,18 @@ void TEditor::DoUpdate() {
   int line = static_cast<int>(text_.LineOf(cursor));
   Limit = {std::max(maxLineLength, column + 1), static_cast<int>(text_.LineCount())};
   if (trackPending_) {
-    TrackCursor(centerPending_);
+    ScrollToShow(column, line, centerPending_);
     trackPending_ = centerPending_ = false;
   }
   UpdateScrollBars();
   SetCursor(column - Delta.x, line - Delta.y);
   if (redrawPending_) {
-    redrawPending_ = false;
     DrawView();
+  } else if (lineRedrawPending_ && Exposed()) {
+    int y = static_cast<int>(lineToRedraw_) - Delta.y;
+    if (y >= 0 && y < Size.y) DrawLines(y, 1);
   }
+  redrawPending_ = lineRedrawPending_ = false;
   if (Indicator) Indicator->SetValue({column, line}, text_.Modified());
   UpdateCommands();
 }
@@ -89,8 +102,10 @@ void TEditor::ScrollTo(int x, int y) {
 
 void TEditor::TrackCursor(bool center) {
   std::size_t cursor = text_.Cursor();
-  int column = text_.ColumnOf(cursor);
-  int line = static_cast<int>(text_.LineOf(cursor));
+  ScrollToShow(text_.ColumnOf(cursor), static_cast<int>(text_.LineOf(cursor)), center);
+}
+
+void TEditor::ScrollToShow(int column, int line, bool center) {
   int x = std::max(column - Size.x + 1, std::min(Delta.x, column));
   // Back to the left: show the line from its start when the cursor fits in the width.
   if (column < Delta.x && column < Size.x) x = 0;

@@ -109,6 +109,8 @@ class TEditor : public TView {
   // redrawn (redraw), scrolled to show the cursor (track), and the bars, the indicator
   // and the commands follow.
   void Changed(bool redraw = true, bool track = true);
+  // Like Changed, when only the cursor's line looks different (typing within a line).
+  void ChangedLine();
   // Holds the updates of Changed until the matching Unlock.
   void Lock() { ++lockCount_; }
   void Unlock();
@@ -116,6 +118,8 @@ class TEditor : public TView {
  private:
   void DoUpdate();
   void UpdateScrollBars();
+  // Moves Delta so that the cell (column, line) of the text is shown.
+  void ScrollToShow(int column, int line, bool center);
   void HandleKey(TEvent& event);
   bool HandleCommand(std::uint16_t command);
   void HandleMouse(TEvent& event);
@@ -127,6 +131,7 @@ class TEditor : public TView {
   void Check(bool fitted);
   std::size_t PosAtLocal(TPoint local) const;
   void ScrollBarChanged();
+  void DrawLines(int first, int count);
   void FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal, std::uint8_t selected) const;
 
   TTextModel text_;
@@ -136,6 +141,8 @@ class TEditor : public TView {
   int lockCount_ = 0;
   bool updatePending_ = false;
   bool redrawPending_ = false;
+  bool lineRedrawPending_ = false;
+  std::size_t lineToRedraw_ = 0;
   bool trackPending_ = false;
   bool centerPending_ = false;  // the cursor's line goes to the middle (a search moved far)
   bool textStored_ = true;

@@ -1,14 +1,19 @@
 // Drawing the text: each line from the index, tabs to the next stop, the selection in the
 // selected colour.
+#include <algorithm>
+
 #include "platform/editors/editor.h"
 
-void TEditor::Draw() {
+void TEditor::Draw() { DrawLines(0, Size.y); }
+
+void TEditor::DrawLines(int first, int count) {
   std::uint16_t colors = GetColor(0x0201);
   auto normal = static_cast<std::uint8_t>(colors & 0xFF);
   auto selected = static_cast<std::uint8_t>(colors >> 8);
   TDrawBuffer b;
-  for (int y = 0; y < Size.y; ++y) {
-    b.MoveChar(0, ' ', normal, Size.x);
+  const int width = std::min(Size.x, TDrawBuffer::Capacity());
+  for (int y = first; y < first + count; ++y) {
+    std::fill_n(b.Data(), width, TScreenCell{' ', normal});
     auto line = static_cast<std::size_t>(Delta.y + y);
     if (line < text_.LineCount()) FormatLine(b, line, normal, selected);
     WriteLine(0, y, Size.x, 1, b);
@@ -18,30 +23,31 @@ void TEditor::Draw() {
 void TEditor::FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
                          std::uint8_t selected) const {
   const TTextBuffer& t = text_.Text();
-  std::size_t selStart = text_.SelStart();
-  std::size_t selEnd = text_.SelEnd();
-  std::size_t pos = t.LineStart(line);
-  std::size_t end = t.LineEnd(line);
-  int right = Delta.x + Size.x;
+  const std::size_t selStart = text_.SelStart();
+  const std::size_t selEnd = text_.SelEnd();
+  const std::size_t start = t.LineStart(line);
+  const std::size_t end = t.LineEnd(line);
+  const int left = Delta.x;
+  const int right = Delta.x + Size.x;
+  TScreenCell* cells = b.Data();
   int column = 0;
-  auto put = [&](int col, std::uint8_t c, std::uint8_t attr) {
-    if (col >= Delta.x && col < right) {
-      b.PutChar(col - Delta.x, c);
-      b.PutAttribute(col - Delta.x, attr);
-    }
-  };
-  for (; pos < end && column < right; ++pos) {
+  std::size_t pos = start;
+  std::size_t stop = t.Scan(start, end, [&](std::uint8_t c) {
     std::uint8_t attr = pos >= selStart && pos < selEnd ? selected : normal;
-    std::uint8_t c = t.At(pos);
-    if (c == '\t') {
-      int stop = (column / tabWidth + 1) * tabWidth;
-      while (column < stop) put(column++, ' ', attr);
+    ++pos;
+    if (c != '\t') {
+      if (column >= left) cells[column - left] = {c, attr};
+      ++column;
     } else {
-      put(column++, c, attr);
+      for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right; ++column)
+        if (column >= left) cells[column - left] = {' ', attr};
     }
-  }
+    return column < right;
+  });
   // A selected line end shows as one selected cell after the line.
-  if (pos == end && end < t.Length() && end >= selStart && end < selEnd) put(column, ' ', selected);
+  if (stop == end && end < t.Length() && end >= selStart && end < selEnd && column >= left &&
+      column < right)
+    cells[column - left] = {' ', selected};
 }
 
 TPalette* TEditor::GetPalette() const {

@@ -74,10 +74,14 @@ void TEditor::HandleKey(TEvent& event) {
 }
 
 void TEditor::TypeChar(std::uint8_t c) {
+  bool withinLine = !HasSelection();
   Check(text_.TypeChar(c, Overwrite));
   selecting_ = false;
   goalColumn_ = -1;
-  Changed();
+  if (withinLine)
+    ChangedLine();
+  else
+    Changed();
 }
 
 void TEditor::HandlePaste(const std::string& text) {

@@ -20,6 +20,19 @@ class TTextBuffer {
   std::uint8_t At(std::size_t pos) const {
     return static_cast<std::uint8_t>(pos < gapStart_ ? text_[pos] : text_[pos + gapLength()]);
   }
+  // Calls f(byte) for each byte of [from, to) in order, until f gives false; gives the
+  // offset where it stopped (to when it did not). Faster than At() in a loop.
+  template <class F>
+  std::size_t Scan(std::size_t from, std::size_t to, F f) const {
+    const char* data = text_.data();
+    std::size_t pos = from;
+    for (; pos < to && pos < gapStart_; ++pos)
+      if (!f(static_cast<std::uint8_t>(data[pos]))) return pos;
+    data += gapLength();
+    for (; pos < to; ++pos)
+      if (!f(static_cast<std::uint8_t>(data[pos]))) return pos;
+    return pos;
+  }
   // count bytes from pos (cut at the end).
   std::string Copy(std::size_t pos, std::size_t count) const;
   // The whole text as one piece; moves the gap to the end.

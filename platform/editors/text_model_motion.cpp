@@ -54,23 +54,22 @@ std::size_t TTextModel::NextLineStart(std::size_t pos) const {
 
 int TTextModel::ColumnOf(std::size_t pos) const {
   int column = 0;
-  for (std::size_t i = LineStartAt(pos); i < pos; ++i)
-    column = buffer_.At(i) == '\t' ? NextTabStop(column) : column + 1;
+  buffer_.Scan(LineStartAt(pos), pos, [&](std::uint8_t c) {
+    column = c == '\t' ? NextTabStop(column) : column + 1;
+    return true;
+  });
   return column;
 }
 
 std::size_t TTextModel::PosAt(std::size_t line, int column) const {
   line = std::min(line, LineCount() - 1);
-  std::size_t pos = buffer_.LineStart(line);
-  std::size_t end = buffer_.LineEnd(line);
   int at = 0;
-  while (pos < end) {
-    int next = buffer_.At(pos) == '\t' ? NextTabStop(at) : at + 1;
-    if (next > column) break;
+  return buffer_.Scan(buffer_.LineStart(line), buffer_.LineEnd(line), [&](std::uint8_t c) {
+    int next = c == '\t' ? NextTabStop(at) : at + 1;
+    if (next > column) return false;
     at = next;
-    ++pos;
-  }
-  return pos;
+    return true;
+  });
 }
 
 std::pair<std::size_t, std::size_t> TTextModel::WordAt(std::size_t pos) const {
