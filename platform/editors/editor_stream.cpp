@@ -90,8 +90,8 @@ void TEditor::Store(TStream& s) const {
   if (withText) {
     const TTextBuffer& t = text_.Text();
     s.WriteU16(static_cast<std::uint16_t>(t.Length()));
-    s.Write(t.Front().data(), t.Front().size());
-    s.Write(t.Back().data(), t.Back().size());
+    for (std::string_view part : {t.Front(), t.Back()})
+      if (!part.empty()) s.Write(part.data(), part.size());
   }
   s.WriteU16(static_cast<std::uint16_t>(text_.Selection().anchor));
   s.WriteU16(static_cast<std::uint16_t>(text_.Selection().cursor));

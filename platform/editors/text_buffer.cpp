@@ -47,8 +47,8 @@ bool TTextBuffer::Reserve(std::size_t count) {
   try {
     std::vector<char> grown(wanted);
     std::size_t back = text_.size() - gapEnd_;
-    std::memcpy(grown.data(), text_.data(), gapStart_);
-    std::memcpy(grown.data() + wanted - back, text_.data() + gapEnd_, back);
+    if (gapStart_ > 0) std::memcpy(grown.data(), text_.data(), gapStart_);
+    if (back > 0) std::memcpy(grown.data() + wanted - back, text_.data() + gapEnd_, back);
     text_.swap(grown);
     gapEnd_ = wanted - back;
   } catch (const std::bad_alloc&) {
@@ -61,7 +61,7 @@ bool TTextBuffer::Assign(std::string_view bytes) {
   if (bytes.size() > limit_) return false;
   try {
     std::vector<char> fresh(std::max<std::size_t>(bytes.size() + 1024, 1024));
-    std::memcpy(fresh.data(), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(fresh.data(), bytes.data(), bytes.size());
     text_.swap(fresh);
   } catch (const std::bad_alloc&) {
     return false;
