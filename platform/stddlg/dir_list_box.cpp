@@ -4,7 +4,7 @@
 #include "platform/views/group.h"
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* vScrollBar)
-    : TChoiceListViewer(bounds, 1, nullptr, vScrollBar) {}
+    : TListViewer(bounds, 1, nullptr, vScrollBar) {}
 
 bool TDirListBox::NewDirectory(std::string_view directory) {
   tree_ = stddlg::ReadDirTree(directory);
@@ -31,7 +31,7 @@ std::string TDirListBox::GetText(int item, int maxLen) {
 // The directory the dialog is in stays marked while the focus moves over the tree.
 bool TDirListBox::IsSelected(int item) { return item == tree_.Current; }
 
-void TDirListBox::Choose(int) { Message(Owner, evCommand, cmDirChange, this); }
+void TDirListBox::SelectItem(int) { Message(Owner, evCommand, cmDirChange, this); }
 
 void TDirListBox::SetState(std::uint16_t aState, bool enable) {
   TListViewer::SetState(aState, enable);

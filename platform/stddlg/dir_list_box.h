@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/stddlg/dir_tree.h"
-#include "platform/stddlg/choice_list_viewer.h"
+#include "platform/views/list_viewer.h"
 
-class TDirListBox : public TChoiceListViewer {
+class TDirListBox : public TListViewer {
  public:
   TDirListBox(const TRect& bounds, TScrollBar* vScrollBar);
 
@@ -26,7 +26,7 @@ class TDirListBox : public TChoiceListViewer {
   void SetState(std::uint16_t aState, bool enable) override;
 
  protected:
-  void Choose(int item) override;
+  void SelectItem(int item) override;
 
  private:
   TDirTree tree_;

@@ -8,7 +8,7 @@ constexpr int kColumns = 2;
 }
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar)
-    : TChoiceListViewer(bounds, kColumns, nullptr, scrollBar) {}
+    : TListViewer(bounds, kColumns, nullptr, scrollBar) {}
 
 bool TFileList::ReadDirectory(std::string_view directory, std::string_view wildcard) {
   directory_.assign(directory);
@@ -53,4 +53,4 @@ std::string TFileList::GetText(int item, int maxLen) {
   return text;
 }
 
-void TFileList::Choose(int) { Message(Owner, evBroadcast, cmFileDoubleClicked, this); }
+void TFileList::SelectItem(int) { Message(Owner, evBroadcast, cmFileDoubleClicked, this); }

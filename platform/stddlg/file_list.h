@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/stddlg/choice_list_viewer.h"
+#include "platform/views/list_viewer.h"
 #include "platform/stddlg/dir_listing.h"
 
-class TFileList : public TChoiceListViewer {
+class TFileList : public TListViewer {
  public:
   // scrollBar (not owned) follows the focused entry; it may be horizontal.
   TFileList(const TRect& bounds, TScrollBar* scrollBar);
@@ -30,7 +30,7 @@ class TFileList : public TChoiceListViewer {
   std::string GetText(int item, int maxLen) override;
 
  protected:
-  void Choose(int item) override;
+  void SelectItem(int item) override;
 
  private:
   std::string directory_;

@@ -142,6 +142,8 @@ void TListViewer::SetState(std::uint16_t aState, bool enable) {
 }
 
 void TListViewer::TrackMouse(TEvent& event) {
+  // The release that ends the tracking never carries the double-click mark; the press does.
+  const bool doubleClick = event.mouse.doubleClick;
   int colWidth = Size.x / NumCols + 1;
   auto itemAt = [&](TPoint m) { return m.y + Size.y * (m.x / colWidth) + TopItem; };
   int oldItem = Focused;
@@ -172,7 +174,7 @@ void TListViewer::TrackMouse(TEvent& event) {
   } while (MouseEvent(event, evMouseMove | evMouseAuto));
   FocusItemNum(newItem);
   DrawView();
-  if (event.mouse.doubleClick && Range > Focused) SelectItem(Focused);
+  if (doubleClick && Range > Focused) SelectItem(Focused);
 }
 
 bool TListViewer::HandleKey(TEvent& event) {
