@@ -57,7 +57,7 @@ TMultiCheckBoxes::TMultiCheckBoxes(TStream& s) : TCluster(s) {
 void TMultiCheckBoxes::Sanitize() {
   if (Flags != cfOneBit && Flags != cfTwoBits && Flags != cfFourBits && Flags != cfEightBits)
     Flags = cfOneBit;
-  if (States.empty()) States = " ";
+  if (States.empty()) States.assign(1, ' ');
   std::size_t most = std::min<std::size_t>(States.size(), ItemMask() + 1);
   SelRange = static_cast<std::uint8_t>(std::clamp<std::size_t>(SelRange, 1, most));
 }
