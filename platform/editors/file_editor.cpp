@@ -11,8 +11,9 @@
 namespace {
 
 // A length byte and the name, as the dialog codes that name a file want it.
-std::string NameInfo(const std::string& name) {
-  return std::string(1, static_cast<char>(name.size())) + name;
+std::string NameInfo(std::string_view name) {
+  name = name.substr(0, maxFileNameLen);
+  return std::string(1, static_cast<char>(name.size())) + std::string(name);
 }
 
 }  // namespace
@@ -26,8 +27,13 @@ const TStreamRec* TFileEditor::GetStreamRec() const { return &RFileEditor; }
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
     : TEditor(bounds, hScrollBar, vScrollBar, indicator, maxEditorTextSize) {
-  SetFileName(fileName);
-  if (!FileName.empty()) IsValid = LoadFile();
+  if (!SetFileName(fileName)) {
+    std::string info = NameInfo(runtime::FExpand(fileName));
+    EditorDialog(edReadError, info.data());
+    IsValid = false;
+  } else if (!FileName.empty()) {
+    IsValid = LoadFile();
+  }
 }
 
 TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
@@ -49,9 +55,11 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
   if (IsValid) ApplyStoredPlace();
 }
 
-void TFileEditor::SetFileName(std::string_view name) {
-  FileName = name.empty() ? std::string() : runtime::FExpand(name);
-  if (FileName.size() > maxFileNameLen) FileName.resize(maxFileNameLen);
+bool TFileEditor::SetFileName(std::string_view name) {
+  std::string full = name.empty() ? std::string() : runtime::FExpand(name);
+  if (full.size() > maxFileNameLen) return false;
+  FileName = std::move(full);
+  return true;
 }
 
 bool TFileEditor::LoadFile() {
@@ -78,13 +86,19 @@ bool TFileEditor::LoadFile() {
 bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
 
 bool TFileEditor::SaveAs() {
-  char name[maxFileNameLen + 1] = {};
-  name[0] = static_cast<char>(FileName.size());
-  std::memcpy(name + 1, FileName.data(), FileName.size());
+  char name[maxSaveAsNameLen + 1] = {};
+  std::size_t offered = std::min(FileName.size(), maxSaveAsNameLen);
+  name[0] = static_cast<char>(offered);
+  std::memcpy(name + 1, FileName.data(), offered);
   if (EditorDialog(edSaveAs, name) == cmCancel) return false;
-  std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(name[0]), maxFileNameLen);
+  std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(name[0]), maxSaveAsNameLen);
   if (length == 0) return false;
-  SetFileName(std::string_view(name + 1, length));
+  std::string_view chosen(name + 1, length);
+  if (!SetFileName(chosen)) {
+    std::string info = NameInfo(runtime::FExpand(chosen));
+    EditorDialog(edCreateError, info.data());
+    return false;
+  }
   Message(Owner, evBroadcast, cmUpdateTitle, static_cast<void*>(nullptr));
   bool saved = SaveFile();
   // The clipboard stays the clipboard, with no file of its own.

@@ -11,7 +11,8 @@
 
 class TFileEditor : public TEditor {
  public:
-  // fileName is expanded to a full path and cut to 79 characters; empty: untitled.
+  // fileName is expanded to a full path; empty: untitled. A full name longer than
+  // maxFileNameLen is reported as unreadable (edReadError) and leaves the editor invalid.
   TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
               TIndicator* indicator, std::string_view fileName);
   // The editor's form and the file name. An unmodified text with a name was not stored:
@@ -45,7 +46,8 @@ class TFileEditor : public TEditor {
   bool StoresText() const override { return Modified() || FileName.empty(); }
 
  private:
-  void SetFileName(std::string_view name);
+  // False, and FileName unchanged, when the full name is too long.
+  bool SetFileName(std::string_view name);
 };
 
 extern const TStreamRec RFileEditor;

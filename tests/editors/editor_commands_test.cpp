@@ -109,6 +109,17 @@ TEST_F(EditorCommands, BlockKeysUseTheClipboard) {
   EXPECT_EQ(e->Text().Copy(0, 10), "cdefab");
 }
 
+TEST_F(EditorCommands, TheClipboardNeverAsksToBeSaved) {
+  TEditor* clip = MakeClipboard();
+  TEditor* a = OpenWith("abc");
+  a->SetSelect(0, 3, false);
+  Command(cmCopy);
+  EXPECT_TRUE(clip->Modified());
+  EXPECT_TRUE(clip->Owner->Valid(cmQuit));
+  EXPECT_TRUE(clip->Owner->Valid(cmClose));
+  EXPECT_TRUE(Dialogs().calls.empty());
+}
+
 TEST_F(EditorCommands, ClosingTheClipboardWindowOnlyHidesIt) {
   TEditor* clip = MakeClipboard();
   auto* window = static_cast<TEditWindow*>(clip->Owner);

@@ -138,6 +138,11 @@ TEST_F(EditorStream, MemoDataIsALengthAndTheBytes) {
   memo.GetData(out);
   const std::uint8_t expected[10] = {2, 0, 'a', 'b', 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(std::memcmp(out, expected, 10), 0);
+  // Tab is the dialog's, to move to the next control.
+  TEvent tab = TEvent::Key(kbTab);
+  memo.HandleEvent(tab);
+  EXPECT_EQ(tab.what, evKeyDown);
+  EXPECT_EQ(memo.Text().Copy(0, 10), "ab");
 }
 
 TEST_F(EditorStream, DamagedFormsAreRefusedWithoutHarm) {

@@ -51,6 +51,24 @@ TEST_F(FileEditorTest, ANameIsExpandedToAFullPath) {
   EXPECT_EQ(w->GetTitle(10), "...rel.txt");
 }
 
+TEST_F(FileEditorTest, LongPathsAreKeptWholeAndTooLongOnesRefused) {
+  std::string sub = "a_directory_with_a_rather_long_name";
+  mkdir(dir.File(sub).c_str(), 0700);
+  mkdir(dir.File(sub + "/" + sub).c_str(), 0700);
+  std::string name = sub + "/" + sub + "/notes.txt";
+  dir.Write(name, "deep");
+  ASSERT_GT(dir.File(name).size(), 79u);
+  TEditWindow* w = Open(dir.File(name));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->FileName, dir.File(name));
+  Type("x");
+  ASSERT_TRUE(w->Editor->Save());
+  EXPECT_EQ(dir.Read(name), "xdeep");
+  std::string tooLong = dir.File(std::string(260, 'n'));
+  EXPECT_EQ(Open(tooLong), nullptr);
+  EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edReadError});
+}
+
 TEST_F(FileEditorTest, SavingKeepsLineEndsBytesAndTheBackup) {
   struct Case {
     const char* name;
