@@ -61,7 +61,7 @@ TEST_F(EditorKeys, SequencesTable) {
   const TKeyCase cases[] = {
       {"typing inserts", "ab|cd", {T("xy")}, "abxy|cd"},
       {"typing replaces the selection", "a{bc|d", {T("X")}, "aX|d"},
-      {"arrows and WordStar letters move", "abc|def", {K(kbLeft), K(kbCtrlS), K(kbRight), K(kbRight), K(kbCtrlD)}, "abcd|ef"},
+      {"arrows and Ctrl letters move", "abc|def", {K(kbLeft), K(kbCtrlS), K(kbRight), K(kbRight), K(kbCtrlD)}, "abcd|ef"},
       {"words by Ctrl+arrows", "one two| three", {K(kbCtrlRight), K(kbCtrlLeft), K(kbCtrlLeft)}, "|one two three"},
       {"Ctrl+Right goes to the next word's start", "o|ne two", {K(kbCtrlRight)}, "one |two"},
       {"words by Ctrl+A and Ctrl+F", "|one two three", {K(kbCtrlF), K(kbCtrlF), K(kbCtrlA)}, "one |two three"},
@@ -127,7 +127,7 @@ TEST_F(EditorKeys, PageKeysMoveByTheViewHeightLessOne) {
   Key(kbPgDn);
   EXPECT_EQ(e->Text().LineOf(e->Text().Cursor()), static_cast<std::size_t>(page));
   EXPECT_EQ(e->Delta.y, page);
-  Key(kbCtrlC);  // the WordStar page down
+  Key(kbCtrlC);  // page down by its Ctrl letter
   EXPECT_EQ(e->Text().LineOf(e->Text().Cursor()), static_cast<std::size_t>(2 * page));
   Key(kbCtrlR);
   Key(kbPgUp);
