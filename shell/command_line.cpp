@@ -1,13 +1,12 @@
 #include "shell/command_line.h"
 
-#include "platform/editors/editors_const.h"
 #include "runtime/paths.h"
 #include "shell/edit_windows.h"
 
 namespace {
 
 std::string CutToFileNameLength(std::string text) {
-  if (text.size() > maxFileNameLen) text.resize(maxFileNameLen);
+  if (text.size() > shellFileNameMax) text.resize(shellFileNameMax);
   return text;
 }
 

@@ -1,15 +1,13 @@
 #include "shell/edit_windows.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "platform/app/program.h"
-#include "platform/dialogs/message_box.h"
 #include "platform/editors/edit_window.h"
-#include "platform/editors/editors_const.h"
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/file_dialog.h"
-#include "runtime/paths.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_texts.h"
 
@@ -31,20 +29,10 @@ std::string_view RecordText(const TFileNameRecord& rec) {
   return {reinterpret_cast<const char*>(rec.data() + 1), rec[0]};
 }
 
-// The editor keeps at most 79 characters of a name, and a longer full path cut there would
-// name some other file.
-bool NameFitsEditor(std::string_view fileName) {
-  return fileName.empty() || runtime::FExpand(fileName).size() <= maxFileNameLen;
-}
-
 }  // namespace
 
 TEditWindow* OpenEditWindow(std::string_view fileName, bool visible) {
   if (!Application || !DeskTop) return nullptr;
-  if (!NameFitsEditor(fileName)) {
-    MessageBox(txtReadError, mfError | mfOKButton, runtime::FExpand(fileName));
-    return nullptr;
-  }
   auto* window = static_cast<TEditWindow*>(
       Application->ValidView(new TEditWindow(DeskTop->GetExtent(), fileName, wnNoNumber)));
   if (!window) return nullptr;
@@ -58,7 +46,7 @@ void NewEditWindow() { OpenEditWindow({}, true); }
 void ChooseFileToOpen(std::string_view wildCard) {
   if (!Application) return;
   TFileNameRecord rec = MakeFileNameRecord(defaultFileWildCard);
-  auto* dialog = new TFileDialog(wildCard.substr(0, fileNameMax), txtOpenFileTitle,
+  auto* dialog = new TFileDialog(wildCard.substr(0, shellFileNameMax), txtOpenFileTitle,
                                  txtFileNameLabel, fdOpenButton | fdHelpButton, hlOpenFileNames);
   if (Application->ExecuteDialog(dialog, rec.data()) != cmCancel)
     OpenEditWindow(RecordText(rec), true);

@@ -1,5 +1,6 @@
 #pragma once
 // Editor windows on the desktop and the file and directory dialogs that lead to them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ class TEditWindow;
 constexpr std::uint16_t hlOpenFileNames = 100;
 constexpr std::uint16_t hlSaveAsAndDirNames = 101;
 
+// Command-line parameters and wildcards are cut to this many characters.
+constexpr std::size_t shellFileNameMax = 79;
+
 // The name the open-file dialog starts with, and the wildcard of the File menu's Open.
 constexpr std::string_view defaultFileWildCard = "PUBLIC";
 
@@ -19,8 +23,8 @@ extern TEditWindow* ClipboardWindow;
 
 // A desktop-sized editor window on fileName (empty: untitled), validated and inserted in
 // front; hidden unless visible. nullptr when it could not be made (the reason has been
-// shown). A name longer than 79 characters is not cut to another file's name: it is
-// reported as unreadable.
+// shown). The name is not cut: a full path longer than the editor keeps is reported as
+// unreadable, never opened as the file its first characters would name.
 TEditWindow* OpenEditWindow(std::string_view fileName, bool visible);
 // An "Untitled" window with an empty text.
 void NewEditWindow();

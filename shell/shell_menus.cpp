@@ -1,10 +1,10 @@
 // The menu bar and the status line of the program: every item, key and help context.
 #include "platform/core/keys.h"
 #include "platform/menus/menu.h"
-#include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
+#include "shell/shell_menu_bar.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TMenu* OptionsMenu() {
 void TShellApp::InitMenuBar() {
   TRect r = GetExtent();
   r.b.y = r.a.y + 1;
-  MenuBar = new TMenuBar(r, NewMenu(
+  MenuBar = new TShellMenuBar(r, NewMenu(
       NewSubMenu(kSystemMenuTitle, hcSystemMenu, SystemMenu(),
       NewSubMenu("~F~ile", hcFileMenu, NewMenu(StdFileMenuItems(nullptr)),
       NewSubMenu("~E~dit", hcEditMenu, EditMenu(),

@@ -78,6 +78,28 @@ TEST_F(DesktopCommands, TileAndCascadeFollowTheVisibleTileableWindows) {
   Run();
 }
 
+TEST_F(DesktopCommands, MenusOfferTheFocusedEditorsCommands) {
+  scratch.Write("a.txt", "alpha\n");
+  Start({"a.txt"});
+  Keys({kbAltS});
+  Then([] {
+    const int y = RowOf("Search again");
+    ASSERT_GT(y, 0);
+    EXPECT_EQ(Attr(static_cast<int>(Row(y).find("Search again")) + 1, y), 0x70);
+  });
+  Keys({kbEnter});  // "Find...", the first item
+  Then([] { EXPECT_TRUE(OnScreen("Text to find")); });
+  Keys({kbEsc});
+  Keys({kbAltF});
+  Then([] {
+    const int y = RowOf("Save as...");
+    EXPECT_EQ(Attr(static_cast<int>(Row(y).find("Save as...")) + 3, y), 0x70);
+  });
+  Keys({kbEsc});
+  Then([] { EXPECT_TRUE(TView::CommandEnabled(cmFind)); });
+  Run();
+}
+
 TEST_F(DesktopCommands, FindReportsATextThatIsNotThere) {
   scratch.Write("a.txt", "alpha beta\n");
   Start({"a.txt"});

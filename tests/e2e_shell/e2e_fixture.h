@@ -1,0 +1,64 @@
+#pragma once
+// End-to-end runs of the program in tmux, each in a fresh directory.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/e2e_shell/tmux_session.h"
+#include "tests/shell/scratch_dir.h"
+
+class ShellE2E : public ::testing::Test {
+ protected:
+  // Starts the program with these arguments (a shell command line's words).
+  void Launch(const std::string& args = "", int width = 80, int height = 25) {
+    session_ = std::make_unique<TmuxSession>(
+        dir.Path(), "SHELL=/bin/sh " + Program() + (args.empty() ? "" : " " + args), width,
+        height);
+  }
+  static std::string Program() { return std::string(DRAVLEX_BINARY_DIR) + "/dravlex"; }
+
+  TmuxSession& Pane() { return *session_; }
+  // Waits for text; on failure the screen goes into the report.
+  ::testing::AssertionResult Shows(const std::string& text, int timeoutMs = 5000) {
+    if (session_->WaitForText(text, timeoutMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\" never showed on\n"
+                                         << session_->Capture().Dump();
+  }
+  ::testing::AssertionResult Gone(const std::string& text, int timeoutMs = 5000) {
+    if (session_->WaitFor([&](const PaneScreen& s) { return !s.Shows(text); }, timeoutMs))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\" stayed on\n"
+                                         << session_->Capture().Dump();
+  }
+  // Waits for a message box of the standard size and place (40 x 9, centred on the 80 x 23
+  // desktop) to show text, which may be wrapped over its lines.
+  ::testing::AssertionResult ShowsMessage(std::string text, int timeoutMs = 5000) {
+    std::erase(text, ' ');
+    if (session_->WaitFor(
+            [&](const PaneScreen& s) {
+              return s.Squeezed(21, 9, 59, 16).find(text) != std::string::npos;
+            },
+            timeoutMs))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no message box said \"" << text << "\" on\n"
+                                         << session_->Capture().Dump();
+  }
+  // The desktop is up: the status line is drawn.
+  void WaitForDesktop() { ASSERT_TRUE(Shows("Alt-X Exit")); }
+  // Alt+X, and the program ends with the farewell line and status 0.
+  void QuitCleanly() {
+    Pane().Keys({"M-x"});
+    ASSERT_EQ(Pane().WaitForExit(), 0);
+  }
+
+  ScratchDir dir;
+
+ private:
+  std::unique_ptr<TmuxSession> session_;
+};
+
+// The cell's colours as the terminal shows a PC attribute.
+inline bool HasAttr(const PaneCell& c, int attr) {
+  return c.fg == AnsiOfPc(attr & 0x0F) && c.bg == AnsiOfPc((attr >> 4) & 0x07);
+}

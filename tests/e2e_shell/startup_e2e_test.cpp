@@ -1,0 +1,110 @@
+// Start, first screen, menus and the way out, as a user sees them in a terminal.
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include "tests/e2e_shell/e2e_fixture.h"
+
+namespace {
+
+TEST_F(ShellE2E, BannerThenEmptyDesktopThenFarewell) {
+  Launch();
+  ASSERT_TRUE(Shows("KaLVoRiN File Zorbler Fot PCB/Text Format Files"));
+  PaneScreen banner = Pane().Capture();
+  EXPECT_EQ(banner.RowOf("Coded By: Torvek [KLV PREZ]"),
+            banner.RowOf("KaLVoRiN File Zorbler Fot PCB/Text Format Files") + 1);
+  WaitForDesktop();
+  const PaneScreen s = Pane().Capture();
+  EXPECT_EQ(s.Row(0, 0, 40), "  ≡  File  Edit  Search  Window  Options");
+  EXPECT_EQ(s.Row(24, 0, 53), " Alt-X Exit  F1 Help  F3 Open  Alt-F3 Close  F5 Zoom ");
+  for (int y = 1; y < 24; ++y) {
+    std::string shade;
+    for (int i = 0; i < 80; ++i) shade += "░";
+    ASSERT_EQ(s.Row(y), shade) << y;
+  }
+  EXPECT_TRUE(HasAttr(s.At(10, 10), 0x71));  // the desktop
+  EXPECT_TRUE(HasAttr(s.At(5, 0), 0x74));    // "File": its hot letter
+  EXPECT_TRUE(HasAttr(s.At(6, 0), 0x70));    // and the rest
+  EXPECT_TRUE(HasAttr(s.At(1, 24), 0x74));   // "Alt-X", the key's highlight
+  EXPECT_TRUE(HasAttr(s.At(7, 24), 0x70));   // "Exit"
+  const int zoom = s.ColumnOf("F5 Zoom", 24);
+  EXPECT_TRUE(HasAttr(s.At(zoom + 3, 24), 0x78));  // Zoom is disabled: no window
+
+  Pane().Keys({"M-x"});
+  ASSERT_EQ(Pane().WaitForExit(), 0);
+  ASSERT_TRUE(Shows("KaLVoRiN File Zorbler - Coded By: Torvek"));
+  const PaneScreen end = Pane().Capture();
+  EXPECT_EQ(end.Row(0), "KaLVoRiN File Zorbler - Coded By: Torvek" + std::string(40, ' '));
+  for (int y = 1; y < 25; ++y) EXPECT_EQ(end.Row(y), std::string(80, ' ')) << y;
+}
+
+struct MenuLook {
+  std::string open;                // the key that opens the menu
+  std::vector<std::string> disabled;
+  std::vector<std::string> enabled;
+};
+
+TEST_F(ShellE2E, MenusShowWhatCanBeDoneWithoutAWindow) {
+  Launch();
+  WaitForDesktop();
+  // The highlighted first item is left out: its colour is the selection's.
+  const MenuLook menus[] = {
+      {"M-e", {"Cut", "Copy", "Paste", "Clear"}, {"Show clipboard"}},
+      {"M-s", {"Replace...", "Search again"}, {}},
+      {"M-f", {"Save ", "Save as..."}, {"Open...", "Save all", "Change dir...", "DOS shell", "Exit"}},
+      {"M-w", {"Cascade", "Close all", "Size/Move", "Zoom", "Next", "Previous", "Close"}, {}},
+  };
+  for (const MenuLook& m : menus) {
+    SCOPED_TRACE(m.open);
+    Pane().Keys({m.open});
+    ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& s) {
+      return s.Shows(m.disabled.empty() ? m.enabled.front() : m.disabled.front());
+    }));
+    const PaneScreen s = Pane().Capture();
+    const auto look = [&](const std::string& label, int attr) {
+      const int y = s.RowOf(label);
+      ASSERT_GT(y, 0) << label << "\n" << s.Dump();
+      // The label's last letter, which is never the hot one here.
+      const int x = s.ColumnOf(label, y) + static_cast<int>(label.find_last_not_of(' '));
+      EXPECT_TRUE(HasAttr(s.At(x, y), attr)) << label;
+    };
+    for (const std::string& label : m.disabled) look(label, 0x78);
+    for (const std::string& label : m.enabled) look(label, 0x70);
+    Pane().Keys({"Escape"});
+    ASSERT_TRUE(Gone(m.disabled.empty() ? m.enabled.front() : m.disabled.front()));
+  }
+  QuitCleanly();
+}
+
+std::string RunCaptured(const std::string& command, int& status) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+    status = pclose(p);
+  }
+  return out;
+}
+
+TEST_F(ShellE2E, HelpAndVersionNeedNoTerminal) {
+  int status = -1;
+  const std::string usage = RunCaptured(Program() + " --help < /dev/null", status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(usage.find("Usage: dravlex [FILE...]"), std::string::npos);
+  EXPECT_EQ(usage.find("KaLVoRiN"), std::string::npos);
+  const std::string version = RunCaptured(Program() + " --version < /dev/null", status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(version.rfind("dravlex ", 0), 0u);
+}
+
+TEST_F(ShellE2E, RefusesToRunWithoutATerminal) {
+  int status = -1;
+  const std::string out = RunCaptured(Program() + " a.txt < /dev/null 2>&1", status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  EXPECT_NE(out.find("not a terminal"), std::string::npos);
+  EXPECT_EQ(out.find("KaLVoRiN"), std::string::npos);
+  EXPECT_FALSE(dir.Exists("a.txt"));
+}
+
+}  // namespace
