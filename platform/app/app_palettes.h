@@ -8,3 +8,6 @@
 // The palette of mode apColor, apBlackWhite or apMonochrome (any other mode: colour). It
 // can be written through.
 TPalette& StandardAppPalette(int mode);
+// The initial values of those appPaletteSize entries, for programs that extend the
+// standard palettes with entries of their own.
+const std::uint8_t* StandardAppPaletteEntries(int mode);
