@@ -51,7 +51,7 @@ class DialogRecorder {
 };
 
 inline std::uint16_t DialogRecorder::Answer(int code, void* info) {
-  TDialogCall call{code, {}, {}};
+  TDialogCall call{code, {}, {}, {}};
   if (code >= edReadError && code <= edSaveModify) {
     auto* s = static_cast<const char*>(info);
     call.name.assign(s + 1, static_cast<std::uint8_t>(s[0]));

@@ -183,7 +183,9 @@ TEST_F(FileEditorTest, ClosingAModifiedTextAsks) {
     Dialogs().saveAsName = dir.File("f.txt");
     EXPECT_EQ(w->Valid(cmClose), c.closes);
     EXPECT_EQ(Dialogs().Codes(), c.codes);
-    if (c.named) EXPECT_EQ(Dialogs().calls[0].name, dir.File("f.txt"));
+    if (c.named) {
+      EXPECT_EQ(Dialogs().calls[0].name, dir.File("f.txt"));
+    }
     EXPECT_EQ(dir.Read("f.txt"), c.onDisk);
     // Once answered, closing does not ask again.
     if (c.closes) {
