@@ -10,3 +10,5 @@ for b in build-bench/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== whole program in a pseudo-terminal"
+bench/program/ptybench_run.sh build-bench
