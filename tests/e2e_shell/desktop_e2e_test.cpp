@@ -1,0 +1,186 @@
+// The Search and Window menus, the clipboard, the directory dialog, the shell escape and a
+// resized terminal, as a user meets them.
+#include <string>
+
+#include "tests/e2e_shell/e2e_fixture.h"
+
+namespace {
+
+std::string Lines(int from, int count) {
+  std::string text;
+  for (int i = from; i < from + count; ++i) text += "line " + std::to_string(i) + "\n";
+  return text;
+}
+
+TEST_F(ShellE2E, FindAndReplaceDialogsAreLaidOutAsBuilt) {
+  dir.Write("a.txt", "alpha\n");
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("alpha"));
+  Pane().Keys({"M-s", "f"});
+  ASSERT_TRUE(Shows("Text to find"));
+  PaneScreen s = Pane().Capture();
+  // 38 x 12 centred on the desktop: columns 21 to 58, screen rows 6 to 17.
+  EXPECT_EQ(s.Row(6, 21, 1), "╔");
+  EXPECT_EQ(s.Row(17, 58, 1), "╝");
+  EXPECT_NE(s.Row(6).find(" Find "), std::string::npos);
+  EXPECT_EQ(s.Row(8, 23, 13), " Text to find");
+  EXPECT_EQ(s.Row(9, 53, 3), "▐↓▌");
+  EXPECT_EQ(s.Row(11, 24, 19), " [ ] Case sensitive");
+  EXPECT_EQ(s.Row(12, 24, 21), " [ ] Whole words only");
+  EXPECT_EQ(s.ColumnOf("OK", 15), 38);
+  EXPECT_EQ(s.ColumnOf("Cancel", 15), 48);
+  Pane().Type("omega");
+  Pane().Keys({"Enter"});
+  ASSERT_TRUE(ShowsMessage("Search string not found."));
+  Pane().Keys({"Enter"});
+  ASSERT_TRUE(Gone("Search string"));
+
+  Pane().Keys({"M-s", "r"});
+  ASSERT_TRUE(Shows("New text"));
+  s = Pane().Capture();
+  // 40 x 16: columns 20 to 59, screen rows 4 to 19; the text to find is offered again.
+  EXPECT_EQ(s.Row(4, 20, 1), "╔");
+  EXPECT_EQ(s.Row(19, 59, 1), "╝");
+  EXPECT_EQ(s.Row(6, 22, 13), " Text to find");
+  EXPECT_NE(s.Row(7, 23, 31).find("omega"), std::string::npos);
+  EXPECT_EQ(s.Row(7, 54, 3), "▐↓▌");
+  EXPECT_EQ(s.Row(9, 22, 10), " New text ");
+  EXPECT_EQ(s.Row(10, 54, 3), "▐↓▌");
+  EXPECT_EQ(s.Row(12, 23, 19), " [ ] Case sensitive");
+  EXPECT_EQ(s.Row(13, 23, 21), " [ ] Whole words only");
+  EXPECT_EQ(s.Row(14, 23, 22), " [X] Prompt on replace");
+  EXPECT_EQ(s.Row(15, 23, 16), " [ ] Replace all");
+  EXPECT_EQ(s.ColumnOf("OK", 17), 40);
+  EXPECT_EQ(s.ColumnOf("Cancel", 17), 49);
+  Pane().Keys({"Escape"});
+  ASSERT_TRUE(Gone("New text"));
+  QuitCleanly();
+}
+
+TEST_F(ShellE2E, ReplacePromptKeepsAwayFromTheCursor) {
+  // A match on the first line (screen row 2) and one on line 16 (screen row 17).
+  dir.Write("a.txt", "cat\n" + Lines(2, 14) + "cat\n");
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("line 2"));
+  Pane().Keys({"M-s", "r"});
+  ASSERT_TRUE(Shows("New text"));
+  Pane().Type("cat");
+  Pane().Keys({"Tab"});
+  Pane().Type("dog");
+  Pane().Keys({"Tab", "Down", "Down", "Down", "Space", "Enter"});  // "Replace all" too
+  ASSERT_TRUE(Shows("Replace this occurence?"));
+  PaneScreen s = Pane().Capture();
+  // Desktop rows 14 to 20 are screen rows 15 to 21, columns 20 to 59.
+  EXPECT_EQ(s.Row(15, 20, 1), "╔");
+  EXPECT_NE(s.Row(15).find("Information"), std::string::npos);
+  EXPECT_EQ(s.Row(21, 59, 1), "╝");
+  Pane().Keys({"y"});
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) {
+    return p.Row(2).find("dog") != std::string::npos && p.Shows("Replace this occurence?");
+  }));
+  s = Pane().Capture();
+  // The cursor is on screen row 17 now: the prompt stays at the top, screen rows 2 to 8.
+  EXPECT_EQ(s.Row(2, 20, 1), "╔");
+  EXPECT_EQ(s.Row(8, 59, 1), "╝");
+  Pane().Keys({"n"});
+  ASSERT_TRUE(Gone("Replace this occurence?"));
+  Pane().Keys({"F2"});
+  ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen&) { return dir.Read("a.txt")[0] == 'd'; }));
+  EXPECT_EQ(dir.Read("a.txt"), "dog\n" + Lines(2, 14) + "cat\n");
+  QuitCleanly();
+}
+
+TEST_F(ShellE2E, WindowMenuMovesBetweenAndArrangesWindows) {
+  dir.Write("a.txt", "first\n");
+  dir.Write("b.txt", "second\n");
+  Launch("a.txt b.txt");
+  ASSERT_TRUE(Shows("second"));
+  Pane().Keys({"M-w", "t"});  // Tile: one above the other
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.Shows("first") && s.Shows("second"); }));
+  PaneScreen s = Pane().Capture();
+  EXPECT_NE(s.RowOf("first"), s.RowOf("second"));
+  Pane().Keys({"M-w", "a"});  // Cascade: the front window one step in
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.Row(2, 1, 1) == "╔"; }));
+  Pane().Keys({"F6"});  // Next: a.txt comes to the front
+  ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& p) {
+    return p.Row(1).find(dir.File("a.txt")) != std::string::npos;
+  })) << Pane().Capture().Dump();
+  Pane().Keys({"F5"});  // Zoom: over the whole desktop
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) {
+    return p.Row(1, 0, 1) == "╔" && p.Row(23, 79, 1) == "┘";
+  })) << Pane().Capture().Dump();
+  Pane().Keys({"C-F5", "Right", "Down", "Enter"});  // Size/Move: one cell right and down
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.Row(2, 1, 1) == "╔"; }))
+      << Pane().Capture().Dump();
+  Pane().Keys({"M-1"});  // editor windows have no number: nothing changes
+  Pane().Keys({"M-w", "o"});  // "Close all" is disabled: the menu stays open
+  ASSERT_TRUE(Shows("Close all"));
+  EXPECT_TRUE(Pane().Capture().Shows("first"));
+  Pane().Keys({"Escape", "Escape"});
+  ASSERT_TRUE(Gone("Close all"));
+  Pane().Type("changed ");
+  Pane().Keys({"M-f", "l"});  // "Save all": nothing is saved
+  ASSERT_TRUE(Gone("Save all"));
+  ASSERT_TRUE(Shows("changed first"));
+  EXPECT_EQ(dir.Read("a.txt"), "first\n");
+  Pane().Keys({"M-F3", "n"});  // closed without saving: b.txt is in front again
+  ASSERT_TRUE(Shows(dir.File("b.txt")));
+  ASSERT_TRUE(Gone(dir.File("a.txt")));
+  Pane().Keys({"M-F3"});
+  ASSERT_TRUE(Gone("second"));
+  EXPECT_EQ(dir.Read("a.txt"), "first\n");
+  QuitCleanly();
+}
+
+TEST_F(ShellE2E, ClipboardWindowAndChangeDirectory) {
+  ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0700), 0);
+  dir.Write("sub/PUBLIC", "in the subdirectory\n");
+  Launch();
+  WaitForDesktop();
+  Pane().Keys({"M-e", "s"});
+  ASSERT_TRUE(Shows("Clipboard"));
+  Pane().Keys({"M-F3"});
+  ASSERT_TRUE(Gone("Clipboard"));
+  Pane().Keys({"M-f", "c"});
+  ASSERT_TRUE(Shows("Directory name"));
+  EXPECT_TRUE(Pane().Capture().Shows("Help"));
+  Pane().Type(dir.File("sub"));
+  Pane().Keys({"Enter"});
+  ASSERT_TRUE(Gone("Directory name"));
+  Pane().Keys({"F3", "Enter"});
+  ASSERT_TRUE(Shows("in the subdirectory"));
+  QuitCleanly();
+}
+
+TEST_F(ShellE2E, DosShellComesBackToTheSameDesktop) {
+  dir.Write("a.txt", "still here\n");
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("still here"));
+  Pane().Keys({"M-f", "d"});
+  ASSERT_TRUE(Shows("Type EXIT to return..."));
+  Pane().Type("echo from the shell > shell.txt; exit");
+  Pane().Keys({"Enter"});
+  ASSERT_TRUE(Shows("still here"));
+  WaitForDesktop();
+  EXPECT_EQ(dir.Read("shell.txt"), "from the shell\n");
+  QuitCleanly();
+}
+
+TEST_F(ShellE2E, AResizedTerminalIsFilled) {
+  dir.Write("a.txt", "text\n");
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("text"));
+  Pane().Resize(100, 30);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) {
+    return s.Height() == 30 && s.Row(29).rfind(" Alt-X Exit", 0) == 0;
+  })) << Pane().Capture().Dump();
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) {
+    return s.Row(1, 99, 1) == "╗" && s.Row(28, 0, 1) == "╚";
+  })) << Pane().Capture().Dump();
+  Pane().Keys({"F3"});
+  ASSERT_TRUE(Shows("Open a file"));
+  Pane().Keys({"Escape"});
+  QuitCleanly();
+}
+
+}  // namespace
