@@ -73,6 +73,7 @@ class ShellTest : public ::testing::Test {
     for (auto& a : argStore_) argv_.push_back(a.data());
     argv_.push_back(nullptr);
     runtime::InitParams(static_cast<int>(argStore_.size()), argv_.data());
+    app_.reset();
     backend_->SetIdleHook([this] { NextStep(false); });
     app_ = std::make_unique<TShellApp>();
     backend_->SetIdleHook(nullptr);

@@ -168,6 +168,27 @@ TEST_F(StartupState, TheClipboardWindowIsHiddenAndKeepsNoUndo) {
   EXPECT_EQ(ClipboardWindow->Size, desk.b - desk.a);
 }
 
+TEST_F(StartupState, TheObjectHeapIsCappedAt3072Paragraphs) {
+  MaxHeapSize = 40960;
+  Start();
+  EXPECT_EQ(MemoryCapBytes(), 3072u * 16);
+}
+
+TEST_F(StartupState, EveryModulesStreamTypesAreRegistered) {
+  Start();
+  const std::uint16_t numbers[] = {50, 51, 69,                          // collections
+                                   1, 2, 3, 4, 5, 6, 7,                 // views
+                                   40, 41, 42, 43,                      // menus
+                                   10, 11, 12, 13, 14, 15, 27, 16, 17, 18, 19, 20,  // dialogs
+                                   30, 31,                              // application
+                                   10000, 10001,                        // help
+                                   70, 71, 72, 73, 74};                 // editors
+  for (std::uint16_t n : numbers) EXPECT_NE(FindStreamRec(n), nullptr) << n;
+  // A second application in the same process registers nothing twice.
+  Start();
+  EXPECT_NE(FindStreamRec(74), nullptr);
+}
+
 class PaletteMode : public ShellTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
