@@ -14,17 +14,17 @@ struct FieldSpec {
 
 // Reads "[-][0][width]" starting at `pos`; leaves `pos` on the type character.
 FieldSpec ReadFieldSpec(std::string_view format, std::size_t& pos) {
-  FieldSpec spec;
+  FieldSpec field;
   if (pos < format.size() && format[pos] == '-') {
-    spec.leftAlign = true;
+    field.leftAlign = true;
     ++pos;
   }
-  if (pos < format.size() && format[pos] == '0') spec.zeroPad = true;
+  if (pos < format.size() && format[pos] == '0') field.zeroPad = true;
   while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') {
-    spec.width = std::min(kMaxWidth, spec.width * 10 + static_cast<std::size_t>(format[pos] - '0'));
+    field.width = std::min(kMaxWidth, field.width * 10 + static_cast<std::size_t>(format[pos] - '0'));
     ++pos;
   }
-  return spec;
+  return field;
 }
 
 std::string Decimal(std::int64_t n) {
@@ -44,12 +44,12 @@ std::string Hex(std::int64_t n) {
   return text;
 }
 
-void AppendField(std::string& out, std::string_view text, const FieldSpec& spec) {
-  const std::size_t pad = spec.width > text.size() ? spec.width - text.size() : 0;
-  if (spec.leftAlign) {
+void AppendField(std::string& out, std::string_view text, const FieldSpec& field) {
+  const std::size_t pad = field.width > text.size() ? field.width - text.size() : 0;
+  if (field.leftAlign) {
     out += text;
     out.append(pad, ' ');
-  } else if (spec.zeroPad) {
+  } else if (field.zeroPad) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) out += '-';
     out.append(pad, '0');
@@ -89,15 +89,15 @@ std::string FormatStr(std::string_view format, const FormatArg* args, std::size_
       ++pos;
       continue;
     }
-    const FieldSpec spec = ReadFieldSpec(format, pos);
+    const FieldSpec field = ReadFieldSpec(format, pos);
     const char type = pos < format.size() ? format[pos] : '\0';
     if (type == '#') {
-      next = spec.width;
+      next = field.width;
       ++pos;
     } else if (type == 's' || type == 'd' || type == 'x' || type == 'c') {
       const FormatArg* arg = next < count ? &args[next] : nullptr;
       ++next;
-      AppendField(out, Convert(type, arg), spec);
+      AppendField(out, Convert(type, arg), field);
       ++pos;
     } else {
       out += format.substr(start, pos - start);
