@@ -38,13 +38,13 @@ std::vector<ParaSpec> RandomParas(std::mt19937& rng) {
   std::vector<ParaSpec> paras;
   const int count = std::uniform_int_distribution<int>(1, 6)(rng);
   for (int p = 0; p < count; ++p) {
-    ParaSpec spec{rng() % 2 == 0, {}};
+    ParaSpec para{rng() % 2 == 0, {}};
     const int words = std::uniform_int_distribution<int>(0, 40)(rng);
     for (int w = 0; w < words; ++w) {
-      spec.text += kWords[rng() % std::size(kWords)];
-      if (rng() % 3 != 0) spec.text += ' ';
+      para.text += kWords[rng() % std::size(kWords)];
+      if (rng() % 3 != 0) para.text += ' ';
     }
-    paras.push_back(spec);
+    paras.push_back(para);
   }
   return paras;
 }
