@@ -19,6 +19,12 @@ std::string RecordString(const std::uint8_t* bytes) {
   return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]);
 }
 
+// The packed records' options, read without binding a reference to an unaligned field.
+template <class Rec>
+std::uint16_t Options(const Rec& rec) {
+  return rec.options;
+}
+
 void SetRecordString(std::uint8_t* bytes, const std::string& text) {
   bytes[0] = static_cast<std::uint8_t>(text.size());
   std::memcpy(bytes + 1, text.data(), text.size());
@@ -116,7 +122,7 @@ TEST_F(EditorDialogTest, FindFillsTheRecordAndPassesOtherFlagsThrough) {
   Keys({kbTab, kbDown, kbSpace, kbEnter});  // to the check boxes: "Whole words only"
   EXPECT_EQ(Modal([&] { return ShellEditorDialog(edFind, &rec); }), cmOK);
   EXPECT_EQ(RecordString(rec.find), "needle");
-  EXPECT_EQ(rec.options, efBackupFiles | efPromptOnReplace | efWholeWordsOnly);
+  EXPECT_EQ(Options(rec), efBackupFiles | efPromptOnReplace | efWholeWordsOnly);
   EXPECT_EQ(HistoryStr(10, 0), "needle");
 }
 
@@ -132,7 +138,7 @@ TEST_F(EditorDialogTest, ReplaceFillsBothTextsAndItsFourOptions) {
   EXPECT_EQ(Modal([&] { return ShellEditorDialog(edReplace, &rec); }), cmOK);
   EXPECT_EQ(RecordString(rec.find), "cat");
   EXPECT_EQ(RecordString(rec.replace), "dog");
-  EXPECT_EQ(rec.options, efBackupFiles | efCaseSensitive | efReplaceAll);
+  EXPECT_EQ(Options(rec), efBackupFiles | efCaseSensitive | efReplaceAll);
   EXPECT_EQ(HistoryStr(11, 0), "dog");
 }
 
@@ -144,7 +150,7 @@ TEST_F(EditorDialogTest, CancelledFindLeavesTheRecord) {
   Keys({kbEsc});
   EXPECT_EQ(Modal([&] { return ShellEditorDialog(edFind, &rec); }), cmCancel);
   EXPECT_EQ(RecordString(rec.find), "kept");
-  EXPECT_EQ(rec.options, efCaseSensitive);
+  EXPECT_EQ(Options(rec), efCaseSensitive);
 }
 
 }  // namespace
