@@ -1,15 +1,10 @@
 #pragma once
 // Editor windows on the desktop and the file and directory dialogs that lead to them.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 class TEditWindow;
-
-// History lists of the open-file dialog and of the save-as and change-directory dialogs.
-constexpr std::uint16_t hlOpenFileNames = 100;
-constexpr std::uint16_t hlSaveAsAndDirNames = 101;
 
 // Command-line parameters and wildcards are cut to this many characters.
 constexpr std::size_t shellFileNameMax = 79;

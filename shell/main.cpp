@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/terminal_backend.h"

@@ -10,6 +10,7 @@
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
 #include "platform/editors/editors_const.h"
+#include "shell/shell_commands.h"
 #include "shell/shell_texts.h"
 
 namespace {

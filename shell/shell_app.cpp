@@ -16,8 +16,8 @@
 namespace {
 
 // Commands that need an editor (or, for Close all, that nothing carries out).
-const TCommandSet kDisabledAtStart{cmCut,      cmCopy, cmPaste, cmUndo,    cmClear,      cmSave,
-                                   cmSaveAs,   cmCloseAll, cmFind, cmReplace, cmSearchAgain};
+const TCommandSet kDisabledAtStart{cmCut,    cmCopy,     cmPaste, cmUndo,    cmClear,      cmSave,
+                                   cmSaveAs, cmCloseAll, cmFind,  cmReplace, cmSearchAgain};
 
 const TCommandSet kTileCommands{cmTile, cmCascade};
 

@@ -1,5 +1,6 @@
 #pragma once
-// Every command and help context number the program's menus, status line and windows use.
+// Every command, help context and history list number the program's menus, status line,
+// windows and dialogs use.
 // The framework's own commands (cmQuit .. cmSearchAgain) come from the framework header.
 #include <cstdint>
 
@@ -20,6 +21,13 @@ constexpr std::uint16_t cmShowClipboard = 1012;
 // Broadcasts inside accessories.
 constexpr std::uint16_t cmKeypadPress = 100;
 constexpr std::uint16_t cmCharPicked = 910;
+
+// History lists: the text to find (find and replace dialogs), the new text, the names in the
+// open-file dialog, the names in the save-as and change-directory dialogs.
+constexpr std::uint16_t hlFindText = 10;
+constexpr std::uint16_t hlReplaceText = 11;
+constexpr std::uint16_t hlOpenFileNames = 100;
+constexpr std::uint16_t hlSaveAsAndDirNames = 101;
 
 // Help contexts (hcNoContext 0 and hcDragging 1 are the framework's).
 constexpr std::uint16_t hcPuzzleWindow = 3;

@@ -9,6 +9,7 @@
 #include "platform/stddlg/file_dialog.h"
 #include "shell/edit_windows.h"
 #include "shell/search_dialogs.h"
+#include "shell/shell_commands.h"
 #include "shell/shell_texts.h"
 
 namespace {
