@@ -1,24 +1,8 @@
 #include "platform/drivers/output_writer.h"
 
-namespace {
+#include <algorithm>
 
-std::string Csi(int n, char final) {
-  return n == 1 ? std::string("\x1b[") + final : "\x1b[" + std::to_string(n) + final;
-}
-
-std::string CursorPosition(int x, int y) {
-  if (x == 0 && y == 0) return "\x1b[H";
-  return "\x1b[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H";
-}
-
-constexpr std::string_view kHideCursor = "\x1b[?25l";
-constexpr std::string_view kShowCursor = "\x1b[?25h";
-
-void KeepShorter(std::string& best, std::string candidate) {
-  if (candidate.size() < best.size()) best = std::move(candidate);
-}
-
-}  // namespace
+#include "platform/drivers/output_writer_sequences.h"
 
 TOutputWriter::TOutputWriter(const TTerminalCaps& caps) : caps_(caps), glyphs_(caps) {
   for (int a = 0; a < 256; ++a) renditions_[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
@@ -38,27 +22,155 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     repaintAll_ = true;
   }
   if (repaintAll_) {
-    acsOn_ = false;
+    term_ = TTerminalState{};
     out_ += caps_.exitAcs;
     out_ += "\x1b[0m\x1b[H\x1b[2J";
-    sgr_ = TRendition{};
-    cursorKnown_ = true;
-    at_ = {0, 0};
+    term_.sgr = TRendition{};
+    term_.cursorKnown = true;
   }
   // The cursor stays on while cells are drawn: the update goes out in one write, and
   // hiding it around every change would double what a one-cell update costs.
-  for (int y = 0; y < next.Height(); ++y)
-    for (int x = 0; x < next.Width(); ++x)
-      if (repaintAll_ || next.At(x, y) != shown_.At(x, y)) PutCell(next, x, y);
+  for (int y = 0; y < next.Height(); ++y) UpdateRow(next, y);
   repaintAll_ = false;
   SetAcs(false);
   UpdateCursor(cursor, cursorVisible, cursorBlock, next);
   return std::move(out_);
 }
 
+// Each row goes out the cheapest of its ways, tried in full: the bytes of a shift and its
+// repair depend on the moves and colour changes between the cells it leaves wrong.
+void TOutputWriter::UpdateRow(const TScreenBuffer& next, int y) {
+  int w = next.Width();
+  stale_.assign(static_cast<std::size_t>(w), repaintAll_);
+  if (!repaintAll_ && std::equal(next.Row(y), next.Row(y) + w, shown_.Row(y))) return;
+  TShiftChoices shifts;
+  if (!repaintAll_)
+    shifts = FindRowShifts({shown_.Row(y), stale_, next.Row(y), w}, caps_.insertChars,
+                           caps_.deleteChars);
+  if (!shifts.open && !shifts.bounded) {
+    PutRowChanges(next, y);
+    return;
+  }
+  TRowAttempt best = Attempt(next, y, std::nullopt);
+  for (const std::optional<TRowShift>& shift : {shifts.open, shifts.bounded}) {
+    if (!shift) continue;
+    TRowAttempt tried = Attempt(next, y, shift);
+    if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
+  }
+  out_ += best.bytes;
+  term_ = best.state;
+  std::copy(next.Row(y), next.Row(y) + w, shown_.Row(y));
+  stale_.assign(stale_.size(), false);
+}
+
+// Every way leaves the row showing `next`; only the bytes and the state differ, so the row
+// and the state are put back for the next try.
+TOutputWriter::TRowAttempt TOutputWriter::Attempt(const TScreenBuffer& next, int y,
+                                                  const std::optional<TRowShift>& shift) {
+  int w = next.Width();
+  std::size_t start = out_.size();
+  TTerminalState before = term_;
+  std::vector<TScreenCell> row(shown_.Row(y), shown_.Row(y) + w);
+  std::vector<bool> stale = stale_;
+  if (shift) PutShift(next, y, *shift);
+  PutRowChanges(next, y);
+  TRowAttempt tried{out_.substr(start), term_};
+  out_.resize(start);
+  term_ = before;
+  std::copy(row.begin(), row.end(), shown_.Row(y));
+  stale_ = std::move(stale);
+  return tried;
+}
+
+void TOutputWriter::PutShift(const TScreenBuffer& next, int y, const TRowShift& shift) {
+  int w = next.Width();
+  if (shift.count > 0) {
+    InsertCells(next, shift.at, y, shift.count);
+    if (shift.end < w) DeleteCells(next, shift.end, y, shift.count);
+  } else {
+    DeleteCells(next, shift.at, y, -shift.count);
+    if (shift.end < w) InsertCells(next, shift.end + shift.count, y, -shift.count);
+  }
+}
+
+void TOutputWriter::InsertCells(const TScreenBuffer& next, int x, int y, int count) {
+  MoveTo(next, x, y);
+  out_ += ansi::Csi(count, '@');
+  InsertIntoRow(shown_.Row(y), stale_, x, count);
+}
+
+void TOutputWriter::DeleteCells(const TScreenBuffer& next, int x, int y, int count) {
+  MoveTo(next, x, y);
+  out_ += ansi::Csi(count, 'P');
+  DeleteFromRow(shown_.Row(y), stale_, x, count);
+}
+
+void TOutputWriter::PutRowChanges(const TScreenBuffer& next, int y) {
+  for (int x = 0; x < next.Width();) x += NeedsWrite(next, x, y) ? PutRun(next, x, y) : 1;
+}
+
+bool TOutputWriter::NeedsWrite(const TScreenBuffer& next, int x, int y) const {
+  return stale_[static_cast<std::size_t>(x)] || shown_.At(x, y) != next.At(x, y);
+}
+
+// A run of one cell goes out as written cells, erased ones (when the terminal erases in
+// the current background and the cells show nothing but that) or one glyph repeated,
+// whichever is shortest. The run ends at its last cell that needs writing.
+int TOutputWriter::PutRun(const TScreenBuffer& next, int x, int y) {
+  int w = next.Width();
+  const TScreenCell& cell = next.At(x, y);
+  int len = 1;
+  for (int i = x + 1; i < w && next.At(i, y) == cell; ++i)
+    if (NeedsWrite(next, i, y)) len = i - x + 1;
+  if (len < 2) {
+    PutCell(next, x, y);
+    return 1;
+  }
+  const TGlyph& glyph = glyphs_[cell.ch];
+  std::size_t asCells = glyph.text.size() * static_cast<std::size_t>(len);
+  std::size_t erased = SIZE_MAX, repeated = SIZE_MAX;
+  if (CanErase(cell)) {
+    bool moreAfter = false;
+    for (int i = x + len; i < w && !moreAfter; ++i) moreAfter = NeedsWrite(next, i, y);
+    erased = ansi::Csi(len, 'X').size() + (moreAfter ? ansi::Csi(len, 'C').size() : 0);
+  }
+  // Clear of the last two columns: terminals disagree on where a repeat into the last one
+  // leaves the cursor, and some take one that ends next to it for one that filled it.
+  if (caps_.repeatChar && !glyph.acs && x + len < w - 1)
+    repeated = glyph.text.size() + ansi::Csi(len - 1, 'b').size();
+  if (asCells <= std::min(erased, repeated)) {
+    for (int i = 0; i < len; ++i) PutCell(next, x + i, y);
+    return len;
+  }
+  MoveTo(next, x, y);
+  SetRendition(renditions_[cell.attr]);
+  if (erased < repeated) {
+    out_ += ansi::Csi(len, 'X');
+  } else {
+    EmitGlyph(cell);
+    out_ += ansi::Csi(len - 1, 'b');
+    term_.at.x = x + len;
+  }
+  for (int i = x; i < x + len; ++i) {
+    shown_.At(i, y) = cell;
+    stale_[static_cast<std::size_t>(i)] = false;
+  }
+  return len;
+}
+
+// An erased cell has the background and nothing else: no underline, no reverse video
+// (bold and blink do not show on a blank).
+bool TOutputWriter::CanErase(const TScreenCell& cell) const {
+  const TGlyph& glyph = glyphs_[cell.ch];
+  const TRendition& r = renditions_[cell.attr];
+  return caps_.eraseChars && caps_.backColorErase && !glyph.acs && glyph.text == " " &&
+         !r.underline && !r.reverse;
+}
+
 void TOutputWriter::PutCell(const TScreenBuffer& next, int x, int y) {
   int w = next.Width();
   bool bottomRight = x == w - 1 && y == next.Height() - 1;
+  stale_[static_cast<std::size_t>(x)] = false;
   if (bottomRight && caps_.autoMargins && !caps_.deferredWrap) {
     PutBottomRightWithInsert(next);
     return;
@@ -66,9 +178,9 @@ void TOutputWriter::PutCell(const TScreenBuffer& next, int x, int y) {
   MoveTo(next, x, y);
   EmitGlyph(next.At(x, y));
   shown_.At(x, y) = next.At(x, y);
-  at_.x = x + 1;
+  term_.at.x = x + 1;
   // At the right margin the cursor is in a state terminals disagree about.
-  if (at_.x >= w) cursorKnown_ = false;
+  if (term_.at.x >= w) term_.cursorKnown = false;
 }
 
 // A terminal that wraps (and so scrolls) the moment the last cell is written gets that
@@ -86,79 +198,6 @@ void TOutputWriter::PutBottomRightWithInsert(const TScreenBuffer& next) {
   EmitGlyph(next.At(w - 2, y));
   shown_.At(w - 1, y) = next.At(w - 1, y);
   shown_.At(w - 2, y) = next.At(w - 2, y);
-  at_ = {w - 1, y};
-}
-
-void TOutputWriter::EmitGlyph(const TScreenCell& cell) {
-  const TGlyph& g = glyphs_[cell.ch];
-  SetRendition(renditions_[cell.attr]);
-  SetAcs(g.acs);
-  out_ += g.text;
-}
-
-std::optional<std::string> TOutputWriter::RewriteGap(const TScreenBuffer& next, int x) const {
-  std::string s;
-  for (int gx = at_.x; gx < x; ++gx) {
-    const TScreenCell& c = next.At(gx, at_.y);
-    if (!sgr_ || renditions_[c.attr] != *sgr_ || glyphs_[c.ch].acs != acsOn_) return std::nullopt;
-    s += glyphs_[c.ch].text;
-  }
-  return s;
-}
-
-void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
-  if (cursorKnown_ && at_.x == x && at_.y == y) return;
-  std::string best = CursorPosition(x, y);
-  if (cursorKnown_) {
-    int dx = x - at_.x;
-    int dy = y - at_.y;
-    std::string column = dx > 0 ? Csi(dx, 'C') : dx < 0 ? Csi(-dx, 'D') : "";
-    std::string fromLeft = x == 0 ? "\r" : "\r" + Csi(x, 'C');
-    if (dy == 0) {
-      KeepShorter(best, column);
-      KeepShorter(best, fromLeft);
-      if (dx > 0)
-        if (auto gap = RewriteGap(next, x)) KeepShorter(best, *gap);
-    } else if (dy > 0) {
-      KeepShorter(best, Csi(dy, 'B') + column);
-      // Line feeds move down without scrolling: the target row is on the screen.
-      KeepShorter(best, "\r" + std::string(static_cast<std::size_t>(dy), '\n') +
-                            (x == 0 ? "" : Csi(x, 'C')));
-    } else {
-      KeepShorter(best, Csi(-dy, 'A') + column);
-    }
-  }
-  out_ += best;
-  cursorKnown_ = true;
-  at_ = {x, y};
-}
-
-void TOutputWriter::SetRendition(const TRendition& r) {
-  if (sgr_ && *sgr_ == r) return;
-  out_ += SgrChange(sgr_ ? &*sgr_ : nullptr, r);
-  sgr_ = r;
-}
-
-void TOutputWriter::SetAcs(bool on) {
-  if (on == acsOn_) return;
-  out_ += on ? caps_.enterAcs : caps_.exitAcs;
-  acsOn_ = on;
-}
-
-void TOutputWriter::UpdateCursor(TPoint cursor, bool visible, bool block,
-                                 const TScreenBuffer& next) {
-  bool inside = cursor.x >= 0 && cursor.y >= 0 && cursor.x < next.Width() &&
-                cursor.y < next.Height();
-  if (!visible || !inside) {
-    if (cursorShown_.value_or(true)) out_ += kHideCursor;
-    cursorShown_ = false;
-    return;
-  }
-  MoveTo(next, cursor.x, cursor.y);
-  if (caps_.cursorShape && cursorBlock_ != block) {
-    out_ += block ? "\x1b[1 q" : "\x1b[3 q";  // blinking, as the PC's cursor was
-    cursorBlock_ = block;
-  }
-  if (!cursorShown_.value_or(false)) out_ += kShowCursor;
-  cursorShown_ = true;
+  stale_[static_cast<std::size_t>(w - 2)] = false;
+  term_.at = {w - 1, y};
 }

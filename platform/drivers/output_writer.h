@@ -1,13 +1,17 @@
 #pragma once
 // From the screen the terminal shows and the screen the views drew to the bytes that make
 // one into the other: only changed cells, the cheapest cursor moves, SGR only where the
-// attribute changes, every byte as its glyph. Pure: the caller writes the bytes.
+// attribute changes, every byte as its glyph; rows that moved sideways shifted, runs of
+// blanks erased and runs of one glyph repeated where the terminal can. Pure: the caller
+// writes the bytes.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/drivers/glyph_table.h"
+#include "platform/drivers/output_writer_shift.h"
 #include "platform/drivers/rendition.h"
 #include "platform/drivers/screen_buffer.h"
 #include "platform/drivers/terminal_caps.h"
@@ -26,6 +30,29 @@ class TOutputWriter {
   const TScreenBuffer& Shown() const { return shown_; }
 
  private:
+  // What the terminal is in now, as far as we know.
+  struct TTerminalState {
+    std::optional<TRendition> sgr;  // unknown after a wrap
+    bool cursorKnown = false;       // false after writing the last column
+    TPoint at;
+    bool acsOn = false;
+  };
+  // The bytes one way of updating a row takes, and the state they leave.
+  struct TRowAttempt {
+    std::string bytes;
+    TTerminalState state;
+  };
+
+  void UpdateRow(const TScreenBuffer& next, int y);
+  TRowAttempt Attempt(const TScreenBuffer& next, int y, const std::optional<TRowShift>& shift);
+  void PutShift(const TScreenBuffer& next, int y, const TRowShift& shift);
+  void InsertCells(const TScreenBuffer& next, int x, int y, int count);
+  void DeleteCells(const TScreenBuffer& next, int x, int y, int count);
+  void PutRowChanges(const TScreenBuffer& next, int y);
+  bool NeedsWrite(const TScreenBuffer& next, int x, int y) const;
+  // Writes the run of equal cells starting at x, the cheapest way; returns its length.
+  int PutRun(const TScreenBuffer& next, int x, int y);
+  bool CanErase(const TScreenCell& cell) const;
   void PutCell(const TScreenBuffer& next, int x, int y);
   void PutBottomRightWithInsert(const TScreenBuffer& next);
   void EmitGlyph(const TScreenCell& cell);
@@ -41,13 +68,11 @@ class TOutputWriter {
   TGlyphTable glyphs_;
   TRendition renditions_[256];
   TScreenBuffer shown_;
+  // The cells of the row being updated whose look the terminal chose (blanked by a shift).
+  std::vector<bool> stale_;
   bool repaintAll_ = true;
   std::string out_;
-  // What the terminal is in now; unknown after a clear or a wrap.
-  std::optional<TRendition> sgr_;
-  bool cursorKnown_ = false;
-  TPoint at_;
-  bool acsOn_ = false;
+  TTerminalState term_;
   std::optional<bool> cursorShown_;
   std::optional<bool> cursorBlock_;
 };

@@ -13,6 +13,13 @@ struct TTerminalCaps {
   bool deferredWrap = true;  // ... only when the next character comes (no scroll at the
                              // bottom-right cell)
   bool cursorShape = true;   // DECSCUSR chooses block or underline
+  // Editing within a row, each only where terminfo has it in the ANSI form we send: a row
+  // whose cells moved sideways, a run of blanks or of one glyph, then costs a few bytes.
+  bool insertChars = false;     // CSI n @ shifts the rest of the row right
+  bool deleteChars = false;     // CSI n P shifts it left
+  bool eraseChars = false;      // CSI n X blanks n cells, the cursor staying ...
+  bool backColorErase = false;  // ... in the current background (without it: unknown)
+  bool repeatChar = false;      // CSI n b repeats the glyph just written n more times
   // Line drawing without UTF-8: terminfo's acsc pairs (VT100 character, terminal character)
   // and the strings that switch the alternate character set on and off.
   std::string acsc;

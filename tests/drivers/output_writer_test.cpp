@@ -2,127 +2,62 @@
 // the emulator's cells equal to our screen, glyphs as Unicode and colours after mapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/drivers/output_writer.h"
-#include "runtime/cp437.h"
-#include "tests/drivers/vterm_screen.h"
+#include "tests/drivers/writer_check.h"
 
 namespace {
 
-// PC colour number to the ANSI one: blue and red trade places.
-constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+using namespace writer_check;
 
-// What VT100 line-drawing characters look like (the emulator shows them as Unicode).
-char32_t DecGraphic(char c) {
-  switch (c) {
-    case 'q': return 0x2500; case 'x': return 0x2502; case 'l': return 0x250C;
-    case 'k': return 0x2510; case 'm': return 0x2514; case 'j': return 0x2518;
-    case 't': return 0x251C; case 'u': return 0x2524; case 'w': return 0x252C;
-    case 'v': return 0x2534; case 'n': return 0x253C; case 'a': return 0x2592;
-    case 'f': return 0x00B0; case 'g': return 0x00B1;
-    case 'y': return 0x2A7D; case 'z': return 0x2A7E;  // the emulator's slanted forms
-    case '{': return 0x03C0; case '}': return 0x00A3;
-    case '~': return 0x00B7; case '`': return 0x25C6;
-    default: return 0;
+// Moves the cells of row y in [x0, x1) by k columns (right when positive); the cells left
+// behind become `fill`.
+void ShiftSpan(TScreenBuffer& s, int y, int x0, int x1, int k, TScreenCell fill) {
+  TScreenCell* row = s.Row(y);
+  std::vector<TScreenCell> was(row + x0, row + x1);
+  for (int x = x0; x < x1; ++x) {
+    int from = x - x0 - k;
+    row[x] = from >= 0 && from < x1 - x0 ? was[static_cast<std::size_t>(from)] : fill;
   }
-}
-
-constexpr const char* kXtermAcsc = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
-
-TTerminalCaps Utf8Caps(int colors, bool blink) {
-  TTerminalCaps c;
-  c.colors = colors;
-  c.canBlink = blink;
-  return c;
-}
-TTerminalCaps AsciiCaps() {
-  TTerminalCaps c;
-  c.utf8 = false;
-  c.acsc = kXtermAcsc;
-  c.enterAcs = "\x1b(0";
-  c.exitAcs = "\x1b(B";
-  return c;
-}
-TTerminalCaps MonochromeCaps() {
-  TTerminalCaps c;
-  c.monochrome = true;
-  c.colors = 0;
-  return c;
-}
-TTerminalCaps ImmediateWrapCaps() {
-  TTerminalCaps c;
-  c.deferredWrap = false;
-  return c;
-}
-
-TVtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps, const TGlyphTable& glyphs) {
-  TVtCell e;
-  if (caps.utf8)
-    e.ch = cp437::ToUnicode(cell.ch);
-  else if (glyphs[cell.ch].acs)
-    e.ch = DecGraphic(glyphs[cell.ch].text[0]);
-  else
-    e.ch = static_cast<unsigned char>(AsciiLookAlike(cell.ch));
-  int fg = cell.attr & 0x0F, bg = (cell.attr >> 4) & 7;
-  bool blinkBit = cell.attr & 0x80;
-  if (caps.monochrome) {
-    e.reverse = bg > (fg & 7);
-    e.bold = (fg & 8) && (fg & 7);
-    e.underline = (cell.attr & 0x77) == 0x01;
-    e.blink = blinkBit && caps.canBlink;
-    return e;
-  }
-  bool sixteen = caps.colors >= 16;
-  e.fg = kAnsiOfPc[fg & 7] + ((fg & 8) && sixteen ? 8 : 0);
-  e.bold = (fg & 8) && !sixteen;
-  e.bg = kAnsiOfPc[bg] + (blinkBit && !caps.canBlink && sixteen ? 8 : 0);
-  e.blink = blinkBit && caps.canBlink;
-  return e;
-}
-
-std::string Show(const TVtCell& c) {
-  std::ostringstream m;
-  m << "U+" << std::hex << int(c.ch) << std::dec << " fg " << c.fg << " bg " << c.bg
-    << (c.bold ? " bold" : "") << (c.blink ? " blink" : "") << (c.reverse ? " reverse" : "")
-    << (c.underline ? " underline" : "");
-  return m.str();
-}
-
-::testing::AssertionResult SameScreen(const TVtermScreen& vt, const TScreenBuffer& screen,
-                                      const TTerminalCaps& caps, const TGlyphTable& glyphs) {
-  for (int y = 0; y < screen.Height(); ++y)
-    for (int x = 0; x < screen.Width(); ++x) {
-      TVtCell got = vt.Cell(x, y);
-      TVtCell want = Expected(screen.At(x, y), caps, glyphs);
-      if (got.ch != want.ch || got.fg != want.fg || got.bg != want.bg || got.bold != want.bold ||
-          got.blink != want.blink || got.reverse != want.reverse || got.underline != want.underline) {
-        std::ostringstream m;
-        m << "cell (" << x << "," << y << ") byte " << int(screen.At(x, y).ch) << " attr 0x"
-          << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got) << "; want "
-          << Show(want);
-        return ::testing::AssertionFailure() << m.str();
-      }
-    }
-  return ::testing::AssertionSuccess();
 }
 
 // Random edits of the kinds views make: single cells, runs of text in one attribute,
-// filled rectangles.
+// filled rectangles, runs of one glyph (blanks, frame lines, shades), characters typed or
+// deleted inside a span that ends at a frame, a block of rows scrolled sideways.
 void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
   auto pick = [&rng](int n) { return n > 0 ? static_cast<int>(rng() % n) : 0; };
-  int kind = pick(3);
-  auto ch = static_cast<std::uint8_t>(pick(256));
+  auto anyCh = [&] { return static_cast<std::uint8_t>(pick(256)); };
+  int kind = pick(6);
+  std::uint8_t ch = anyCh();
   auto attr = static_cast<std::uint8_t>(pick(256));
   int x = pick(s.Width()), y = pick(s.Height());
+  int end = x + 1 + pick(s.Width() - x);  // a span [x, end) that ends at a frame or the margin
+  int k = 1 + pick(std::min(4, end - x));
   if (kind == 0) {
     s.At(x, y) = {ch, attr};
   } else if (kind == 1) {
-    int len = 1 + pick(s.Width() - x);
-    for (int i = 0; i < len; ++i) s.At(x + i, y) = {static_cast<std::uint8_t>(pick(256)), attr};
+    for (int i = x; i < end; ++i) s.At(i, y) = {anyCh(), attr};
+  } else if (kind == 2) {
+    const std::uint8_t runs[] = {' ', ' ', 0xCD, 0xB0, 0xC4, ch};
+    TScreenCell run{runs[pick(6)], attr};
+    for (int i = x; i < end; ++i) s.At(i, y) = run;
+  } else if (kind == 3) {
+    bool typed = pick(2);
+    std::vector<TScreenCell> was(s.Row(y), s.Row(y) + s.Width());
+    ShiftSpan(s, y, x, end, typed ? k : -k, {' ', attr});
+    // Typed text that repeats some of what was there: the cells the terminal blanks on
+    // inserting must be written even where they held what they hold now.
+    if (typed)
+      for (int i = x; i < x + k; ++i)
+        s.At(i, y) = pick(2) ? was[static_cast<std::size_t>(i)] : TScreenCell{anyCh(), attr};
+  } else if (kind == 4) {
+    int h = 1 + pick(s.Height() - y);
+    for (int r = y; r < y + h; ++r) ShiftSpan(s, r, x, end, pick(2) ? k : -k, {' ', attr});
   } else {
     int w = 1 + pick(s.Width() - x), h = 1 + pick(s.Height() - y);
     for (int r = y; r < y + h; ++r)
@@ -130,22 +65,6 @@ void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
   }
 }
 
-// The CSI sequences of s (ESC [ parameters intermediates final), one string each.
-std::vector<std::string> CsiSequences(const std::string& s, std::string* rest = nullptr) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
-      std::size_t j = i + 2;
-      while (j < s.size() && !(s[j] >= '@' && s[j] <= '~')) ++j;
-      out.push_back(s.substr(i, j + 1 - i));
-      i = j + 1;
-    } else {
-      if (rest) *rest += s[i];
-      ++i;
-    }
-  }
-  return out;
-}
 std::string WithoutCsi(const std::string& s) {
   std::string rest;
   CsiSequences(s, &rest);
@@ -165,6 +84,24 @@ struct WriterCase {
 };
 void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 
+// The editing functions an update used, by the finals of its sequences, and the ones it
+// may use on that terminal (inserting also places the bottom-right cell where writing it
+// would scroll).
+std::string EditingUsed(const std::string& bytes) {
+  std::string used;
+  for (char f : CsiFinals(bytes))
+    if (std::string_view("@PXb").find(f) != std::string_view::npos) used += f;
+  return used;
+}
+std::string EditingAllowed(const TTerminalCaps& c) {
+  std::string allowed;
+  if (c.insertChars || (c.autoMargins && !c.deferredWrap)) allowed += '@';
+  if (c.deleteChars) allowed += 'P';
+  if (c.eraseChars && c.backColorErase) allowed += 'X';
+  if (c.repeatChar) allowed += 'b';
+  return allowed;
+}
+
 class WriterAgainstEmulator : public ::testing::TestWithParam<WriterCase> {};
 
 TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
@@ -174,13 +111,17 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   TVtermScreen vt(c.width, c.height, c.caps.utf8);
   TScreenBuffer screen(c.width, c.height);
   std::mt19937 rng(1234);
-  for (int round = 0; round < 150; ++round) {
+  std::string used;
+  for (int round = 0; round < 300; ++round) {
     int edits = static_cast<int>(rng() % 6);
     for (int i = 0; i < edits; ++i) RandomEdit(screen, rng);
-    if (round % 37 == 36) writer.Invalidate();
+    if (round % 73 == 72) writer.Invalidate();
     TPoint cursor{static_cast<int>(rng() % c.width), static_cast<int>(rng() % c.height)};
     bool visible = rng() % 3 != 0;
-    vt.Feed(writer.Update(screen, cursor, visible, rng() % 2));
+    std::string bytes = writer.Update(screen, cursor, visible, rng() % 2);
+    vt.Feed(bytes);
+    for (char f : EditingUsed(bytes))
+      if (used.find(f) == std::string::npos) used += f;
     ASSERT_TRUE(SameScreen(vt, screen, c.caps, glyphs)) << "round " << round;
     ASSERT_EQ(vt.CursorVisible(), visible) << "round " << round;
     if (visible) {
@@ -189,7 +130,14 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
     }
     ASSERT_EQ(vt.ScrolledLines(), 0) << "round " << round;
   }
+  std::string allowed = EditingAllowed(c.caps);
+  for (char f : used) EXPECT_NE(allowed.find(f), std::string::npos) << "used CSI " << f;
+  // On a screen wide enough for them, every function the terminal has was exercised.
+  if (c.width >= 20)
+    for (char f : allowed) EXPECT_NE(used.find(f), std::string::npos) << "never used CSI " << f;
 }
+
+constexpr std::string_view kAll = "iderb";
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, WriterAgainstEmulator,
@@ -201,7 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WriterCase{"ImmediateWrap", ImmediateWrapCaps(), 40, 10},
                       WriterCase{"Narrow", Utf8Caps(16, true), 3, 2},
                       WriterCase{"ImmediateWrapNarrow", ImmediateWrapCaps(), 2, 2},
-                      WriterCase{"OneCell", Utf8Caps(16, true), 1, 1}),
+                      WriterCase{"OneCell", Utf8Caps(16, true), 1, 1},
+                      WriterCase{"AllEditing", With(Utf8Caps(256, true), kAll), 80, 25},
+                      WriterCase{"InsertDelete", With(Utf8Caps(256, true), "id"), 80, 25},
+                      WriterCase{"EraseBceColors8", With(Utf8Caps(8, true), "ideb"), 80, 25},
+                      WriterCase{"EraseWithoutBce", With(Utf8Caps(16, false), "er"), 80, 25},
+                      WriterCase{"BceWithoutErase", With(Utf8Caps(16, true), "ib"), 80, 25},
+                      WriterCase{"DeleteOnly", With(Utf8Caps(16, true), "d"), 80, 25},
+                      WriterCase{"AsciiAllEditing", With(AsciiCaps(), kAll), 80, 25},
+                      WriterCase{"MonochromeAllEditing", With(MonochromeCaps(), kAll), 80, 25},
+                      WriterCase{"ImmediateWrapAllEditing", With(ImmediateWrapCaps(), kAll), 40, 10},
+                      WriterCase{"NarrowAllEditing", With(Utf8Caps(16, true), kAll), 3, 2},
+                      WriterCase{"OneCellAllEditing", With(Utf8Caps(16, true), kAll), 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OutputWriterTest, AllBytesShowAsTheirGlyphs) {

@@ -13,6 +13,7 @@ struct TVtCell {
   bool blink = false;
   bool reverse = false;
   bool underline = false;
+  bool erased = false;  // blanked by an erase, insert or delete, never written
 };
 
 class TVtermScreen {
@@ -42,7 +43,8 @@ class TVtermScreen {
     VTermScreenCell c{};
     vterm_screen_get_cell(screen_, VTermPos{y, x}, &c);
     TVtCell out;
-    out.ch = c.chars[0] ? c.chars[0] : U' ';
+    out.erased = c.chars[0] == 0;
+    out.ch = out.erased ? U' ' : c.chars[0];
     out.fg = ColorIndex(c.fg, true);
     out.bg = ColorIndex(c.bg, false);
     out.bold = c.attrs.bold;

@@ -1,0 +1,110 @@
+#include "platform/drivers/output_writer_shift.h"
+
+#include <algorithm>
+
+namespace {
+
+// Counts, for every candidate shift, the cells that would still be wrong after it, with
+// running sums so that each boundary costs one step.
+class TShiftSearch {
+ public:
+  explicit TShiftSearch(const TRowPair& row) : row_(row), w_(row.width) {
+    wrongBefore_.assign(static_cast<std::size_t>(w_) + 1, 0);
+    for (int x = 0; x < w_; ++x) wrongBefore_[x + 1] = wrongBefore_[x] + !Shows(x, x);
+    first_ = 0;
+    while (first_ < w_ && Shows(first_, first_)) ++first_;
+  }
+
+  TShiftChoices Find(bool canInsert, bool canDelete) {
+    int plain = WrongAsIs(first_, w_);
+    for (int k = 1; first_ + k < w_; ++k) {
+      if (canInsert && Shows(first_, first_ + k)) TryInsert(k, canDelete);
+      if (canDelete && Shows(first_ + k, first_)) TryDelete(k, canInsert);
+    }
+    TShiftChoices found;
+    if (open_.cost < plain) found.open = open_.shift;
+    if (bounded_.cost < plain) found.bounded = bounded_.shift;
+    return found;
+  }
+
+ private:
+  struct TBest {
+    int cost = 1 << 30;
+    TRowShift shift;
+    void Offer(int c, const TRowShift& s) {
+      if (c < cost) {
+        cost = c;
+        shift = s;
+      }
+    }
+  };
+
+  // The terminal's cell `from` shows what cell `to` should.
+  bool Shows(int from, int to) const {
+    return !row_.stale[from] && row_.shown[from] == row_.next[to];
+  }
+  int WrongAsIs(int lo, int hi) const { return lo < hi ? wrongBefore_[hi] - wrongBefore_[lo] : 0; }
+  int WrongMoved(int lo, int hi) const { return lo < hi ? movedBefore_[hi] - movedBefore_[lo] : 0; }
+
+  // Running sums of the cells wrong once the cells from `lo` on show those `k` columns away.
+  void CountMoved(int lo, int hi, int k) {
+    movedBefore_.assign(static_cast<std::size_t>(w_) + 1, 0);
+    for (int x = 0; x < w_; ++x)
+      movedBefore_[x + 1] = movedBefore_[x] + (x >= lo && x < hi && !Shows(x - k, x));
+  }
+
+  // Inserting k at the first wrong cell blanks k cells and pushes k off the margin; putting
+  // the cells from r on back (deleting k at r) blanks the last k.
+  void TryInsert(int k, bool canDelete) {
+    int a = first_;
+    CountMoved(a + k, w_, k);
+    open_.Offer(k + WrongMoved(a + k, w_), {a, k, w_});
+    if (!canDelete) return;
+    for (int r = a + k + 1; r < w_ - k; ++r)
+      bounded_.Offer(2 * k + WrongMoved(a + k, r) + WrongAsIs(r, w_ - k), {a, k, r});
+  }
+
+  // Deleting k at the first wrong cell blanks the last k; putting the cells from r on back
+  // (inserting k at r - k) blanks the k before r instead.
+  void TryDelete(int k, bool canInsert) {
+    int a = first_;
+    CountMoved(a, w_ - k, -k);
+    open_.Offer(WrongMoved(a, w_ - k) + k, {a, -k, w_});
+    if (!canInsert) return;
+    for (int r = a + k + 1; r < w_; ++r)
+      bounded_.Offer(WrongMoved(a, r - k) + k + WrongAsIs(r, w_), {a, -k, r});
+  }
+
+  const TRowPair& row_;
+  int w_;
+  int first_;
+  std::vector<int> wrongBefore_;
+  std::vector<int> movedBefore_;
+  TBest open_;
+  TBest bounded_;
+};
+
+}  // namespace
+
+TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete) {
+  if (row.width < 2 || (!canInsert && !canDelete)) return {};
+  return TShiftSearch(row).Find(canInsert, canDelete);
+}
+
+void InsertIntoRow(TScreenCell* row, std::vector<bool>& stale, int at, int count) {
+  int w = static_cast<int>(stale.size());
+  for (int x = w - 1; x >= at + count; --x) {
+    row[x] = row[x - count];
+    stale[x] = stale[x - count];
+  }
+  for (int x = at; x < std::min(at + count, w); ++x) stale[x] = true;
+}
+
+void DeleteFromRow(TScreenCell* row, std::vector<bool>& stale, int at, int count) {
+  int w = static_cast<int>(stale.size());
+  for (int x = at; x < w - count; ++x) {
+    row[x] = row[x + count];
+    stale[x] = stale[x + count];
+  }
+  for (int x = std::max(at, w - count); x < w; ++x) stale[x] = true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Rows whose cells moved sideways (a character typed or deleted, a view scrolled by a
+// column) cost a few bytes with the terminal's insert- and delete-character functions and a
+// repair of what the shift disturbed, instead of a rewrite of every moved cell.
+#include <optional>
+#include <vector>
+
+#include "platform/drivers/screen_buffer.h"
+
+struct TRowShift {
+  int at = 0;     // the first column that moves
+  int count = 0;  // columns moved: > 0 to the right (inserted at `at`), < 0 to the left
+  int end = 0;    // cells from here on are put back where they were; the row's width: none
+};
+
+// A row as the terminal shows it (cells flagged stale show something we do not know) and as
+// it should be.
+struct TRowPair {
+  const TScreenCell* shown;
+  const std::vector<bool>& stale;
+  const TScreenCell* next;
+  int width;
+};
+
+// The shifts that leave fewest cells to repair, each only when that is fewer than a plain
+// rewrite leaves: one moving the whole rest of the row (the cells pushed past the margin are
+// lost), one that also puts back the cells from a boundary on (a frame, a scroll bar, what
+// lies beyond the window), which takes both functions.
+struct TShiftChoices {
+  std::optional<TRowShift> open;
+  std::optional<TRowShift> bounded;
+};
+TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete);
+
+// What the terminal's row shows after inserting or deleting `count` cells at `at`: the
+// cells it blanks, in a colour of its own choosing, become stale.
+// `stale` has one flag for each cell of `row`.
+void InsertIntoRow(TScreenCell* row, std::vector<bool>& stale, int at, int count);
+void DeleteFromRow(TScreenCell* row, std::vector<bool>& stale, int at, int count);

@@ -1,0 +1,158 @@
+#pragma once
+// What the output writer's tests share: the terminal profiles, and the check that an
+// emulator fed the writer's bytes shows our screen, glyphs as Unicode and colours mapped.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/glyph_table.h"
+#include "platform/drivers/screen_buffer.h"
+#include "platform/drivers/terminal_caps.h"
+#include "runtime/cp437.h"
+#include "tests/drivers/vterm_screen.h"
+
+namespace writer_check {
+
+// PC colour number to the ANSI one: blue and red trade places.
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// What VT100 line-drawing characters look like (the emulator shows them as Unicode).
+inline char32_t DecGraphic(char c) {
+  switch (c) {
+    case 'q': return 0x2500; case 'x': return 0x2502; case 'l': return 0x250C;
+    case 'k': return 0x2510; case 'm': return 0x2514; case 'j': return 0x2518;
+    case 't': return 0x251C; case 'u': return 0x2524; case 'w': return 0x252C;
+    case 'v': return 0x2534; case 'n': return 0x253C; case 'a': return 0x2592;
+    case 'f': return 0x00B0; case 'g': return 0x00B1;
+    case 'y': return 0x2A7D; case 'z': return 0x2A7E;  // the emulator's slanted forms
+    case '{': return 0x03C0; case '}': return 0x00A3;
+    case '~': return 0x00B7; case '`': return 0x25C6;
+    default: return 0;
+  }
+}
+
+inline TTerminalCaps Utf8Caps(int colors, bool blink) {
+  TTerminalCaps c;
+  c.colors = colors;
+  c.canBlink = blink;
+  return c;
+}
+inline TTerminalCaps AsciiCaps() {
+  TTerminalCaps c;
+  c.utf8 = false;
+  c.acsc = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+  c.enterAcs = "\x1b(0";
+  c.exitAcs = "\x1b(B";
+  return c;
+}
+inline TTerminalCaps MonochromeCaps() {
+  TTerminalCaps c;
+  c.monochrome = true;
+  c.colors = 0;
+  return c;
+}
+inline TTerminalCaps ImmediateWrapCaps() {
+  TTerminalCaps c;
+  c.deferredWrap = false;
+  return c;
+}
+
+// The editing functions a terminal has, as letters: i insert, d delete, e erase, b back
+// colour erase, r repeat.
+inline TTerminalCaps With(TTerminalCaps c, std::string_view editing) {
+  c.insertChars = editing.find('i') != std::string_view::npos;
+  c.deleteChars = editing.find('d') != std::string_view::npos;
+  c.eraseChars = editing.find('e') != std::string_view::npos;
+  c.backColorErase = editing.find('b') != std::string_view::npos;
+  c.repeatChar = editing.find('r') != std::string_view::npos;
+  return c;
+}
+
+inline TVtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
+                        const TGlyphTable& glyphs) {
+  TVtCell e;
+  if (caps.utf8)
+    e.ch = cp437::ToUnicode(cell.ch);
+  else if (glyphs[cell.ch].acs)
+    e.ch = DecGraphic(glyphs[cell.ch].text[0]);
+  else
+    e.ch = static_cast<unsigned char>(AsciiLookAlike(cell.ch));
+  int fg = cell.attr & 0x0F, bg = (cell.attr >> 4) & 7;
+  bool blinkBit = cell.attr & 0x80;
+  if (caps.monochrome) {
+    e.reverse = bg > (fg & 7);
+    e.bold = (fg & 8) && (fg & 7);
+    e.underline = (cell.attr & 0x77) == 0x01;
+    e.blink = blinkBit && caps.canBlink;
+    return e;
+  }
+  bool sixteen = caps.colors >= 16;
+  e.fg = kAnsiOfPc[fg & 7] + ((fg & 8) && sixteen ? 8 : 0);
+  e.bold = (fg & 8) && !sixteen;
+  e.bg = kAnsiOfPc[bg] + (blinkBit && !caps.canBlink && sixteen ? 8 : 0);
+  e.blink = blinkBit && caps.canBlink;
+  return e;
+}
+
+inline std::string Show(const TVtCell& c) {
+  std::ostringstream m;
+  m << "U+" << std::hex << int(c.ch) << std::dec << " fg " << c.fg << " bg " << c.bg
+    << (c.bold ? " bold" : "") << (c.blink ? " blink" : "") << (c.reverse ? " reverse" : "")
+    << (c.underline ? " underline" : "") << (c.erased ? " erased" : "");
+  return m.str();
+}
+
+// Erased cells count only where the terminal erases in the current background; there they
+// match a blank of that background (bold and blink do not show on a blank), elsewhere
+// their colour is the terminal's choice and so always wrong.
+inline ::testing::AssertionResult SameScreen(const TVtermScreen& vt, const TScreenBuffer& screen,
+                                             const TTerminalCaps& caps,
+                                             const TGlyphTable& glyphs) {
+  bool erasedOk = caps.eraseChars && caps.backColorErase;
+  for (int y = 0; y < screen.Height(); ++y)
+    for (int x = 0; x < screen.Width(); ++x) {
+      TVtCell got = vt.Cell(x, y);
+      TVtCell want = Expected(screen.At(x, y), caps, glyphs);
+      bool looseBlank = got.erased && erasedOk;
+      if ((got.erased && !erasedOk) || got.ch != want.ch || got.fg != want.fg ||
+          got.bg != want.bg || got.reverse != want.reverse || got.underline != want.underline ||
+          (!looseBlank && (got.bold != want.bold || got.blink != want.blink))) {
+        std::ostringstream m;
+        m << "cell (" << x << "," << y << ") byte " << int(screen.At(x, y).ch) << " attr 0x"
+          << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got) << "; want "
+          << Show(want);
+        return ::testing::AssertionFailure() << m.str();
+      }
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// The CSI sequences of s (ESC [ parameters intermediates final), one string each; the
+// other bytes go to `rest`.
+inline std::vector<std::string> CsiSequences(const std::string& s, std::string* rest = nullptr) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
+      std::size_t j = i + 2;
+      while (j < s.size() && !(s[j] >= '@' && s[j] <= '~')) ++j;
+      out.push_back(s.substr(i, j + 1 - i));
+      i = j + 1;
+    } else {
+      if (rest) *rest += s[i];
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The finals of the CSI sequences in s, each once, in order of first use.
+inline std::string CsiFinals(const std::string& s) {
+  std::string finals;
+  for (const std::string& seq : CsiSequences(s))
+    if (finals.find(seq.back()) == std::string::npos) finals += seq.back();
+  return finals;
+}
+
+}  // namespace writer_check
