@@ -4,7 +4,7 @@
 #include "platform/menus/status_line.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
-#include "shell/shell_menu_bar.h"
+#include "platform/menus/menu_bar.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TMenu* OptionsMenu() {
 void TShellApp::InitMenuBar() {
   TRect r = GetExtent();
   r.b.y = r.a.y + 1;
-  MenuBar = new TShellMenuBar(r, NewMenu(
+  MenuBar = new TMenuBar(r, NewMenu(
       NewSubMenu(kSystemMenuTitle, hcSystemMenu, SystemMenu(),
       NewSubMenu("~F~ile", hcFileMenu, NewMenu(StdFileMenuItems(nullptr)),
       NewSubMenu("~E~dit", hcEditMenu, EditMenu(),

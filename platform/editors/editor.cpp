@@ -22,7 +22,7 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrol
 
 TEditor::~TEditor() {
   if (Clipboard == this) Clipboard = nullptr;
-  if (State & sfFocused)
+  if (State & sfActive)
     DisableCommands({cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmFind, cmReplace, cmSearchAgain,
                      cmSave, cmSaveAs});
 }
@@ -132,11 +132,11 @@ void TEditor::ScrollBarChanged() {
 // --- commands -----------------------------------------------------------------------------
 
 void TEditor::SetEditCmdState(std::uint16_t command, bool enable) {
-  // An editor that is not focused leaves the commands to the one that is, except the
-  // moment it loses the focus.
-  if (State & sfFocused)
+  // The editor of the active window owns the commands; it keeps them while a menu or the
+  // status line has the focus for a moment, and gives them up when its window does.
+  if (State & sfActive)
     SetCmdState(TCommandSet{command}, enable);
-  else if (releasingFocus_)
+  else if (deactivating_)
     DisableCommands(TCommandSet{command});
 }
 
@@ -157,11 +157,9 @@ void TEditor::SetState(std::uint16_t aState, bool enable) {
   if (aState & sfActive) {
     if (HScrollBar) HScrollBar->SetState(sfVisible, enable);
     if (VScrollBar) VScrollBar->SetState(sfVisible, enable);
-  }
-  if (aState & sfFocused) {
-    releasingFocus_ = !enable;
+    deactivating_ = !enable;
     UpdateCommands();
-    releasingFocus_ = false;
+    deactivating_ = false;
   }
 }
 

@@ -146,7 +146,7 @@ class TEditor : public TView {
   bool trackPending_ = false;
   bool centerPending_ = false;  // the cursor's line goes to the middle (a search moved far)
   bool textStored_ = true;
-  bool releasingFocus_ = false;
+  bool deactivating_ = false;
   bool updatingBars_ = false;
   TSelection storedPlace_;
   TPoint storedDelta_;

@@ -55,6 +55,16 @@ TEST_F(EditorCommands, FollowTheFocusedEditorsState) {
   // Back to the editor, then it closes.
   e->Owner->Select();
   EXPECT_EQ(Enabled(), "SAFRG--p-u");
+  // A menu takes the focus from the whole desktop while it runs: the active window's
+  // editor keeps its commands, so the menu can offer them.
+  auto* menu = new TView(TRect(0, 0, 10, 1));
+  menu->Options |= ofSelectable;
+  Application->Insert(menu);
+  menu->Select();
+  ASSERT_FALSE(e->GetState(sfFocused));
+  EXPECT_EQ(Enabled(), "SAFRG--p-u");
+  Application->Remove(menu);
+  DeskTop->Select();
   DeskTop->Remove(e->Owner);
   EXPECT_EQ(Enabled().substr(0, 5), "-----");
 }
