@@ -24,6 +24,8 @@ struct TTerminfo {
   int colors = 8;
   bool autoMargins = true;
   bool deferredWrap = true;
+  bool backColorErase = false;
+  std::string insertChars, deleteChars, eraseChars, repeatChar;
   std::string blink, acsc, enterAcs, exitAcs, enterCa, exitCa, keypadOn, keypadOff;
   std::string cursorNormal, cursorStyle, cursorStyleReset;
 };
@@ -63,6 +65,12 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   caps.autoMargins = ti.autoMargins;
   caps.deferredWrap = ti.deferredWrap;
   caps.cursorShape = !ti.cursorStyle.empty();
+  // The writer sends these in the ANSI form; an entry with another form goes without.
+  caps.insertChars = ti.insertChars == "\x1b[%p1%d@";
+  caps.deleteChars = ti.deleteChars == "\x1b[%p1%dP";
+  caps.eraseChars = ti.eraseChars == "\x1b[%p1%dX";
+  caps.backColorErase = ti.backColorErase;
+  caps.repeatChar = ti.repeatChar == "%p1%c\x1b[%p2%{1}%-%db";
   caps.acsc = ti.acsc;
   caps.enterAcs = ti.enterAcs;
   caps.exitAcs = ti.exitAcs;
@@ -242,6 +250,11 @@ TTerminfo ReadTerminfo(int fd) {
   t.colors = n < 0 ? 0 : n;
   t.autoMargins = tigetflag(const_cast<char*>("am")) > 0;
   t.deferredWrap = tigetflag(const_cast<char*>("xenl")) > 0;
+  t.backColorErase = tigetflag(const_cast<char*>("bce")) > 0;
+  t.insertChars = StringCap("ich");
+  t.deleteChars = StringCap("dch");
+  t.eraseChars = StringCap("ech");
+  t.repeatChar = StringCap("rep");
   t.blink = StringCap("blink");
   t.acsc = StringCap("acsc");
   t.enterAcs = StringCap("smacs");

@@ -133,8 +133,9 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   std::string allowed = EditingAllowed(c.caps);
   for (char f : used) EXPECT_NE(allowed.find(f), std::string::npos) << "used CSI " << f;
   // On a screen wide enough for them, every function the terminal has was exercised.
-  if (c.width >= 20)
+  if (c.width >= 20) {
     for (char f : allowed) EXPECT_NE(used.find(f), std::string::npos) << "never used CSI " << f;
+  }
 }
 
 constexpr std::string_view kAll = "iderb";

@@ -82,16 +82,26 @@ class TerminalBackendTest : public ::testing::Test {
     return done();
   }
   bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
+  std::string ScreenLine(int y) {
+    std::istringstream lines(Screen());
+    std::string line;
+    for (int i = 0; i <= y && std::getline(lines, line); ++i) {
+    }
+    return line;
+  }
 
-  void StartProbe() {
-    Type(std::string(DRAVLEX_BINARY_DIR) + "/tests/terminal_probe " + dir_ + "/pid " + dir_ +
-         "/shell_done; echo EXIT=$?");
+  // The probe, with TERM set to `term` when one is given; the modes it sets are checked
+  // under the shell's own entry only (others lack an alternate screen or keypad mode).
+  void StartProbe(const std::string& term = "") {
+    Type((term.empty() ? "" : "TERM=" + term + " ") + std::string(DRAVLEX_BINARY_DIR) +
+         "/tests/terminal_probe " + dir_ + "/pid " + dir_ + "/shell_done; echo EXIT=$?");
     ASSERT_TRUE(WaitFor([&] { return Shows("PROBE 80x25"); })) << Screen();
+    ASSERT_TRUE(WaitFor([&] { return Exists("pid"); }));
+    if (!term.empty()) return;
     ASSERT_EQ(Flag("alternate_on"), "1");
     EXPECT_EQ(Flag("mouse_button_flag"), "1") << "drag reports (1002) on";
     EXPECT_EQ(Flag("mouse_sgr_flag"), "1");
     EXPECT_EQ(Flag("keypad_flag"), "1");
-    ASSERT_TRUE(WaitFor([&] { return Exists("pid"); }));
   }
 
   // The shell is back as it was: normal screen, prompt, modes, mouse off, cursor on.
@@ -208,6 +218,40 @@ TEST_F(TerminalBackendTest, ShellEscapeHandsTheTerminalBackAndRepaints) {
   EXPECT_EQ(Flag("mouse_button_flag"), "1");
   Keys("q");
   ExpectRestored("EXIT=0");
+}
+
+// The probe's framed row after typing at its start, deleting there and cutting the text
+// short, under terminal types whose entries offer different editing functions: what tmux
+// shows must be the row, the frame and the desktop beyond it in place.
+TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOffers) {
+  struct Case {
+    const char* term;
+    const char* editing;
+  };
+  const Case cases[] = {{"tmux-256color", "EDIT id"}, {"xterm-256color", "EDIT idebr"},
+                        {"linux", "EDIT ideb"}, {"vt100", "EDIT"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
+    Type("clear");
+    StartProbe(c.term);
+    EXPECT_EQ(ScreenLine(4), c.editing);
+    std::string text = "The quick brown fox jumps over the lazy dog";
+    for (char key : std::string("iixxxie")) {
+      if (key == 'i') text.insert(0, 1, 'X');
+      if (key == 'x') text.erase(0, 1);
+      if (key == 'e') text.resize(3);
+      std::string shown = text.substr(0, 40);
+      shown.resize(40, ' ');
+      std::string row = "\u2551" + shown + "\u2551";
+      for (int x = 42; x < 80; ++x) row += "\u2591";
+      Keys(std::string(1, key));
+      EXPECT_TRUE(WaitFor([&] { return ScreenLine(5) == row; }, 3000))
+          << "after " << key << "\n" << ScreenLine(5) << "\n" << row;
+    }
+    Keys("q");
+    ExpectRestored("EXIT=0");
+  }
 }
 
 TEST_F(TerminalBackendTest, SurvivesTinySizesAndRedrawsAtEachSize) {

@@ -1,12 +1,15 @@
 // A tiny full-screen program on the terminal backend for the tmux tests: it shows its size,
-// the last key and paste, and reacts to a few keys (q quits, c crashes, s runs a shell
-// command the way the shell escape does).
+// the last key and paste, the editing functions it found in terminfo and a framed text row,
+// and reacts to a few keys (q quits, c crashes, s runs a shell command the way the shell
+// escape does; i, x and e type at, delete from and cut short the framed text).
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <algorithm>
 
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/terminal_backend.h"
@@ -15,6 +18,9 @@ namespace {
 
 std::string lastKey = "KEY none";
 std::string lastPaste = "PASTE none";
+std::string editing = "EDIT ";
+std::string framedText = "The quick brown fox jumps over the lazy dog";
+constexpr int kFrameWidth = 40;
 
 void Put(int x, int y, const std::string& text, std::uint8_t attr) {
   if (y >= ScreenHeight) return;
@@ -29,7 +35,13 @@ void Draw() {
   Put(0, 1, "\xC9\xCD\xBB\xB0\xB1\xB2\x01\x1A", 0x1F);
   Put(0, 2, lastKey, 0x1F);
   Put(0, 3, lastPaste, 0x1F);
-  SetCursor({0, 4}, true, false);
+  Put(0, 4, editing, 0x1F);
+  // A window's text row between its frame lines, the desktop beyond it.
+  Put(0, 5, "\xBA", 0x1F);
+  Put(1, 5, framedText.substr(0, kFrameWidth), 0x1E);
+  Put(kFrameWidth + 1, 5, "\xBA", 0x1F);
+  Put(kFrameWidth + 2, 5, std::string(static_cast<std::size_t>(ScreenWidth), '\xB0'), 0x71);
+  SetCursor({0, 6}, true, false);
   UpdateScreen();
 }
 
@@ -45,6 +57,9 @@ void OnKey(const TEvent& e, const char* shellMarker) {
   switch (e.keyDown.charCode()) {
     case 'q': DoneDrivers(); std::exit(0);
     case 'c': raise(SIGSEGV); break;
+    case 'i': framedText.insert(0, 1, 'X'); break;
+    case 'x': framedText.erase(0, 1); break;
+    case 'e': framedText.resize(std::min<std::size_t>(framedText.size(), 3)); break;
     case 's': {
       SuspendDrivers();
       std::string cmd = std::string("echo IN-SHELL; while [ ! -e ") + shellMarker +
@@ -71,6 +86,11 @@ int main(int argc, char** argv) {
     std::fprintf(f, "%d\n", static_cast<int>(getpid()));
     std::fclose(f);
   }
+  const TTerminalCaps& caps = static_cast<TTerminalBackend&>(*backend).Caps();
+  for (auto [on, letter] : {std::pair{caps.insertChars, 'i'}, {caps.deleteChars, 'd'},
+                            {caps.eraseChars, 'e'}, {caps.backColorErase, 'b'},
+                            {caps.repeatChar, 'r'}})
+    if (on) editing += letter;
   InitDrivers(std::move(backend));
   Draw();
   for (;;) {
