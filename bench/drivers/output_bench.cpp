@@ -1,8 +1,12 @@
 // What the output writer sends to the terminal: bytes for one changed cell and for a
-// full repaint of an 80 x 25 desktop (goals: under 20 bytes and under 10 KB).
+// full repaint of an 80 x 25 desktop (goals: under 20 bytes and under 10 KB), for a
+// character typed at the start, middle and end of a text row inside a framed window, and
+// for a page of text scrolled in that window, on terminals with and without the editing
+// functions.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/drivers/input_decoder.h"
 #include "platform/drivers/output_writer.h"
@@ -28,13 +32,21 @@ void Frame(TScreenBuffer& s, int x0, int y0, int x1, int y1, std::uint8_t attr) 
   s.At(x1 - 1, y1 - 1) = {0xBC, attr};
 }
 
+void MenuAndStatus(TScreenBuffer& s) {
+  Fill(s, 0, 0, 80, 1, ' ', 0x70);
+  Text(s, 2, 0, "File  Edit  Search  Window  Options  Help", 0x70);
+  for (int x : {2, 8, 14, 22, 30, 39}) s.At(x, 0).attr = 0x74;
+  Fill(s, 0, 24, 80, 25, ' ', 0x70);
+  Text(s, 1, 24, "F1 Help  F2 Save  F3 Open  Alt-F3 Close  F5 Zoom  Alt-X Exit", 0x70);
+  for (int x : {1, 2, 10, 11, 19, 20, 28, 29, 30, 31, 32, 33, 42, 43, 51, 52, 53, 54, 55})
+    s.At(x, 24).attr = 0x74;
+}
+
 // A desktop as the editor shows it: menu bar, patterned background, an editor window with
 // text and a shadow, a dialog with buttons, the status line.
 TScreenBuffer TypicalDesktop() {
   TScreenBuffer s(80, 25);
-  Fill(s, 0, 0, 80, 1, ' ', 0x70);
-  Text(s, 2, 0, "File  Edit  Search  Window  Options  Help", 0x70);
-  for (int x : {2, 8, 14, 22, 30, 39}) s.At(x, 0).attr = 0x74;
+  MenuAndStatus(s);
   Fill(s, 0, 1, 80, 24, 0xB1, 0x71);
   Fill(s, 3, 2, 64, 20, ' ', 0x1E);
   Frame(s, 3, 2, 64, 20, 0x1F);
@@ -53,22 +65,65 @@ TScreenBuffer TypicalDesktop() {
   Fill(s, 23, 12, 55, 13, ' ', 0x1F);
   Text(s, 30, 14, "   OK   ", 0x2F);
   Text(s, 42, 14, " Cancel ", 0x20);
-  Fill(s, 0, 24, 80, 25, ' ', 0x70);
-  Text(s, 1, 24, "F1 Help  F2 Save  F3 Open  Alt-F3 Close  F5 Zoom  Alt-X Exit", 0x70);
-  for (int x : {1, 2, 10, 11, 19, 20, 28, 29, 30, 31, 32, 33, 42, 43, 51, 52, 53, 54, 55})
-    s.At(x, 24).attr = 0x74;
   return s;
 }
 
-TTerminalCaps Utf8Terminal() {
+// An editor window (frame, scroll bar, line:column indicator, shadow) on the desktop,
+// showing `lines` from `top` on.
+constexpr int kLeft = 3, kTop = 2, kRight = 64, kBottom = 20;
+constexpr int kTextRows = kBottom - kTop - 2;
+
+TScreenBuffer EditorDesktop(const std::vector<std::string>& lines, std::size_t top,
+                            const std::string& indicator) {
+  TScreenBuffer s(80, 25);
+  MenuAndStatus(s);
+  Fill(s, 0, 1, 80, 24, 0xB1, 0x71);
+  Fill(s, kLeft, kTop, kRight, kBottom, ' ', 0x1E);
+  Frame(s, kLeft, kTop, kRight, kBottom, 0x1F);
+  Text(s, 28, kTop, " NOTES.TXT ", 0x1F);
+  for (int y = kTop + 1; y < kBottom - 1; ++y) s.At(kRight - 1, y) = {0xB1, 0x31};
+  int thumb = static_cast<int>(top * (kTextRows - 2) / (lines.size() + 1));
+  s.At(kRight - 1, kTop + 2 + thumb) = {0xFE, 0x31};
+  Text(s, kLeft + 2, kBottom - 1, indicator, 0x1F);
+  for (int i = 0; i < kTextRows && top + i < lines.size(); ++i)
+    Text(s, kLeft + 1, kTop + 1 + i, lines[top + i].substr(0, kRight - kLeft - 2), 0x1E);
+  Fill(s, kRight, kTop + 1, kRight + 2, kBottom + 1, 0xB1, 0x08);
+  Fill(s, kLeft + 2, kBottom, kRight + 2, kBottom + 1, 0xB1, 0x08);
+  return s;
+}
+
+// Text lines of words, 4 to 56 columns, an empty one now and then; the same every run.
+std::vector<std::string> SampleLines(int count) {
+  static const char* words[] = {"the", "of", "and", "to", "in", "is", "that", "for", "with",
+                                "was", "from", "have", "which", "would", "their", "about",
+                                "there", "people", "through", "between", "state", "world"};
+  std::vector<std::string> lines;
+  unsigned seed = 7;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int i = 0; i < count; ++i) {
+    std::string line;
+    std::size_t width = next() % 9 == 0 ? 0 : 4 + next() % 53;
+    while (line.size() < width) line += std::string(words[next() % 22]) + ' ';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TTerminalCaps Terminal(int editing) {
   TTerminalCaps caps;
   caps.colors = 256;
+  caps.insertChars = caps.deleteChars = editing >= 1;
+  caps.eraseChars = caps.backColorErase = caps.repeatChar = editing >= 2;
   return caps;
+}
+const char* TerminalName(int editing) {
+  return editing == 0 ? "none" : editing == 1 ? "insert+delete" : "all";
 }
 
 void BM_OneChangedCell(benchmark::State& state) {
   TScreenBuffer screen = TypicalDesktop();
-  TOutputWriter writer(Utf8Terminal());
+  TOutputWriter writer(Terminal(0));
   writer.Update(screen, {10, 5}, true, false);
   std::size_t bytes = 0;
   std::uint8_t ch = 'a';
@@ -84,7 +139,7 @@ BENCHMARK(BM_OneChangedCell);
 
 void BM_FullRepaint(benchmark::State& state) {
   TScreenBuffer screen = TypicalDesktop();
-  TOutputWriter writer(Utf8Terminal());
+  TOutputWriter writer(Terminal(static_cast<int>(state.range(0))));
   std::size_t bytes = 0;
   for (auto _ : state) {
     writer.Invalidate();
@@ -92,9 +147,60 @@ void BM_FullRepaint(benchmark::State& state) {
     bytes = out.size();
     benchmark::DoNotOptimize(out);
   }
+  state.SetLabel(TerminalName(static_cast<int>(state.range(0))));
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_FullRepaint);
+BENCHMARK(BM_FullRepaint)->DenseRange(0, 2);
+
+// One character typed into a text row at a column (0 the start, 1 the middle, 2 the end of
+// its text), the indicator following; each round types it and takes it back.
+void BM_TypeInFramedRow(benchmark::State& state) {
+  std::vector<std::string> lines = SampleLines(40);
+  lines[3] = "It has several lines of ordinary prose, of varying length";
+  std::size_t column = state.range(0) == 0 ? 0 : state.range(0) == 1 ? lines[3].size() / 2
+                                                                     : lines[3].size();
+  std::vector<std::string> typed = lines;
+  typed[3].insert(column, 1, 'x');
+  std::string at = "4:" + std::to_string(column + 1), after = "4:" + std::to_string(column + 2);
+  TScreenBuffer before = EditorDesktop(lines, 0, "  " + at + " ");
+  TScreenBuffer withChar = EditorDesktop(typed, 0, "  " + after + " ");
+  TPoint cursorBefore{kLeft + 1 + static_cast<int>(column), kTop + 4};
+  TPoint cursorAfter{cursorBefore.x + 1, cursorBefore.y};
+  TOutputWriter writer(Terminal(static_cast<int>(state.range(1))));
+  writer.Update(before, cursorBefore, true, false);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = writer.Update(withChar, cursorAfter, true, false);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out);
+    benchmark::DoNotOptimize(writer.Update(before, cursorBefore, true, false));
+  }
+  state.SetLabel(std::string(state.range(0) == 0 ? "start" : state.range(0) == 1 ? "middle" : "end") +
+                 ", " + TerminalName(static_cast<int>(state.range(1))));
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_TypeInFramedRow)->ArgsProduct({{0, 1, 2}, {0, 1, 2}});
+
+// Page Down through the text: each round shows the next page (the last row of one page is
+// the first of the next), the scroll bar and the indicator following.
+void BM_ScrollPageInFramedWindow(benchmark::State& state) {
+  std::vector<std::string> lines = SampleLines(2000);
+  TOutputWriter writer(Terminal(static_cast<int>(state.range(0))));
+  std::size_t top = 0, pages = 0, bytes = 0;
+  TPoint cursor{kLeft + 1, kTop + 1};
+  writer.Update(EditorDesktop(lines, top, "  1:1 "), cursor, true, false);
+  for (auto _ : state) {
+    top = top + 2 * kTextRows > lines.size() ? 0 : top + kTextRows - 1;
+    TScreenBuffer page = EditorDesktop(lines, top, "  " + std::to_string(top + 1) + ":1 ");
+    std::string out = writer.Update(page, cursor, true, false);
+    bytes += out.size();
+    ++pages;
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetLabel(TerminalName(static_cast<int>(state.range(0))));
+  state.counters["bytes_per_page"] = static_cast<double>(bytes) / static_cast<double>(pages);
+}
+BENCHMARK(BM_ScrollPageInFramedWindow)->DenseRange(0, 2);
 
 void BM_DecodeTyping(benchmark::State& state) {
   std::string input;

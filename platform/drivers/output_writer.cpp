@@ -1,6 +1,7 @@
 #include "platform/drivers/output_writer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/drivers/output_writer_sequences.h"
 
@@ -28,13 +29,64 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     term_.sgr = TRendition{};
     term_.cursorKnown = true;
   }
-  // The cursor stays on while cells are drawn: the update goes out in one write, and
-  // hiding it around every change would double what a one-cell update costs.
-  for (int y = 0; y < next.Height(); ++y) UpdateRow(next, y);
+  TCursorRequest request{cursor, cursorVisible, cursorBlock};
+  int cursorRow = repaintAll_ || !cursorVisible ? -1 : cursor.y;
+  if (cursorRow >= 0 && cursorRow < next.Height() && RowChanged(next, cursorRow) &&
+      FewOtherRowsChanged(next, cursorRow))
+    PutScreenCursorRowLastIfShorter(next, request, cursorRow);
+  else
+    PutScreen(next, request, -1);
   repaintAll_ = false;
-  SetAcs(false);
-  UpdateCursor(cursor, cursorVisible, cursorBlock, next);
   return std::move(out_);
+}
+
+// The cursor stays on while cells are drawn: the update goes out in one write, and hiding
+// it around every change would double what a one-cell update costs.
+void TOutputWriter::PutScreen(const TScreenBuffer& next, const TCursorRequest& request,
+                              int lastRow) {
+  for (int y = 0; y < next.Height(); ++y)
+    if (y != lastRow) UpdateRow(next, y);
+  if (lastRow >= 0) UpdateRow(next, lastRow);
+  SetAcs(false);
+  UpdateCursor(request.at, request.visible, request.block, next);
+}
+
+// Typing changes the cursor's row and a status line elsewhere: with the cursor's row
+// written last the cursor is where it belongs, with no move back. Both orders are tried.
+void TOutputWriter::PutScreenCursorRowLastIfShorter(const TScreenBuffer& next,
+                                                    const TCursorRequest& request,
+                                                    int cursorRow) {
+  TScreenBuffer shownBefore = shown_;
+  TTerminalState termBefore = term_;
+  std::optional<bool> shownCursor = cursorShown_, blockCursor = cursorBlock_;
+  PutScreen(next, request, -1);
+  std::string inOrder = std::move(out_);
+  TTerminalState termInOrder = term_;
+  shown_ = std::move(shownBefore);
+  term_ = termBefore;
+  cursorShown_ = shownCursor;
+  cursorBlock_ = blockCursor;
+  out_.clear();
+  PutScreen(next, request, cursorRow);
+  if (inOrder.size() <= out_.size()) {
+    out_ = std::move(inOrder);
+    term_ = termInOrder;
+  }
+}
+
+bool TOutputWriter::RowChanged(const TScreenBuffer& next, int y) const {
+  static_assert(sizeof(TScreenCell) == 2, "cells compare as bytes");
+  return std::memcmp(next.Row(y), shown_.Row(y), sizeof(TScreenCell) * next.Width()) != 0;
+}
+
+// Where many rows changed the order saves next to nothing and the second try would double
+// the work.
+bool TOutputWriter::FewOtherRowsChanged(const TScreenBuffer& next, int y) const {
+  constexpr int kFew = 3;
+  int changed = 0;
+  for (int r = 0; r < next.Height() && changed <= kFew; ++r)
+    if (r != y && RowChanged(next, r)) ++changed;
+  return changed >= 1 && changed <= kFew;
 }
 
 // Each row goes out the cheapest of its ways, tried in full: the bytes of a shift and its
@@ -42,7 +94,7 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
 void TOutputWriter::UpdateRow(const TScreenBuffer& next, int y) {
   int w = next.Width();
   stale_.assign(static_cast<std::size_t>(w), repaintAll_);
-  if (!repaintAll_ && std::equal(next.Row(y), next.Row(y) + w, shown_.Row(y))) return;
+  if (!repaintAll_ && !RowChanged(next, y)) return;
   TShiftChoices shifts;
   if (!repaintAll_)
     shifts = FindRowShifts({shown_.Row(y), stale_, next.Row(y), w}, caps_.insertChars,
@@ -85,8 +137,8 @@ TOutputWriter::TRowAttempt TOutputWriter::Attempt(const TScreenBuffer& next, int
 void TOutputWriter::PutShift(const TScreenBuffer& next, int y, const TRowShift& shift) {
   int w = next.Width();
   if (shift.count > 0) {
+    if (shift.end < w) DeleteCells(next, shift.end - shift.count, y, shift.count);
     InsertCells(next, shift.at, y, shift.count);
-    if (shift.end < w) DeleteCells(next, shift.end, y, shift.count);
   } else {
     DeleteCells(next, shift.at, y, -shift.count);
     if (shift.end < w) InsertCells(next, shift.end + shift.count, y, -shift.count);

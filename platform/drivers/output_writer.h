@@ -43,6 +43,18 @@ class TOutputWriter {
     TTerminalState state;
   };
 
+  struct TCursorRequest {
+    TPoint at;
+    bool visible;
+    bool block;
+  };
+
+  // Every row but `lastRow`, top down, then that one (none when negative), then the cursor.
+  void PutScreen(const TScreenBuffer& next, const TCursorRequest& request, int lastRow);
+  void PutScreenCursorRowLastIfShorter(const TScreenBuffer& next, const TCursorRequest& request,
+                                       int cursorRow);
+  bool RowChanged(const TScreenBuffer& next, int y) const;
+  bool FewOtherRowsChanged(const TScreenBuffer& next, int y) const;
   void UpdateRow(const TScreenBuffer& next, int y);
   TRowAttempt Attempt(const TScreenBuffer& next, int y, const std::optional<TRowShift>& shift);
   void PutShift(const TScreenBuffer& next, int y, const TRowShift& shift);

@@ -51,6 +51,8 @@ void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
         if (auto gap = RewriteGap(next, x)) rewritten = KeepShorter(best, *gap);
     } else if (dy > 0) {
       KeepShorter(best, ansi::Csi(dy, 'B') + column);
+      // A line feed keeps the column: output processing is off in raw mode.
+      KeepShorter(best, std::string(static_cast<std::size_t>(dy), '\n') + column);
       // Line feeds move down without scrolling: the target row is on the screen.
       KeepShorter(best, "\r" + std::string(static_cast<std::size_t>(dy), '\n') +
                             (x == 0 ? "" : ansi::Csi(x, 'C')));

@@ -18,8 +18,8 @@ class TShiftSearch {
   TShiftChoices Find(bool canInsert, bool canDelete) {
     int plain = WrongAsIs(first_, w_);
     for (int k = 1; first_ + k < w_; ++k) {
-      if (canInsert && Shows(first_, first_ + k)) TryInsert(k, canDelete);
-      if (canDelete && Shows(first_ + k, first_)) TryDelete(k, canInsert);
+      if (canInsert && LinesUp(first_, first_ + k)) TryInsert(k, canDelete);
+      if (canDelete && LinesUp(first_ + k, first_)) TryDelete(k, canInsert);
     }
     TShiftChoices found;
     if (open_.cost < plain) found.open = open_.shift;
@@ -43,6 +43,19 @@ class TShiftSearch {
   bool Shows(int from, int to) const {
     return !row_.stale[from] && row_.shown[from] == row_.next[to];
   }
+  // The cells from `from` on land right from `to` on, as far as the first few tell, and
+  // some of them are wrong there now: a shift that pays starts with such a run. Checking it
+  // first keeps text rows (whose letters recur all along) and blank stretches (which land on
+  // blanks anywhere) from trying a shift for every column.
+  bool LinesUp(int from, int to) const {
+    constexpr int kRun = 3;
+    bool fixesOne = false;
+    for (int i = 0; i < kRun && from + i < w_ && to + i < w_; ++i) {
+      if (!Shows(from + i, to + i)) return false;
+      fixesOne = fixesOne || !Shows(to + i, to + i);
+    }
+    return fixesOne;
+  }
   int WrongAsIs(int lo, int hi) const { return lo < hi ? wrongBefore_[hi] - wrongBefore_[lo] : 0; }
   int WrongMoved(int lo, int hi) const { return lo < hi ? movedBefore_[hi] - movedBefore_[lo] : 0; }
 
@@ -53,26 +66,27 @@ class TShiftSearch {
       movedBefore_[x + 1] = movedBefore_[x] + (x >= lo && x < hi && !Shows(x - k, x));
   }
 
-  // Inserting k at the first wrong cell blanks k cells and pushes k off the margin; putting
-  // the cells from r on back (deleting k at r) blanks the last k.
+  // Inserting k at the first wrong cell blanks k cells and pushes k off the margin. Deleting
+  // k just before a boundary e first keeps everything from e on, the margin too: the
+  // insertion then pushes off the cells that deletion blanked.
   void TryInsert(int k, bool canDelete) {
     int a = first_;
     CountMoved(a + k, w_, k);
     open_.Offer(k + WrongMoved(a + k, w_), {a, k, w_});
     if (!canDelete) return;
-    for (int r = a + k + 1; r < w_ - k; ++r)
-      bounded_.Offer(2 * k + WrongMoved(a + k, r) + WrongAsIs(r, w_ - k), {a, k, r});
+    for (int e = a + k + 1; e < w_; ++e)
+      bounded_.Offer(k + WrongMoved(a + k, e) + WrongAsIs(e, w_), {a, k, e});
   }
 
-  // Deleting k at the first wrong cell blanks the last k; putting the cells from r on back
-  // (inserting k at r - k) blanks the k before r instead.
+  // Deleting k at the first wrong cell blanks the last k; inserting k just before a boundary
+  // e afterwards puts everything from e on back and blanks the k cells before e instead.
   void TryDelete(int k, bool canInsert) {
     int a = first_;
     CountMoved(a, w_ - k, -k);
     open_.Offer(WrongMoved(a, w_ - k) + k, {a, -k, w_});
     if (!canInsert) return;
-    for (int r = a + k + 1; r < w_; ++r)
-      bounded_.Offer(WrongMoved(a, r - k) + k + WrongAsIs(r, w_), {a, -k, r});
+    for (int e = a + k + 1; e < w_; ++e)
+      bounded_.Offer(WrongMoved(a, e - k) + k + WrongAsIs(e, w_), {a, -k, e});
   }
 
   const TRowPair& row_;

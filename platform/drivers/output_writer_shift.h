@@ -7,10 +7,14 @@
 
 #include "platform/drivers/screen_buffer.h"
 
+// Cells from `at` move by `count` columns (> 0: to the right, inserted at `at`; < 0: to
+// the left, deleted at `at`); with `end` short of the row's width the cells from `end` on
+// stay where they are: for a move right `count` cells are deleted before `end` first, for
+// a move left as many are inserted there afterwards.
 struct TRowShift {
-  int at = 0;     // the first column that moves
-  int count = 0;  // columns moved: > 0 to the right (inserted at `at`), < 0 to the left
-  int end = 0;    // cells from here on are put back where they were; the row's width: none
+  int at = 0;
+  int count = 0;
+  int end = 0;
 };
 
 // A row as the terminal shows it (cells flagged stale show something we do not know) and as
@@ -24,8 +28,8 @@ struct TRowPair {
 
 // The shifts that leave fewest cells to repair, each only when that is fewer than a plain
 // rewrite leaves: one moving the whole rest of the row (the cells pushed past the margin are
-// lost), one that also puts back the cells from a boundary on (a frame, a scroll bar, what
-// lies beyond the window), which takes both functions.
+// lost), one that keeps the cells from a boundary on (a frame, a scroll bar, what lies
+// beyond the window), which takes both functions.
 struct TShiftChoices {
   std::optional<TRowShift> open;
   std::optional<TRowShift> bounded;
