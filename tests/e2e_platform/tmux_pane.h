@@ -1,0 +1,60 @@
+#pragma once
+// One program in the pane of a private tmux server (80 x 25, LANG=C.UTF-8), driven by keys and SGR mouse reports and read back as cells with their
+// colours.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Cell {
+  std::string glyph = " ";
+  int fg = -1;  // terminal colour 0-15; -1 for the terminal's default
+  int bg = -1;
+};
+
+class Screen {
+ public:
+  explicit Screen(std::vector<std::vector<Cell>> rows) : rows_(std::move(rows)) {}
+  int Height() const { return static_cast<int>(rows_.size()); }
+  const Cell& At(int x, int y) const;
+  std::string Row(int y) const;
+  // Where text first shows (its first cell), searching rows top down; {-1, -1} when nowhere.
+  struct Place { int x = -1, y = -1; };
+  Place Find(const std::string& text) const;
+  bool Shows(const std::string& text) const { return Find(text).y >= 0; }
+  std::string Text() const;
+
+ private:
+  std::vector<std::vector<Cell>> rows_;
+};
+
+// The terminal colour a PC attribute's foreground or background shows as: the PC puts
+// blue in bit 0, the terminal puts red there.
+int TerminalColor(int pc);
+// True when the cell shows the PC attribute attr (background without the blink bit).
+bool ShowsAttr(const Cell& cell, int attr);
+
+class TmuxPane {
+ public:
+  // Runs command (a shell command line) in dir with TERM=term; once it ends, the pane
+  // shows "exited N".
+  TmuxPane(const std::string& dir, const std::string& command, const std::string& term);
+  ~TmuxPane();
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  void Key(const std::string& tmuxKeyName);  // "F10", "M-f", "Escape", "Enter", "y"
+  void Type(const std::string& text);
+  // A left-button press and release on the 0-based cell.
+  void Click(int x, int y);
+
+  Screen Capture();
+  bool WaitFor(const std::function<bool(const Screen&)>& test, int timeoutMs = 4000);
+  bool WaitForText(const std::string& text, int timeoutMs = 4000);
+  // The program's exit status, or -1 when it has not ended in time.
+  int WaitForExit(int timeoutMs = 4000);
+
+ private:
+  std::string Tmux(const std::vector<std::string>& args);
+  void SendBytes(const std::string& bytes);
+  std::string socket_;
+};
