@@ -1,0 +1,126 @@
+// The editing functions on the updates they are for: a character typed or deleted in a
+// window's text row, a window scrolled sideways, a line cut short, a frame line drawn. Each
+// goes out in a few bytes where the terminal has the function, and leaves the emulator
+// showing our screen with and without it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/drivers/output_writer.h"
+#include "tests/drivers/writer_check.h"
+
+namespace {
+
+using namespace writer_check;
+
+constexpr int kLeft = 3, kRight = 64, kTop = 2, kBottom = 20;  // the window's frame
+constexpr std::uint8_t kText = 0x1E, kFrame = 0x1F, kDesk = 0x71, kShadow = 0x08;
+
+void Put(TScreenBuffer& s, int x, int y, const std::string& text, std::uint8_t attr) {
+  for (std::size_t i = 0; i < text.size() && x + static_cast<int>(i) < s.Width(); ++i)
+    s.At(x + static_cast<int>(i), y) = {static_cast<std::uint8_t>(text[i]), attr};
+}
+
+// A framed window with a scroll bar on its right frame and a shadow, on a patterned desktop.
+TScreenBuffer Desktop() {
+  TScreenBuffer s(80, 25);
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 80; ++x) s.At(x, y) = {0xB1, kDesk};
+  for (int y = kTop; y < kBottom; ++y)
+    for (int x = kLeft; x < kRight; ++x) {
+      bool edge = y == kTop || y == kBottom - 1, side = x == kLeft || x == kRight - 1;
+      s.At(x, y) = {static_cast<std::uint8_t>(edge ? 0xCD : side ? 0xBA : ' '),
+                    edge || side ? kFrame : kText};
+    }
+  for (int y = kTop + 1; y < kBottom - 1; ++y) s.At(kRight - 1, y) = {0xB1, 0x31};
+  for (int y = kTop + 1; y <= kBottom; ++y) s.At(kRight, y) = s.At(kRight + 1, y) = {0xB1, kShadow};
+  for (int x = kLeft + 2; x < kRight + 2; ++x) s.At(x, kBottom) = {0xB1, kShadow};
+  const char* lines[] = {"The output writer sends only the cells that changed,",
+                         "with the cheapest moves between them, and shifts a row",
+                         "whose cells moved sideways instead of rewriting it."};
+  for (int i = 0; i < 3; ++i) Put(s, kLeft + 1, kTop + 1 + i, lines[i], kText);
+  return s;
+}
+
+// Moves the window's text cells of row y from column x on by k (right when positive).
+void ShiftText(TScreenBuffer& s, int y, int x, int k) {
+  int last = kRight - 2;
+  TScreenBuffer was = s;
+  for (int c = x; c <= last; ++c) {
+    int from = c - k;
+    s.At(c, y) = from >= x && from <= last ? was.At(from, y) : TScreenCell{' ', kText};
+  }
+}
+
+struct EditCase {
+  const char* name;
+  std::function<void(TScreenBuffer&)> edit;
+  const char* editing;  // the functions the terminal has, as writer_check::With takes them
+  char final;           // the sequence that must carry the update
+  std::size_t maxBytes;
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class WriterEditing : public ::testing::TestWithParam<EditCase> {};
+
+std::string UpdateAndCheck(const TTerminalCaps& caps, const TScreenBuffer& before,
+                           const TScreenBuffer& after) {
+  TOutputWriter writer(caps);
+  TVtermScreen vt(80, 25, caps.utf8);
+  vt.Feed(writer.Update(before, {kLeft + 1, kTop + 1}, true, false));
+  std::string bytes = writer.Update(after, {kLeft + 1, kTop + 1}, true, false);
+  vt.Feed(bytes);
+  EXPECT_TRUE(SameScreen(vt, after, caps, TGlyphTable(caps)));
+  return bytes;
+}
+
+TEST_P(WriterEditing, FewBytesWithTheFunctionAndTheSameScreenWithout) {
+  const EditCase& c = GetParam();
+  TScreenBuffer before = Desktop();
+  TScreenBuffer after = before;
+  c.edit(after);
+  TTerminalCaps plainCaps = Utf8Caps(256, true);
+  std::string with = UpdateAndCheck(With(plainCaps, c.editing), before, after);
+  std::string without = UpdateAndCheck(plainCaps, before, after);
+  EXPECT_NE(CsiFinals(with).find(c.final), std::string::npos) << ::testing::PrintToString(with);
+  EXPECT_LE(with.size(), c.maxBytes) << ::testing::PrintToString(with);
+  EXPECT_LT(with.size() * 2, without.size()) << "the function must pay for itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Updates, WriterEditing,
+    ::testing::Values(
+        EditCase{"TypedAtTheStart",
+                 [](TScreenBuffer& s) {
+                   ShiftText(s, kTop + 1, kLeft + 1, 1);
+                   s.At(kLeft + 1, kTop + 1) = {'X', kText};
+                 },
+                 "id", '@', 30},
+        EditCase{"TypedInTheMiddle",
+                 [](TScreenBuffer& s) {
+                   ShiftText(s, kTop + 2, kLeft + 10, 1);
+                   s.At(kLeft + 10, kTop + 2) = {'X', kText};
+                 },
+                 "id", '@', 34},
+        EditCase{"DeletedAtTheStart", [](TScreenBuffer& s) { ShiftText(s, kTop + 3, kLeft + 1, -1); },
+                 "id", 'P', 30},
+        EditCase{"ScrolledSideways",
+                 [](TScreenBuffer& s) {
+                   for (int y = kTop + 1; y < kTop + 4; ++y) ShiftText(s, y, kLeft + 1, -1);
+                 },
+                 "id", 'P', 70},
+        EditCase{"LinesCutShort",
+                 [](TScreenBuffer& s) {
+                   for (int y = kTop + 1; y < kTop + 4; ++y)
+                     for (int x = kLeft + 5; x < kRight - 1; ++x) s.At(x, y) = {' ', kText};
+                 },
+                 "eb", 'X', 45},
+        EditCase{"FrameLineDrawn",
+                 [](TScreenBuffer& s) {
+                   for (int x = kLeft + 1; x < kRight - 1; ++x) s.At(x, kTop + 5) = {0xC4, kFrame};
+                 },
+                 "r", 'b', 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
