@@ -62,9 +62,8 @@ std::string Hex(std::uint8_t value) {
 }
 
 // A length byte and the text, as the framework's records hold strings.
-template <std::size_t N>
-std::string RecordText(const std::array<std::uint8_t, N>& rec) {
-  return std::string(reinterpret_cast<const char*>(rec.data() + 1), rec[0]);
+std::string RecordText(const std::uint8_t* rec) {
+  return std::string(reinterpret_cast<const char*>(rec + 1), rec[0]);
 }
 
 class TProbeApp : public TApplication {
@@ -143,7 +142,7 @@ class TProbeApp : public TApplication {
     rec[1] = '*';
     auto* dialog = new TFileDialog("*", "Open a file", "~N~ame", fdOpenButton, 1);
     const std::uint16_t answer = ExecuteDialog(dialog, rec.data());
-    Log("open " + CommandName(answer) + (answer == cmCancel ? "" : " " + RecordText(rec)));
+    Log("open " + CommandName(answer) + (answer == cmCancel ? "" : " " + RecordText(rec.data())));
   }
 
   void Colors() {
@@ -184,7 +183,7 @@ class TProbeApp : public TApplication {
     dialog->SelectNext(false);
     std::array<std::uint8_t, kNameLength + 1> rec{};
     const std::uint16_t answer = ExecuteDialog(dialog, rec.data());
-    Log("name " + CommandName(answer) + (answer == cmCancel ? "" : " " + RecordText(rec)));
+    Log("name " + CommandName(answer) + (answer == cmCancel ? "" : " " + RecordText(rec.data())));
   }
 
   std::FILE* log_;
