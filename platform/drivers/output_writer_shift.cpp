@@ -43,18 +43,20 @@ class TShiftSearch {
   bool Shows(int from, int to) const {
     return !row_.stale[from] && row_.shown[from] == row_.next[to];
   }
-  // The cells from `from` on land right from `to` on, as far as the first few tell, and
-  // some of them are wrong there now: a shift that pays starts with such a run. Checking it
-  // first keeps text rows (whose letters recur all along) and blank stretches (which land on
-  // blanks anywhere) from trying a shift for every column.
+  // The cells from `from` on land right from `to` on, as far as the first few tell, some of
+  // them are wrong there now and not all are blanks: a shift that pays starts with such a
+  // run. Checking it first keeps text rows (whose letters recur all along) and blank
+  // stretches (which land on blanks anywhere, and cost little to write) from trying a shift
+  // for every column.
   bool LinesUp(int from, int to) const {
     constexpr int kRun = 3;
-    bool fixesOne = false;
+    bool fixesOne = false, carriesText = false;
     for (int i = 0; i < kRun && from + i < w_ && to + i < w_; ++i) {
       if (!Shows(from + i, to + i)) return false;
       fixesOne = fixesOne || !Shows(to + i, to + i);
+      carriesText = carriesText || row_.shown[from + i].ch != ' ';
     }
-    return fixesOne;
+    return fixesOne && carriesText;
   }
   int WrongAsIs(int lo, int hi) const { return lo < hi ? wrongBefore_[hi] - wrongBefore_[lo] : 0; }
   int WrongMoved(int lo, int hi) const { return lo < hi ? movedBefore_[hi] - movedBefore_[lo] : 0; }
