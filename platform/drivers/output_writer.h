@@ -62,8 +62,11 @@ class TOutputWriter {
   void DeleteCells(const TScreenBuffer& next, int x, int y, int count);
   void PutRowChanges(const TScreenBuffer& next, int y);
   bool NeedsWrite(const TScreenBuffer& next, int x, int y) const;
+  enum class TRunWay { Cells, Erase, Repeat };
   // Writes the run of equal cells starting at x, the cheapest way; returns its length.
   int PutRun(const TScreenBuffer& next, int x, int y);
+  int RunToWrite(const TScreenBuffer& next, int x, int y) const;
+  TRunWay CheapestWay(const TScreenBuffer& next, int x, int y, int len) const;
   bool CanErase(const TScreenCell& cell) const;
   void PutCell(const TScreenBuffer& next, int x, int y);
   void PutBottomRightWithInsert(const TScreenBuffer& next);
