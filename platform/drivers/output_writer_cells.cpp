@@ -59,9 +59,12 @@ TOutputWriter::TRunWay TOutputWriter::CheapestWay(const TScreenBuffer& next, int
     for (int i = x + len; i < w && !moreAfter; ++i) moreAfter = NeedsWrite(next, i, y);
     erased = ansi::Csi(len, 'X').size() + (moreAfter ? ansi::Csi(len, 'C').size() : 0);
   }
+  // ASCII only: some terminals (tmux among them, under an entry that offers the repeat)
+  // repeat nothing else, and a run of box or shade glyphs would come out one cell long.
   // Clear of the last two columns: terminals disagree on where a repeat into the last one
   // leaves the cursor, and some take one that ends next to it for one that filled it.
-  if (caps_.repeatChar && !glyph.acs && x + len < w - 1)
+  bool ascii = glyph.text.size() == 1 && static_cast<unsigned char>(glyph.text[0]) < 0x80;
+  if (caps_.repeatChar && ascii && !glyph.acs && x + len < w - 1)
     repeated = glyph.text.size() + ansi::Csi(len - 1, 'b').size();
   if (asCells <= std::min(erased, repeated)) return TRunWay::Cells;
   return erased < repeated ? TRunWay::Erase : TRunWay::Repeat;

@@ -116,11 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int x = kLeft + 5; x < kRight - 1; ++x) s.At(x, y) = {' ', kText};
                  },
                  "eb", 'X', 45},
-        EditCase{"FrameLineDrawn",
+        EditCase{"AsciiRunDrawn",
                  [](TScreenBuffer& s) {
-                   for (int x = kLeft + 1; x < kRight - 1; ++x) s.At(x, kTop + 5) = {0xC4, kFrame};
+                   for (int x = kLeft + 1; x < kRight - 1; ++x) s.At(x, kTop + 5) = {'-', kFrame};
                  },
                  "r", 'b', 30}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Some terminals repeat only an ASCII character: a run of a multi-byte glyph (a frame line)
+// is written out cell by cell even where the terminal offers the repeat function.
+TEST(WriterRepeat, MultiByteGlyphsAreNeverRepeated) {
+  TScreenBuffer before = Desktop();
+  TScreenBuffer after = before;
+  for (int x = kLeft + 1; x < kRight - 1; ++x) after.At(x, kTop + 5) = {0xC4, kFrame};
+  std::string bytes = UpdateAndCheck(With(Utf8Caps(256, true), "r"), before, after);
+  EXPECT_EQ(CsiFinals(bytes).find('b'), std::string::npos) << ::testing::PrintToString(bytes);
+}
 
 }  // namespace

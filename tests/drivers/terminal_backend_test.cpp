@@ -220,9 +220,10 @@ TEST_F(TerminalBackendTest, ShellEscapeHandsTheTerminalBackAndRepaints) {
   ExpectRestored("EXIT=0");
 }
 
-// The probe's framed row after typing at its start, deleting there and cutting the text
-// short, under terminal types whose entries offer different editing functions: what tmux
-// shows must be the row, the frame and the desktop beyond it in place.
+// The probe's runs of one glyph, and its framed row after typing at its start, deleting
+// there and cutting the text short, under terminal types whose entries offer different
+// editing functions: what tmux shows must be the runs whole and the row, the frame and the
+// desktop beyond it in place.
 TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOffers) {
   struct Case {
     const char* term;
@@ -236,6 +237,11 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
     Type("clear");
     StartProbe(c.term);
     EXPECT_EQ(ScreenLine(4), c.editing);
+    std::string runs = "\u2554";
+    for (int i = 0; i < 30; ++i) runs += "\u2550";
+    runs += "\u2557";
+    for (int i = 0; i < 20; ++i) runs += "\u2591";
+    EXPECT_EQ(ScreenLine(6), runs + "-----");
     std::string text = "The quick brown fox jumps over the lazy dog";
     for (char key : std::string("iixxxie")) {
       if (key == 'i') text.insert(0, 1, 'X');

@@ -41,7 +41,9 @@ void Draw() {
   Put(1, 5, framedText.substr(0, kFrameWidth), 0x1E);
   Put(kFrameWidth + 1, 5, "\xBA", 0x1F);
   Put(kFrameWidth + 2, 5, std::string(static_cast<std::size_t>(ScreenWidth), '\xB0'), 0x71);
-  SetCursor({0, 6}, true, false);
+  // Runs of one glyph clear of the right margin: a frame line, a shade, dashes.
+  Put(0, 6, "\xC9" + std::string(30, '\xCD') + "\xBB" + std::string(20, '\xB0') + "-----", 0x1F);
+  SetCursor({0, 7}, true, false);
   UpdateScreen();
 }
 
