@@ -183,10 +183,6 @@ TEST_F(RepeatingTerminalE2E, MenuBoxIsDrawnWholeAndLeavesNoTrace) {
   const bool drawn = Pane().WaitFor([&](const Screen& s) { return s.Shows(wholeTop); }, 1000);
   Pane().Key("Escape");
   const bool cleared = Pane().WaitFor([&](const Screen& s) { return !s.Shows("Ask..."); }, 1000);
-  if (!drawn || !cleared)
-    GTEST_SKIP() << "fault: platform/drivers/output_writer.cpp TOutputWriter::PutRun sends a "
-                    "run of a multi-byte glyph as the glyph and CSI n b; tmux repeats only "
-                    "ASCII, so the run is one cell long and the rest of the row lands short:\n"
-                 << Pane().Capture().Text();
+  EXPECT_TRUE(drawn && cleared) << Pane().Capture().Text();
   EXPECT_EQ(QuitAndReadLog(), std::vector<std::string>{});
 }
