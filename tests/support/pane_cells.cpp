@@ -1,0 +1,89 @@
+#include "tests/support/pane_cells.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tmuxtest {
+namespace {
+
+// "97;40", "0" and "" (a reset) alike.
+std::vector<int> SgrParameters(const std::string& params) {
+  std::vector<int> values;
+  std::size_t start = 0;
+  while (start <= params.size()) {
+    const std::size_t end = std::min(params.find(';', start), params.size());
+    values.push_back(end > start ? std::atoi(params.substr(start, end - start).c_str()) : 0);
+    start = end + 1;
+  }
+  return values;
+}
+
+void ApplySgr(const std::string& params, Cell& pen) {
+  const std::vector<int> values = SgrParameters(params);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i];
+    if (v == 0) pen = Cell{};
+    else if (v == 5) pen.blink = true;
+    else if (v == 25) pen.blink = false;
+    else if (v >= 30 && v <= 37) pen.fg = v - 30;
+    else if (v == 39) pen.fg = -1;
+    else if (v >= 40 && v <= 47) pen.bg = v - 40;
+    else if (v == 49) pen.bg = -1;
+    else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
+    else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
+    else if ((v == 38 || v == 48) && i + 2 < values.size() && values[i + 1] == 5) {
+      (v == 38 ? pen.fg : pen.bg) = values[i + 2];
+      i += 2;
+    }
+  }
+}
+
+std::size_t Utf8Length(unsigned char lead) {
+  return lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 4;
+}
+
+// The final byte of the control sequence whose parameters start at `from`, or npos.
+std::size_t CsiFinal(const std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i)
+    if (text[i] >= 0x40 && text[i] <= 0x7E) return i;
+  return std::string::npos;
+}
+
+// Past an escape sequence's intermediate bytes and its final byte, from just after ESC.
+std::size_t EscapeEnd(const std::string& text, std::size_t from) {
+  while (from < text.size() && text[from] >= 0x20 && text[from] <= 0x2F) ++from;
+  return std::min(from + 1, text.size());
+}
+
+}  // namespace
+
+CellRows ParseCapture(const std::string& text, int width, int height) {
+  CellRows rows(1);
+  Cell pen;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '\n') {
+      rows.emplace_back();
+      ++i;
+    } else if (text.compare(i, 2, "\x1b[") == 0) {
+      const std::size_t end = CsiFinal(text, i + 2);
+      if (end == std::string::npos) break;
+      if (text[end] == 'm') ApplySgr(text.substr(i + 2, end - i - 2), pen);
+      i = end + 1;
+    } else if (text[i] == '\x1b') {
+      i = EscapeEnd(text, i + 1);  // a character-set switch or the like: not a cell
+    } else {
+      Cell cell = pen;
+      const std::size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
+      cell.glyph = text.substr(i, n);
+      rows.back().push_back(cell);
+      i += n;
+    }
+  }
+  rows.resize(static_cast<std::size_t>(height));
+  for (auto& row : rows) row.resize(static_cast<std::size_t>(width));
+  return rows;
+}
+
+int AnsiOfPc(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }
+
+}  // namespace tmuxtest
