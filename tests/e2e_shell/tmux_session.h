@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-struct PaneCell {
-  std::string glyph = " ";
-  int fg = -1;  // ANSI colour 0-15, -1 for the terminal's default
-  int bg = -1;
-};
+#include "tests/support/pane_cells.h"
+#include "tests/support/tmux_server.h"
+
+// glyph, and fg/bg as ANSI colours 0-15 or -1 for the terminal's default.
+using PaneCell = tmuxtest::Cell;
 
 class PaneScreen {
  public:
@@ -59,10 +59,8 @@ class TmuxSession {
   std::optional<int> WaitForExit(int timeoutMs = 5000);
 
  private:
-  std::string Tmux(const std::vector<std::string>& args);
-  std::string socket_;
+  tmuxtest::TmuxServer server_;
   std::string exitFile_;
 };
 
-// The ANSI colour a PC colour number (0-15) shows as: red and blue change places.
-int AnsiOfPc(int pc);
+using tmuxtest::AnsiOfPc;
