@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
-struct PaneCell {
-  std::string glyph = " ";
-  int fg = -1;  // 0-15, -1 for the default colour
-  int bg = -1;
-  bool blink = false;
-};
+#include "tests/support/pane_cells.h"
+#include "tests/support/tmux_server.h"
 
-using PaneRows = std::vector<std::vector<PaneCell>>;
+using PaneCell = tmuxtest::Cell;  // colours 0-15, -1 for the default; blink
+using PaneRows = tmuxtest::CellRows;
 
 class TmuxPane {
  public:
@@ -29,9 +26,7 @@ class TmuxPane {
   std::string Log() const;
 
  private:
-  std::string Tmux(const std::vector<std::string>& args);
-
-  std::string socket_;
+  tmuxtest::TmuxServer server_;
   std::string scriptFile_;
   std::string logFile_;
 };
