@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-struct Cell {
-  std::string glyph = " ";
-  int fg = -1;  // terminal colour 0-15; -1 for the terminal's default
-  int bg = -1;
-};
+#include "tests/support/pane_cells.h"
+#include "tests/support/tmux_server.h"
+
+using Cell = tmuxtest::Cell;  // colours 0-15; -1 for the terminal's default
 
 class Screen {
  public:
@@ -27,9 +26,8 @@ class Screen {
   std::vector<std::vector<Cell>> rows_;
 };
 
-// The terminal colour a PC attribute's foreground or background shows as: the PC puts
-// blue in bit 0, the terminal puts red there.
-int TerminalColor(int pc);
+// The terminal colour a PC attribute's foreground or background shows as.
+inline int TerminalColor(int pc) { return tmuxtest::AnsiOfPc(pc); }
 // True when the cell shows the PC attribute attr (background without the blink bit).
 bool ShowsAttr(const Cell& cell, int attr);
 
@@ -38,7 +36,6 @@ class TmuxPane {
   // Runs command (a shell command line) in dir with TERM=term; once it ends, the pane
   // shows "exited N".
   TmuxPane(const std::string& dir, const std::string& command, const std::string& term);
-  ~TmuxPane();
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;
 
@@ -54,7 +51,5 @@ class TmuxPane {
   int WaitForExit(int timeoutMs = 4000);
 
  private:
-  std::string Tmux(const std::vector<std::string>& args);
-  void SendBytes(const std::string& bytes);
-  std::string socket_;
+  tmuxtest::TmuxServer server_;
 };
