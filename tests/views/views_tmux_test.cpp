@@ -2,29 +2,15 @@
 // window is moved with the mouse and by keyboard, zoomed, the terminal resized, the window
 // closed and the program ended, each checked on the screen tmux shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <chrono>
-#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace {
+#include "tests/support/tmux_server.h"
 
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
+namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -46,32 +32,18 @@ int ColumnOf(const std::string& line, const std::string& glyph) {
 class ViewsTmux : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
-    socket_ = "views" + std::to_string(getpid());
+    if (!tmuxtest::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     std::string probe = std::string(DRAVLEX_BINARY_DIR) + "/tests/views_probe";
-    Tmux("new-session -d -s t -x 80 -y 25 'env TERM=tmux-256color LANG=C.UTF-8 " + probe + "'");
+    tmux_.StartSession(80, 25, {"env TERM=tmux-256color LANG=C.UTF-8 " + probe});
     ASSERT_TRUE(WaitFor([&] { return Corner().first >= 0; })) << Screen();
   }
-  void TearDown() override {
-    if (!socket_.empty()) Tmux("kill-server");
-  }
 
-  std::string Tmux(const std::string& args) {
-    return Shell("tmux -L " + socket_ + " -f /dev/null " + args + " 2>/dev/null");
-  }
-  std::string Screen() { return Tmux("capture-pane -p -t t"); }
-  void Keys(const std::string& keys) { Tmux("send-keys -t t " + keys); }
+  std::string Screen() { return tmux_.CaptureText(); }
+  void Keys(const std::string& key) { tmux_.SendKey(key); }
   // An SGR mouse report: button code, 0-based cell, press or release.
   void Mouse(int code, int x, int y, bool press) {
-    std::string seq = "\033[<" + std::to_string(code) + ";" + std::to_string(x + 1) + ";" +
-                      std::to_string(y + 1) + (press ? "M" : "m");
-    std::string hex;
-    char b[4];
-    for (unsigned char c : seq) {
-      std::snprintf(b, sizeof b, "%02x ", c);
-      hex += b;
-    }
-    Tmux("send-keys -t t -H " + hex);
+    tmux_.SendBytes("\033[<" + std::to_string(code) + ";" + std::to_string(x + 1) + ";" +
+                    std::to_string(y + 1) + (press ? "M" : "m"));
   }
   // Where the active window's top-left corner is: (column, row), or (-1, -1).
   std::pair<int, int> Corner() {
@@ -83,17 +55,13 @@ class ViewsTmux : public ::testing::Test {
     return {-1, -1};
   }
   bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    for (int waited = 0; waited < ms; waited += 20) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return done();
+    return tmuxtest::WaitUntil(done, ms);
   }
   bool CornerAt(int x, int y) {
     return WaitFor([&] { return Corner() == std::pair<int, int>{x, y}; });
   }
 
-  std::string socket_;
+  tmuxtest::TmuxServer tmux_{"views"};
 };
 
 }  // namespace
@@ -122,7 +90,7 @@ TEST_F(ViewsTmux, MoveByMouseAndKeysZoomResizeCloseAndQuit) {
   EXPECT_TRUE(WaitFor([&] { return ColumnOf(Lines(Screen())[23], "╚") == 0; })) << Screen();
 
   // A larger terminal: the zoomed window grows with the desktop, the status line moves.
-  Tmux("resize-window -t t -x 100 -y 30");
+  tmux_.Resize(100, 30);
   EXPECT_TRUE(WaitFor([&] {
     std::vector<std::string> lines = Lines(Screen());
     return lines.size() >= 30 && lines[29].find("Alt-X Exit") != std::string::npos &&
@@ -134,5 +102,5 @@ TEST_F(ViewsTmux, MoveByMouseAndKeysZoomResizeCloseAndQuit) {
   EXPECT_TRUE(WaitFor([&] { return Corner().first < 0 && Screen().find("Probe") == std::string::npos; }))
       << Screen();
   Keys("M-x");
-  EXPECT_TRUE(WaitFor([&] { return Tmux("has-session -t t && echo alive").empty(); })) << Screen();
+  EXPECT_TRUE(WaitFor([&] { return !tmux_.HasSession(); })) << Screen();
 }
