@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/tmux_server.h"
+
 namespace {
 
 std::string Shell(const std::string& command) {
@@ -42,44 +44,32 @@ std::string ReadFile(const std::string& path) {
 class TerminalBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    if (!tmuxtest::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     char dirTemplate[] = "/tmp/drvtmux.XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     dir_ = dirTemplate;
-    socket_ = "drvtest" + std::to_string(getpid()) + "_" + dir_.substr(dir_.size() - 6);
     std::string shell = "env -i PATH=/usr/bin:/bin HOME=" + dir_ +
                         " HISTFILE=/dev/null TERM=tmux-256color LANG=C.UTF-8 PS1='READY$ ' bash --norc --noprofile -i";
-    Tmux("new-session -d -s t -x 80 -y 25 " + Quote(shell));
+    tmux_.StartSession(80, 25, {shell});
     ASSERT_TRUE(WaitFor([&] { return Screen().find("READY$") != std::string::npos; }));
     Type("stty -g > " + dir_ + "/before; clear");
     ASSERT_TRUE(WaitFor([&] { return Exists("before"); }));
   }
   void TearDown() override {
-    if (!socket_.empty()) Tmux("kill-server");
+    tmux_.Kill();
     if (!dir_.empty()) Shell("rm -rf " + Quote(dir_));
   }
 
-  std::string Tmux(const std::string& args) {
-    return Shell("tmux -L " + socket_ + " -f /dev/null " + args + " 2>/dev/null");
-  }
-  std::string Screen() { return Tmux("capture-pane -p -t t"); }
-  std::string Flag(const std::string& name) {
-    std::string v = Tmux("display -p -t t '#{" + name + "}'");
-    while (!v.empty() && v.back() == '\n') v.pop_back();
-    return v;
-  }
-  void Keys(const std::string& keys) { Tmux("send-keys -t t " + keys); }
+  std::string Screen() { return tmux_.CaptureText(); }
+  std::string Flag(const std::string& name) { return tmux_.Query("#{" + name + "}"); }
+  void Keys(const std::string& key) { tmux_.SendKey(key); }
   void Type(const std::string& line) {
-    Tmux("send-keys -t t -l " + Quote(line));
+    tmux_.SendText(line);
     Keys("Enter");
   }
   bool Exists(const std::string& name) { return access((dir_ + "/" + name).c_str(), F_OK) == 0; }
   bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; waited < ms; waited += 25) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return done();
+    return tmuxtest::WaitUntil(done, ms, 25);
   }
   bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
   std::string ScreenLine(int y) {
@@ -126,7 +116,7 @@ class TerminalBackendTest : public ::testing::Test {
   }
 
   std::string dir_;
-  std::string socket_;
+  tmuxtest::TmuxServer tmux_{"drvtest"};
 };
 
 // User plus system CPU time of a process, in clock ticks.
@@ -184,8 +174,8 @@ TEST_F(TerminalBackendTest, KeysArriveAsFrameworkCodes) {
     Keys(c.tmuxKey);
     EXPECT_TRUE(WaitFor([&] { return Shows(c.shown); }, 3000)) << c.tmuxKey << "\n" << Screen();
   }
-  Tmux("set-buffer -b p " + Quote("one\ntwo \xC3\xA9"));
-  Tmux("paste-buffer -p -b p -t t");
+  tmux_.Run({"set-buffer", "-b", "p", "one\ntwo \xC3\xA9"});
+  tmux_.Run({"paste-buffer", "-p", "-b", "p"});
   EXPECT_TRUE(WaitFor([&] { return Shows("PASTE one|two \u00e9"); })) << Screen();
   Keys("q");
   ExpectRestored("EXIT=0");
@@ -262,13 +252,15 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
 
 TEST_F(TerminalBackendTest, SurvivesTinySizesAndRedrawsAtEachSize) {
   StartProbe();
-  for (const char* size : {"-x 1 -y 1", "-x 3 -y 1", "-x 40 -y 2", "-x 80 -y 25"}) {
-    Tmux(std::string("resize-window -t t ") + size);
-    std::string w = std::string(size).substr(3, std::string(size).find(" -y") - 3);
-    std::string h = std::string(size).substr(std::string(size).find("-y ") + 3);
-    std::string label = "PROBE " + w + "x" + h;
-    std::string expect = label.substr(0, std::stoul(w));
-    EXPECT_TRUE(WaitFor([&] { return Shows(expect); }, 3000)) << size << "\n" << Screen();
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1, 1}, Size{3, 1}, Size{40, 2}, Size{80, 25}}) {
+    tmux_.Resize(size.width, size.height);
+    std::string label = "PROBE " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    std::string expect = label.substr(0, static_cast<std::size_t>(size.width));
+    EXPECT_TRUE(WaitFor([&] { return Shows(expect); }, 3000))
+        << size.width << "x" << size.height << "\n" << Screen();
   }
   EXPECT_TRUE(Shows("PROBE 80x25"));
   Keys("q");
