@@ -18,6 +18,28 @@ bool ReadFlag(TStream& s) {
   return v == 1;
 }
 
+// A list stored as kMore + fields per node, then kEnd. Builds it in order; on a damaged form
+// (a bad tag, more than kMaxItems, or tooDeep) returns what was read so far, which the caller
+// disposes of with the view.
+template <class TNode, class ReadFields>
+TNode* LoadList(TStream& s, bool tooDeep, ReadFields readFields) {
+  TNode* first = nullptr;
+  TNode** link = &first;
+  for (int count = 0; s.Ok(); ++count) {
+    std::uint8_t tag = s.ReadU8();
+    if (tag == kEnd) break;
+    if (tag != kMore || count >= kMaxItems || tooDeep) {
+      s.Error(stGetError, tag);
+      break;
+    }
+    auto* node = new TNode;
+    *link = node;
+    link = &node->Next;
+    readFields(*node);
+  }
+  return first;
+}
+
 void StoreItems(TStream& s, const TMenuItem* p) {
   for (; p; p = p->Next) {
     s.WriteU8(kMore);
@@ -33,30 +55,16 @@ void StoreItems(TStream& s, const TMenuItem* p) {
   s.WriteU8(kEnd);
 }
 
-// Builds the list in order; on a damaged form returns what was read so far (the caller
-// disposes of it with the view).
 TMenuItem* LoadItems(TStream& s, int depth) {
-  TMenuItem* first = nullptr;
-  TMenuItem** link = &first;
-  for (int count = 0; s.Ok(); ++count) {
-    std::uint8_t tag = s.ReadU8();
-    if (tag == kEnd) break;
-    if (tag != kMore || count >= kMaxItems || depth >= kMaxMenuDepth) {
-      s.Error(stGetError, tag);
-      break;
-    }
-    auto* item = new TMenuItem;
-    *link = item;
-    link = &item->Next;
-    item->Name = s.ReadStr();
-    item->Command = s.ReadU16();
-    item->Disabled = ReadFlag(s);
-    item->KeyCode = s.ReadU16();
-    item->HelpCtx = s.ReadU16();
-    item->Param = s.ReadStr();
-    if (ReadFlag(s)) item->SubMenu = new TMenu(LoadItems(s, depth + 1));
-  }
-  return first;
+  return LoadList<TMenuItem>(s, depth >= kMaxMenuDepth, [&](TMenuItem& item) {
+    item.Name = s.ReadStr();
+    item.Command = s.ReadU16();
+    item.Disabled = ReadFlag(s);
+    item.KeyCode = s.ReadU16();
+    item.HelpCtx = s.ReadU16();
+    item.Param = s.ReadStr();
+    if (ReadFlag(s)) item.SubMenu = new TMenu(LoadItems(s, depth + 1));
+  });
 }
 
 void StoreStatusItems(TStream& s, const TStatusItem* t) {
@@ -70,23 +78,11 @@ void StoreStatusItems(TStream& s, const TStatusItem* t) {
 }
 
 TStatusItem* LoadStatusItems(TStream& s) {
-  TStatusItem* first = nullptr;
-  TStatusItem** link = &first;
-  for (int count = 0; s.Ok(); ++count) {
-    std::uint8_t tag = s.ReadU8();
-    if (tag == kEnd) break;
-    if (tag != kMore || count >= kMaxItems) {
-      s.Error(stGetError, tag);
-      break;
-    }
-    auto* t = new TStatusItem;
-    *link = t;
-    link = &t->Next;
-    t->Text = s.ReadStr();
-    t->KeyCode = s.ReadU16();
-    t->Command = s.ReadU16();
-  }
-  return first;
+  return LoadList<TStatusItem>(s, false, [&](TStatusItem& t) {
+    t.Text = s.ReadStr();
+    t.KeyCode = s.ReadU16();
+    t.Command = s.ReadU16();
+  });
 }
 
 }  // namespace
@@ -109,21 +105,11 @@ void TMenuView::Store(TStream& s) const {
 }
 
 TStatusLine::TStatusLine(TStream& s) : TView(s) {
-  TStatusDef** link = &Defs;
-  for (int count = 0; s.Ok(); ++count) {
-    std::uint8_t tag = s.ReadU8();
-    if (tag == kEnd) break;
-    if (tag != kMore || count >= kMaxItems) {
-      s.Error(stGetError, tag);
-      break;
-    }
-    auto* def = new TStatusDef;
-    *link = def;
-    link = &def->Next;
-    def->Min = s.ReadU16();
-    def->Max = s.ReadU16();
-    def->Items = LoadStatusItems(s);
-  }
+  Defs = LoadList<TStatusDef>(s, false, [&](TStatusDef& def) {
+    def.Min = s.ReadU16();
+    def.Max = s.ReadU16();
+    def.Items = LoadStatusItems(s);
+  });
   FindItems();
 }
 
