@@ -2,6 +2,7 @@
 // The IBM PC character set (code page 437) and its Unicode glyphs. Files, file names and
 // help texts are bytes in this set; only the terminal boundary turns them into glyphs.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace cp437 {
@@ -9,6 +10,9 @@ namespace cp437 {
 // The glyph the PC showed for byte b; the 32 control codes and 0x7F have glyphs too,
 // byte 0 shows as a blank.
 char32_t ToUnicode(std::uint8_t b);
+
+// The UTF-8 encoding of a code point below U+10000.
+std::string EncodeUtf8(char32_t cp);
 
 // The UTF-8 encoding of ToUnicode(b): 1 to 3 bytes, never a control character.
 std::string_view Utf8(std::uint8_t b);

@@ -2,27 +2,14 @@
 
 #include <vterm.h>
 
+#include "runtime/cp437.h"
+
 namespace {
 
 int ColourIndex(const VTermColor& c, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
   if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
   return -2;  // an RGB colour: never sent by the programs
-}
-
-std::string Utf8(uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
 }
 
 }  // namespace
@@ -40,7 +27,7 @@ VtCell VtScreen::Cell(int column, int row) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(vterm_obtain_screen(vt_), VTermPos{row, column}, &cell);
   VtCell out;
-  out.glyph = cell.chars[0] == 0 ? std::string(" ") : Utf8(cell.chars[0]);
+  out.glyph = cell.chars[0] == 0 ? std::string(" ") : cp437::EncodeUtf8(cell.chars[0]);
   out.fg = ColourIndex(cell.fg, true);
   out.bg = ColourIndex(cell.bg, false);
   out.blink = cell.attrs.blink != 0;
