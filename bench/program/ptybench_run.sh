@@ -3,7 +3,7 @@
 # CPU and wakeups over an idle minute, for dravlex and beside it the peer editors that are
 # installed. Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH]
 set -euo pipefail
-build=${1:?build directory}
+build=$(realpath "${1:?build directory}")
 tool=${2:-$(dirname "$0")/../../../shared/tools/ptybench.py}
 out=${build}/ptybench
 mkdir -p "$out"

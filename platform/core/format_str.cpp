@@ -30,7 +30,9 @@ FieldSpec ReadFieldSpec(std::string_view format, std::size_t& pos) {
 std::string Decimal(std::int64_t n) {
   if (n >= 0) return std::to_string(n);
   // Negating the smallest value would overflow; its magnitude fits an unsigned.
-  return "-" + std::to_string(0 - static_cast<std::uint64_t>(n));
+  std::string text(1, '-');
+  text += std::to_string(0 - static_cast<std::uint64_t>(n));
+  return text;
 }
 
 std::string Hex(std::int64_t n) {

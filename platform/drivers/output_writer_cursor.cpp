@@ -43,7 +43,8 @@ void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
     int dx = x - term_.at.x;
     int dy = y - term_.at.y;
     std::string column = dx > 0 ? ansi::Csi(dx, 'C') : dx < 0 ? ansi::Csi(-dx, 'D') : "";
-    std::string fromLeft = x == 0 ? "\r" : "\r" + ansi::Csi(x, 'C');
+    std::string fromLeft(1, '\r');
+    if (x != 0) fromLeft += ansi::Csi(x, 'C');
     if (dy == 0) {
       KeepShorter(best, column);
       KeepShorter(best, fromLeft);
@@ -54,8 +55,10 @@ void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
       // A line feed keeps the column: output processing is off in raw mode.
       KeepShorter(best, std::string(static_cast<std::size_t>(dy), '\n') + column);
       // Line feeds move down without scrolling: the target row is on the screen.
-      KeepShorter(best, "\r" + std::string(static_cast<std::size_t>(dy), '\n') +
-                            (x == 0 ? "" : ansi::Csi(x, 'C')));
+      std::string down(1, '\r');
+      down.append(static_cast<std::size_t>(dy), '\n');
+      if (x != 0) down += ansi::Csi(x, 'C');
+      KeepShorter(best, down);
     } else {
       KeepShorter(best, ansi::Csi(-dy, 'A') + column);
     }

@@ -13,7 +13,9 @@ namespace {
 // A length byte and the name, as the dialog codes that name a file want it.
 std::string NameInfo(std::string_view name) {
   name = name.substr(0, maxFileNameLen);
-  return std::string(1, static_cast<char>(name.size())) + std::string(name);
+  std::string info(1, static_cast<char>(name.size()));
+  info += name;
+  return info;
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ std::string Branch(int level, char joint, char tail, std::string_view name) {
 }
 
 std::string Join(const std::string& parent, std::string_view name) {
-  return parent == "/" ? "/" + std::string(name) : parent + "/" + std::string(name);
+  std::string path = parent;
+  if (path != "/") path += '/';
+  path += name;
+  return path;
 }
 
 }  // namespace
