@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/e2e_shell/tmux_session.h"
-#include "tests/shell/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 class ShellE2E : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/registry.h"
 #include "tests/editors/editor_fixture.h"
-#include "tests/editors/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/editors/text_file.h"
 #include "runtime/paths.h"
 #include "tests/editors/editor_fixture.h"
-#include "tests/editors/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "platform/editors/editors_const.h"
 #include "platform/editors/text_file.h"
-#include "tests/editors/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

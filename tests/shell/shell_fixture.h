@@ -26,7 +26,7 @@
 #include "runtime/params.h"
 #include "shell/shell_app.h"
 #include "shell/shell_palettes.h"
-#include "tests/shell/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 class ScratchDir {
  public:
   ScratchDir() {
-    char tmpl[] = "/tmp/shelltestXXXXXX";
+    char tmpl[] = "/tmp/dravlex-testXXXXXX";
     if (const char* made = mkdtemp(tmpl)) path_ = made;
   }
   ~ScratchDir() { RemoveAll(path_); }
@@ -33,15 +34,28 @@ class ScratchDir {
     struct stat st{};
     return lstat(File(name).c_str(), &st) == 0;
   }
+  // The names in the directory (hidden ones too), without "." and "..".
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    if (DIR* d = opendir(path_.c_str())) {
+      while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != "..") names.insert(n);
+      }
+      closedir(d);
+    }
+    return names;
+  }
 
  private:
   static void RemoveAll(const std::string& path) {
     struct stat st{};
     if (path.empty() || lstat(path.c_str(), &st) != 0) return;
     if (S_ISDIR(st.st_mode)) {
+      chmod(path.c_str(), 0700);  // a test may have made it read-only
       if (DIR* d = opendir(path.c_str())) {
         while (dirent* e = readdir(d)) {
-          const std::string n = e->d_name;
+          std::string n = e->d_name;
           if (n != "." && n != "..") RemoveAll(path + "/" + n);
         }
         closedir(d);
