@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, or says how to.
+# Installs the Debian packages one use of the tree needs, or says how to.
+#   scripts/deps.sh run     building and running the programs
+#   scripts/deps.sh test    ... and the whole test suite (also the default)
+#   scripts/deps.sh bench   ... and the benchmarks with the peer editors they compare against
 set -euo pipefail
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libvterm-dev tmux python3 locales)
+profile=${1:-test}
+run=(cmake g++ make pkg-config libncurses-dev)
+test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux python3 locales
+      groff-base man-db dpkg-dev)
+bench=("${test[@]}" nano vim mc)
+case "$profile" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  *) echo "usage: scripts/deps.sh [run|test|bench]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

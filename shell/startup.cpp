@@ -28,11 +28,19 @@ TStartRequest StartRequest(int argc, char** argv) {
 
 std::string UsageText() {
   return "Usage: dravlex [FILE...]\n"
+         "       dravlex -- FILE...\n"
          "       dravlex --help | --version\n"
          "\n"
          "A windowed text editor for the terminal. Each FILE opens in an editor window;\n"
          "a name ending in '/' opens PUBLIC in that directory, and a name with '?' or '*'\n"
-         "shows the open-file dialog with it as the wildcard. Alt+X quits.\n";
+         "shows the open-file dialog with it as the wildcard. Alt+X quits.\n"
+         "\n"
+         "Options:\n"
+         "  --help     print this text and exit\n"
+         "  --version  print the version and exit\n"
+         "  --         every later argument is a file name, even one beginning with '-'\n"
+         "\n"
+         "The keys, files and environment are described in the manual: man dravlex\n";
 }
 
 std::string VersionText() { return std::string("dravlex ") + DRAVLEX_VERSION + "\n"; }
