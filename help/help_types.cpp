@@ -7,10 +7,10 @@
 const TStreamRec RTopicPage{idTopicPage, "TTopicPage", &TTopicPage::Load};
 const TStreamRec RContextTable{idContextTable, "TContextTable", &TContextTable::Load};
 
-void RegisterHelpTypes() {
-  RegisterType(RTopicPage);
-  RegisterType(RContextTable);
+namespace {
+const TStreamRec* const kRecords[] = {&RTopicPage, &RContextTable};
 }
+const TStreamRecList HelpTypes{kRecords};
 
 void NullLinkWriter(TStream&, std::uint16_t) {}
 

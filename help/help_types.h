@@ -10,9 +10,8 @@ class TStream;
 extern const TStreamRec RTopicPage;     // idTopicPage, TTopicPage
 extern const TStreamRec RContextTable;  // idContextTable, TContextTable
 
-// Registers RTopicPage, then RContextTable. Call once, before any help file is read or
-// written.
-void RegisterHelpTypes();
+// RTopicPage, RContextTable: registered before any help file is read or written.
+extern const TStreamRecList HelpTypes;
 
 // Called by TTopicPage::Store for every cross-reference, with its target, in place of the
 // record's first two bytes; while it is NullLinkWriter the records are written whole.

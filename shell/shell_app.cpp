@@ -8,9 +8,9 @@
 #include "runtime/paths.h"
 #include "shell/command_line.h"
 #include "shell/edit_windows.h"
+#include "shell/register_all.h"
 #include "shell/shell_editor_dialog.h"
 #include "shell/shell_palettes.h"
-#include "shell/shell_registration.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -48,7 +48,7 @@ shell_detail::THeapLimit::THeapLimit() { MaxHeapSize = shellMaxHeapSize; }
 
 TShellApp::TShellApp() {
   InitViews();
-  RegisterShellTypes();
+  RegisterAll();
   DisableCommands(kDisabledAtStart);
   EditorDialog = ShellEditorDialog;
   MakeClipboardWindow();

@@ -14,11 +14,7 @@ void FillThousandStrings(TStringCollection& c) {
   for (int i = 0; i < 1000; ++i) c.Insert("C:\\TEXT\\FILE" + std::to_string(i * 7919 % 100003) + ".TXT");
 }
 
-void Registered() {
-  static bool done = false;
-  if (!done) RegisterObjects();
-  done = true;
-}
+void Registered() { RegisterTypes(CollectionTypes); }
 
 void BM_PutStringCollection(benchmark::State& state) {
   Registered();

@@ -20,6 +20,3 @@ class TApplication : public TProgram {
   // Printed on the normal screen before the shell starts.
   virtual void WriteShellMsg();
 };
-
-// Registers application types 30 and 31.
-void RegisterApp();

@@ -1,8 +1,9 @@
-#include "platform/app/application.h"
+#include "platform/app/register_app.h"
+
 #include "platform/app/background.h"
 #include "platform/app/desktop.h"
 
-void RegisterApp() {
-  for (const TStreamRec* rec : {&RBackground, &RDesktop})
-    if (!IsRegistered(rec)) RegisterType(*rec);
+namespace {
+const TStreamRec* const kRecords[] = {&RBackground, &RDesktop};
 }
+const TStreamRecList AppTypes{kRecords};

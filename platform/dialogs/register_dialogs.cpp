@@ -10,9 +10,10 @@
 #include "platform/dialogs/param_text.h"
 #include "platform/dialogs/static_text.h"
 
-void RegisterDialogs() {
-  for (const TStreamRec* rec : {&RDialog, &RInputLine, &RButton, &RCluster, &RRadioButtons,
-                                &RCheckBoxes, &RMultiCheckBoxes, &RListBox, &RStaticText,
-                                &RLabel, &RHistory, &RParamText})
-    RegisterType(*rec);
+namespace {
+const TStreamRec* const kRecords[] = {&RDialog,       &RInputLine,  &RButton,     &RCluster,
+                                      &RRadioButtons, &RCheckBoxes, &RMultiCheckBoxes,
+                                      &RListBox,      &RStaticText, &RLabel,
+                                      &RHistory,      &RParamText};
 }
+const TStreamRecList DialogTypes{kRecords};

@@ -76,11 +76,3 @@ void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
   TWindow::SizeLimits(min, max);
   min.x = std::max(min.x, kMinWidth);
 }
-
-void RegisterEditors() {
-  RegisterType(REditor);
-  RegisterType(RMemo);
-  RegisterType(RFileEditor);
-  RegisterType(RIndicator);
-  RegisterType(REditWindow);
-}

@@ -32,6 +32,3 @@ class TEditWindow : public TWindow {
 };
 
 extern const TStreamRec REditWindow;
-
-// Registers types 70 to 74.
-void RegisterEditors();

@@ -39,6 +39,3 @@ class TStatusLine : public TView {
 };
 
 extern const TStreamRec RStatusLine;
-
-// Registers menus types 40..43.
-void RegisterMenus();

@@ -9,8 +9,7 @@ const TStreamRec RCollection{otCollection, "TCollection", &TCollection::Load};
 const TStreamRec RStringCollection{otStringCollection, "TStringCollection", &TStringCollection::Load};
 const TStreamRec RStrCollection{otStrCollection, "TStrCollection", &TStrCollection::Load};
 
-void RegisterObjects() {
-  RegisterType(RCollection);
-  RegisterType(RStringCollection);
-  RegisterType(RStrCollection);
+namespace {
+const TStreamRec* const kRecords[] = {&RCollection, &RStringCollection, &RStrCollection};
 }
+const TStreamRecList CollectionTypes{kRecords};

@@ -6,5 +6,5 @@ extern const TStreamRec RCollection;        // otCollection, TCollection
 extern const TStreamRec RStringCollection;  // otStringCollection, TStringCollection
 extern const TStreamRec RStrCollection;     // otStrCollection, TStrCollection
 
-// Registers RCollection, RStringCollection and RStrCollection. Call once at start-up.
-void RegisterObjects();
+// RCollection, RStringCollection, RStrCollection.
+extern const TStreamRecList CollectionTypes;

@@ -23,7 +23,11 @@ void RegisterType(const TStreamRec& rec) {
   if (rec.ObjType == 0) StopOnBadRegistration(rec, "is reserved for nil");
   if (!rec.Load) StopOnBadRegistration(rec, "has no load function");
   auto [it, inserted] = Registrations().emplace(rec.ObjType, &rec);
-  if (!inserted) StopOnBadRegistration(rec, "is registered twice");
+  if (!inserted && it->second != &rec) StopOnBadRegistration(rec, "is registered twice");
+}
+
+void RegisterTypes(TStreamRecList list) {
+  for (const TStreamRec* rec : list) RegisterType(*rec);
 }
 
 const TStreamRec* FindStreamRec(std::uint16_t objType) {

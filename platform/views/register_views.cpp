@@ -1,3 +1,5 @@
+#include "platform/views/register_views.h"
+
 #include "platform/views/frame.h"
 #include "platform/views/group.h"
 #include "platform/views/list_viewer.h"
@@ -6,8 +8,8 @@
 #include "platform/views/view.h"
 #include "platform/views/window.h"
 
-void RegisterViews() {
-  for (const TStreamRec* rec :
-       {&RView, &RFrame, &RScrollBar, &RScroller, &RListViewer, &RGroup, &RWindow})
-    if (!IsRegistered(rec)) RegisterType(*rec);
+namespace {
+const TStreamRec* const kRecords[] = {&RView,       &RFrame, &RScrollBar, &RScroller,
+                                      &RListViewer, &RGroup, &RWindow};
 }
+const TStreamRecList ViewTypes{kRecords};

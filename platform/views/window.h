@@ -55,6 +55,3 @@ class TWindow : public TGroup {
 };
 
 extern const TStreamRec RWindow;
-
-// Registers views types 1..7.
-void RegisterViews();

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/app/register_app.h"
 #include "platform/core/keys.h"
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
 #include "platform/objects/memory_stream.h"
+#include "platform/views/register_views.h"
 #include "tests/views/headless_app.h"
 
 namespace {
@@ -237,8 +239,8 @@ TEST(ProgramIdle, CommandSetChangesAreBroadcastOnceFromTheIdleStep) {
 
 TEST(DesktopStream, ADesktopComesBackWithItsWindowsInOrderAndItsBackground) {
   THeadlessApp env(80, 25);
-  RegisterViews();
-  RegisterApp();
+  RegisterTypes(ViewTypes);
+  RegisterTypes(AppTypes);
   TWindow* back = AddWindow(TRect(0, 0, 30, 10), 1);
   TWindow* front = AddWindow(TRect(5, 2, 35, 12), 2);
   (void)back;

@@ -15,6 +15,7 @@
 #include "platform/dialogs/static_text.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/registry.h"
+#include "platform/views/register_views.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class DialogStream : public DialogEnv {
   void SetUp() override {
     DialogEnv::SetUp();
     ClearRegistrations();
-    RegisterViews();
-    RegisterDialogs();
+    RegisterTypes(ViewTypes);
+    RegisterTypes(DialogTypes);
   }
   void TearDown() override {
     ClearRegistrations();

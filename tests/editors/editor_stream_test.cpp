@@ -4,8 +4,10 @@
 
 #include "platform/core/keys.h"
 #include "platform/editors/memo.h"
+#include "platform/editors/register_editors.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/registry.h"
+#include "platform/views/register_views.h"
 #include "tests/editors/editor_fixture.h"
 #include "tests/support/scratch_dir.h"
 
@@ -16,8 +18,8 @@ class EditorStream : public EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     ClearRegistrations();
-    RegisterViews();
-    RegisterEditors();
+    RegisterTypes(ViewTypes);
+    RegisterTypes(EditorTypes);
   }
   void TearDown() override {
     ClearRegistrations();

@@ -26,7 +26,7 @@ class CapturingStream : public TMemoryStream {
 
 void HelpTypesTest::SetUp() {
   ClearRegistrations();
-  RegisterHelpTypes();
+  RegisterTypes(HelpTypes);
 }
 
 void HelpTypesTest::TearDown() { ClearRegistrations(); }

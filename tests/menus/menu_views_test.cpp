@@ -10,6 +10,7 @@
 #include "platform/menus/menu_box.h"
 #include "platform/menus/menu_popup.h"
 #include "platform/menus/menus_const.h"
+#include "platform/menus/register_menus.h"
 #include "platform/menus/status_line.h"
 #include "platform/objects/memory_stream.h"
 #include "tests/views/headless_app.h"
@@ -237,7 +238,7 @@ TEST(StatusLineTest, HiddenKeysWorkAndClicksOnAnItemChooseIt) {
 
 TEST(MenuStreams, MenuBarAndStatusLineComeBackWithTheirItems) {
   THeadlessAppOf<TMenuApp> env(80, 25);
-  RegisterMenus();
+  RegisterTypes(MenuTypes);
   TMemoryStream s;
   s.Put(MenuBar);
   s.Put(StatusLine);

@@ -113,9 +113,17 @@ using RegistryDeathTest = ObjectStreamTest;
 TEST_F(RegistryDeathTest, ANumberRegisteredTwiceStopsTheProgramNamingIt) {
   static const TStreamRec clash{otCollection, "TClash", &TOtherProbe::Load};
   EXPECT_DEATH(RegisterType(clash), "type number 50 .*registered twice");
-  EXPECT_DEATH(RegisterObjects(), "type number 50");
   static const TStreamRec nil{0, "TNil", &TOtherProbe::Load};
   EXPECT_DEATH(RegisterType(nil), "type number 0");
+}
+
+TEST_F(ObjectStreamTest, RegisteringAModuleAgainChangesNothing) {
+  const TStreamRec* probe = FindStreamRec(otProbe);
+  ASSERT_NE(probe, nullptr);
+  RegisterTypes(CollectionTypes);
+  RegisterType(*probe);
+  EXPECT_EQ(FindStreamRec(50), &RCollection);
+  EXPECT_EQ(FindStreamRec(otProbe), probe);
 }
 
 TEST_F(ObjectStreamTest, RegistrationTable) {

@@ -27,7 +27,7 @@ const TStreamRec* TUnregisteredProbe::GetStreamRec() const { return &RUnregister
 
 void RegisterForTests() {
   ClearRegistrations();
-  RegisterObjects();
+  RegisterTypes(CollectionTypes);
   RegisterType(RProbe);
   RegisterType(ROtherProbe);
 }

@@ -11,6 +11,7 @@
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/register_objects.h"
 #include "platform/views/list_viewer.h"
+#include "platform/views/register_views.h"
 #include "platform/views/scroller.h"
 #include "platform/views/window.h"
 
@@ -62,8 +63,8 @@ Bytes Stored(const TObject& o) {
 
 TEST(WindowsFuzz, MutatedWindowsLoadOrFailCleanly) {
   ClearRegistrations();
-  RegisterObjects();
-  RegisterViews();
+  RegisterTypes(CollectionTypes);
+  RegisterTypes(ViewTypes);
   const Bytes corpus = StoredWindow();
   {
     TMemoryStream s(corpus);

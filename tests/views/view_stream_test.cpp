@@ -7,6 +7,7 @@
 
 #include "platform/objects/memory_stream.h"
 #include "platform/views/list_viewer.h"
+#include "platform/views/register_views.h"
 #include "platform/views/scroller.h"
 #include "platform/views/window.h"
 #include "tests/views/headless_app.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kViewBytes = 22;
 
 class Streams : public ::testing::Test {
  protected:
-  Streams() { RegisterViews(); }
+  Streams() { RegisterTypes(ViewTypes); }
 
   // A window with a frame, two standard scroll bars and a scroller linked to them.
   TWindow* MakeWindow() {

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   }
   if (output.empty() || sources.empty()) return Usage();
 
-  RegisterHelpTypes();
+  RegisterTypes(HelpTypes);
   const helpc::CompileResult result = helpc::CompileHelp(sources);
   for (const helpc::Diagnostic& d : result.Diagnostics) std::cerr << d.Text() << '\n';
   if (!result.Ok()) return 1;
