@@ -1,5 +1,6 @@
 #include "shell/register_all.h"
 
+#include "accessories/register_calc.h"
 #include "help/help_types.h"
 #include "platform/app/register_app.h"
 #include "platform/dialogs/register_dialogs.h"
@@ -19,6 +20,7 @@ std::span<const TStreamRecList> ProgramTypeLists() {
       AppTypes,
       HelpTypes,
       // The accessories, in this order: puzzle, calendar, character chart, calculator.
+      CalcTypes,
       EditorTypes,
   };
   return lists;

@@ -41,6 +41,8 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
 
  private:
   void OpenCommandLine();
+  // An accessory window with its help context, inserted in front (not modal).
+  void OpenAccessory(TWindow* window, std::uint16_t helpCtx);
 };
 
 // The object heap's cap in paragraphs while the program runs.

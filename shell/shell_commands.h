@@ -4,6 +4,7 @@
 // The framework's own commands (cmQuit .. cmSearchAgain) come from the framework header.
 #include <cstdint>
 
+#include "accessories/calc_const.h"
 #include "platform/core/commands.h"
 
 // The program's own commands; above 255, so never disabled.
@@ -18,8 +19,7 @@ constexpr std::uint16_t cmSaveDesktopFile = 1010;
 constexpr std::uint16_t cmLoadDesktopFile = 1011;
 constexpr std::uint16_t cmShowClipboard = 1012;
 
-// Broadcasts inside accessories.
-constexpr std::uint16_t cmKeypadPress = 100;
+// Broadcasts inside accessories; each accessory's own header has its number.
 constexpr std::uint16_t cmCharPicked = 910;
 
 // History lists: the text to find (find and replace dialogs), the new text, the names in the

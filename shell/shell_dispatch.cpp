@@ -1,5 +1,6 @@
 // The program's own commands: what reaches the application after the framework and every
 // view had their turn.
+#include "accessories/calc_dialog.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
@@ -12,7 +13,13 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmNew: NewEditWindow(); break;
     case cmShowClipboard: ShowClipboardWindow(); break;
     case cmChangeDir: ChangeDirectory(); break;
+    case cmOpenCalculator: OpenAccessory(new TCalcDialog, hcCalculator); break;
     default: return;
   }
   ClearEvent(event);
+}
+
+void TShellApp::OpenAccessory(TWindow* window, std::uint16_t helpCtx) {
+  window->HelpCtx = helpCtx;
+  InsertWindow(window);
 }

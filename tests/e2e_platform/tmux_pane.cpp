@@ -55,11 +55,7 @@ void TmuxPane::Key(const std::string& tmuxKeyName) { server_.SendKey(tmuxKeyName
 
 void TmuxPane::Type(const std::string& text) { server_.SendText(text); }
 
-void TmuxPane::Click(int x, int y) {
-  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
-  server_.SendBytes("\x1b[<0;" + where + "M");
-  server_.SendBytes("\x1b[<0;" + where + "m");
-}
+void TmuxPane::Click(int x, int y) { server_.Click(x, y); }
 
 Screen TmuxPane::Capture() {
   return Screen(tmuxtest::ParseCapture(server_.CaptureWithAttributes(), kWidth, kHeight));

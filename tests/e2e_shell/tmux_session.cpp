@@ -66,6 +66,8 @@ void TmuxSession::Keys(std::initializer_list<std::string> keys) {
 
 void TmuxSession::Type(const std::string& text) { server_.SendText(text); }
 
+void TmuxSession::Click(int x, int y) { server_.Click(x, y); }
+
 void TmuxSession::Resize(int width, int height) { server_.Resize(width, height); }
 
 PaneScreen TmuxSession::Capture() {

@@ -49,6 +49,8 @@ class TmuxSession {
   void Keys(std::initializer_list<std::string> keys);
   // Characters typed as they are.
   void Type(const std::string& text);
+  // A left click on a cell (0-based column and row).
+  void Click(int x, int y);
   void Resize(int width, int height);
 
   PaneScreen Capture();

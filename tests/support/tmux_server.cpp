@@ -113,6 +113,12 @@ void TmuxServer::SendBytes(const std::string& bytes) {
   Run(args);
 }
 
+void TmuxServer::Click(int x, int y) {
+  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
+  SendBytes("\x1b[<0;" + where + "M");
+  SendBytes("\x1b[<0;" + where + "m");
+}
+
 std::string TmuxServer::Query(const std::string& format) {
   std::string out = Output({"display-message", "-p", format});
   while (!out.empty() && out.back() == '\n') out.pop_back();

@@ -34,6 +34,8 @@ class TmuxServer {
   void SendKey(const std::string& tmuxKeyName);  // "F10", "M-x", "Enter"
   void SendText(const std::string& text);        // typed as it is
   void SendBytes(const std::string& bytes);      // raw input, e.g. a mouse report
+  // A left-button press and release at a cell (0-based), as an SGR mouse report.
+  void Click(int x, int y);
   // A tmux format expanded for the pane, trailing newlines dropped: "#{pane_width}".
   std::string Query(const std::string& format);
   std::string CaptureText();            // the glyphs only

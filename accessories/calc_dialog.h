@@ -1,0 +1,18 @@
+#pragma once
+// TCalcDialog: the calculator window, a gray dialog with the twenty keypad buttons and the
+// readout. The buttons never take the focus, so the keyboard always stays with the
+// readout; a click on a button also presses it in a calculator that was not active.
+// Stored as a plain dialog (its subviews inside).
+#include "accessories/calc_readout.h"
+#include "platform/dialogs/dialog.h"
+
+class TCalcDialog : public TDialog {
+ public:
+  TCalcDialog();
+  explicit TCalcDialog(TStream& s);
+
+  const TStreamRec* GetStreamRec() const override;
+  static TObject* Build(TStream& s);
+};
+
+extern const TStreamRec RCalcDialog;
