@@ -131,7 +131,7 @@ TEST_F(FileEditorTest, CreationFailureIsReportedAndTheTextStaysModified) {
     chmod(dir.Path().c_str(), 0555);
   } else {
     // Root may write into any directory: make the creation fail at the seam instead.
-    TTextFile::SetFaultHooks({[] { return true; }, {}});
+    TTextFile::SetFaultHooks({.failCreate = [] { return true; }});
   }
   EXPECT_FALSE(w->Editor->Save());
   chmod(dir.Path().c_str(), 0700);
@@ -147,7 +147,7 @@ TEST_F(FileEditorTest, WriteFailureIsReportedAndFileAndBackupStayAsTheyWere) {
   dir.Write("f.BAK", "older");
   TEditWindow* w = Open(dir.File("f.txt"));
   Type("new ");
-  TTextFile::SetFaultHooks({{}, [](std::size_t) { return true; }});
+  TTextFile::SetFaultHooks({.failWrite = [](std::size_t) { return true; }});
   EXPECT_FALSE(w->Editor->Save());
   ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edWriteError});
   EXPECT_TRUE(w->Editor->Modified());

@@ -17,6 +17,22 @@ namespace {
 using TLoad = TTextFile::TLoad;
 using TSave = TTextFile::TSave;
 
+// Runs body in a child process and gives back how it ended (its wait status).
+template <class Body>
+int InChild(Body body) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// The ids of a user without any privilege, for tests that run as root.
+constexpr uid_t kNobody = 65534;
+
 class TextFileTest : public ::testing::Test {
  protected:
   void TearDown() override { TTextFile::SetFaultHooks({}); }
@@ -116,7 +132,7 @@ TEST_F(TextFileTest, CreationFailureLeavesTheFileUntouched) {
     chmod(dir.Path().c_str(), 0700);
   } else {
     // Root writes anywhere: make the creation itself fail.
-    TTextFile::SetFaultHooks({[] { return true; }, {}});
+    TTextFile::SetFaultHooks({.failCreate = [] { return true; }});
     EXPECT_EQ(TTextFile::Save(dir.File("f.txt"), "new", true), TSave::createError);
     TTextFile::SetFaultHooks({});
   }
@@ -134,7 +150,7 @@ TEST_F(TextFileTest, WriteFailureAtAnyPointLeavesFileAndBackupUntouched) {
   dir.Write("f.BAK", "older text");
   std::string big(50000, 'n');
   for (std::size_t failAt : {std::size_t{0}, std::size_t{1}, std::size_t{40000}}) {
-    TTextFile::SetFaultHooks({{}, [failAt](std::size_t offset) { return offset >= failAt; }});
+    TTextFile::SetFaultHooks({.failWrite = [failAt](std::size_t offset) { return offset >= failAt; }});
     EXPECT_EQ(TTextFile::Save(dir.File("f.txt"), big, true), TSave::writeError) << failAt;
   }
   EXPECT_TRUE(dir.Read("f.txt") == "old text");
@@ -142,18 +158,6 @@ TEST_F(TextFileTest, WriteFailureAtAnyPointLeavesFileAndBackupUntouched) {
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "f.BAK"}));
 }
 
-// Runs body in a child process and gives back how it ended (its wait status).
-template <class Body>
-int InChild(Body body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    body();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return status;
-}
 
 TEST_F(TextFileTest, AFileSizeLimitHitMidWriteIsAWriteError) {
   dir.Write("f.txt", "old text");
@@ -174,7 +178,7 @@ TEST_F(TextFileTest, AFileSizeLimitHitMidWriteIsAWriteError) {
 TEST_F(TextFileTest, AProgramKilledMidSaveLeavesTheOldFileAndNoTemporaryFile) {
   dir.Write("f.txt", "old text");
   int status = InChild([&] {
-    TTextFile::SetFaultHooks({{}, [](std::size_t offset) {
+    TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) {
                                 if (offset > 0) raise(SIGKILL);
                                 return false;
                               }});
@@ -184,6 +188,79 @@ TEST_F(TextFileTest, AProgramKilledMidSaveLeavesTheOldFileAndNoTemporaryFile) {
   ASSERT_TRUE(WIFSIGNALED(status)) << "the save ran to its end before the kill";
   EXPECT_TRUE(dir.Read("f.txt") == "old text");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt"}));
+}
+
+TEST_F(TextFileTest, AFileTheUserMayNotWriteIsRefusedAndKeptWithItsOwner) {
+  dir.Write("ro.txt", "old text");
+  chmod(dir.File("ro.txt").c_str(), 0444);
+  struct stat before{};
+  ASSERT_EQ(stat(dir.File("ro.txt").c_str(), &before), 0);
+  // The directory may be written; only the file's own permission forbids the save. Root
+  // may write any file, so the save is tried as a user without privileges.
+  chmod(dir.Path().c_str(), 0777);
+  int status = InChild([&] {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    _exit(TTextFile::Save(dir.File("ro.txt"), "new", true) == TSave::writeError ? 0 : 1);
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat after{};
+  ASSERT_EQ(stat(dir.File("ro.txt").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_TRUE(dir.Read("ro.txt") == "old text");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"ro.txt"}));
+}
+
+TEST_F(TextFileTest, TheOldTextIsKeptByACopyWhenRefusedALinkAndTheSaveStopsWhenNeitherWorks) {
+  struct Case {
+    const char* what;
+    bool failLink, failCopy, backupIsDirectory;
+    TSave expected;
+  } cases[] = {
+      {"link refused", true, false, false, TSave::ok},
+      {"link and copy refused", true, true, false, TSave::writeError},
+      {"backup name a directory", false, false, true, TSave::writeError},
+  };
+  for (const Case& c : cases) {
+    ScratchDir d;
+    d.Write("f.txt", "old text");
+    chmod(d.File("f.txt").c_str(), 0604);
+    if (c.backupIsDirectory) mkdir(d.File("f.BAK").c_str(), 0700);
+    else d.Write("f.BAK", "older text");
+    TTextFile::SetFaultHooks({.failLink = [&] { return c.failLink; }, .failCopy = [&] { return c.failCopy; }});
+    EXPECT_EQ(TTextFile::Save(d.File("f.txt"), "new text", true), c.expected) << c.what;
+    EXPECT_EQ(d.Names(), (std::set<std::string>{"f.txt", "f.BAK"})) << c.what;
+    const bool saved = c.expected == TSave::ok;
+    EXPECT_EQ(d.Read("f.txt"), saved ? "new text" : "old text") << c.what;
+    if (!c.backupIsDirectory) {
+      EXPECT_EQ(d.Read("f.BAK"), saved ? "old text" : "older text") << c.what;
+    }
+    struct stat st{};
+    if (saved) {
+      ASSERT_EQ(stat(d.File("f.BAK").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0604u);
+    }
+  }
+}
+
+TEST_F(TextFileTest, WhatASaveKilledAtTheRenamesLeftIsGoneAfterTheNextSave) {
+  dir.Write("f.txt", "old text");
+  int status = InChild([&] {
+    TTextFile::SetFaultHooks({.beforeRename = [] { raise(SIGKILL); }});
+    (void)TTextFile::Save(dir.File("f.txt"), "lost", true);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(dir.Read("f.txt") == "old text");
+  ASSERT_GT(dir.Names().size(), 1u) << "the kill came where nothing hidden exists";
+  // A save running in another process (pid 1 lives as long as the system) keeps its files.
+  dir.Write(".f.txt.1-0.sav", "in flight");
+  dir.Write(".f.txt.old", "the user's own");
+  ASSERT_EQ(TTextFile::Save(dir.File("f.txt"), "new text", true), TSave::ok);
+  EXPECT_EQ(dir.Names(),
+            (std::set<std::string>{"f.txt", "f.BAK", ".f.txt.1-0.sav", ".f.txt.old"}));
+  EXPECT_TRUE(dir.Read("f.txt") == "new text");
+  EXPECT_TRUE(dir.Read("f.BAK") == "old text");
 }
 
 }  // namespace

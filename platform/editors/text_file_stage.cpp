@@ -1,0 +1,233 @@
+#include "platform/editors/text_file_stage.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace text_file {
+namespace {
+
+constexpr std::string_view kTempSuffix = ".sav";
+constexpr std::string_view kStageSuffix = ".old";
+constexpr int kNameAttempts = 100;
+
+// ".NAME.PID-N.sav": hidden, after the file it belongs to, and with the process that made it.
+std::string HiddenName(const std::string& dir, const std::string& base, int attempt,
+                       std::string_view suffix) {
+  std::string name = dir;
+  name += "/.";
+  name += base;
+  name += '.';
+  name += std::to_string(getpid());
+  name += '-';
+  name += std::to_string(attempt);
+  name += suffix;
+  return name;
+}
+
+// Tries the hidden names in turn until make succeeds or fails for another reason than a
+// name in use.
+template <class MakeFn>
+std::string MakeHidden(const std::string& dir, const std::string& base, std::string_view suffix,
+                       MakeFn make) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = HiddenName(dir, base, attempt, suffix);
+    if (make(name)) return name;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+bool WriteFully(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool CopyBytes(int from, int to) {
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!WriteFully(to, buffer, static_cast<std::size_t>(n))) return false;
+  }
+}
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsRunning(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+TTextFile::TFaultHooks& Hooks() {
+  static TTextFile::TFaultHooks hooks;
+  return hooks;
+}
+
+TTempFile::~TTempFile() {
+  if (fd_ >= 0) close(fd_);
+  if (!name_.empty()) unlink(name_.c_str());
+}
+
+bool TTempFile::Create(const std::string& base) {
+#ifdef O_TMPFILE
+  fd_ = open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ >= 0) return true;
+#endif
+  name_ = MakeHidden(dir_, base, kTempSuffix, [this](const std::string& name) {
+    fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+  });
+  return !name_.empty();
+}
+
+bool TTempFile::WriteAll(std::string_view bytes) {
+  constexpr std::size_t kChunk = 16384;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (Hooks().failWrite && Hooks().failWrite(done)) return false;
+    const std::size_t piece = std::min(kChunk, bytes.size() - done);
+    if (!WriteFully(fd_, bytes.data() + done, piece)) return false;
+    done += piece;
+  }
+  return true;
+}
+
+bool TTempFile::Name(const std::string& base) {
+  if (!name_.empty()) return true;
+  const std::string procPath = "/proc/self/fd/" + std::to_string(fd_);
+  name_ = MakeHidden(dir_, base, kTempSuffix, [&](const std::string& name) {
+    if (linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+#ifdef AT_EMPTY_PATH
+    if (errno != EEXIST && linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+#endif
+    return false;
+  });
+  return !name_.empty();
+}
+
+bool TTempFile::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return close(fd) == 0;
+}
+
+bool TTempFile::RenameTo(const std::string& target) {
+  if (rename(name_.c_str(), target.c_str()) != 0) return false;
+  name_.clear();
+  return true;
+}
+
+TBackupStage::TBackupStage(const std::string& target, const std::string& dir,
+                           const std::string& base) {
+  name_ = MakeHidden(dir, base, kStageSuffix,
+                     [&](const std::string& name) { return MakeLink(target, name); });
+  if (name_.empty())
+    name_ = MakeHidden(dir, base, kStageSuffix,
+                       [&](const std::string& name) { return MakeCopy(target, name); });
+}
+
+TBackupStage::~TBackupStage() {
+  if (!name_.empty()) unlink(name_.c_str());
+}
+
+bool TBackupStage::MakeLink(const std::string& target, const std::string& name) {
+  if (Hooks().failLink && Hooks().failLink()) {
+    errno = EPERM;
+    return false;
+  }
+  return link(target.c_str(), name.c_str()) == 0;
+}
+
+bool TBackupStage::MakeCopy(const std::string& target, const std::string& name) {
+  if (Hooks().failCopy && Hooks().failCopy()) {
+    errno = ENOSPC;
+    return false;
+  }
+  const int from = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (from < 0) return false;
+  const int to = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (to < 0) {
+    const int err = errno;
+    close(from);
+    errno = err;
+    return false;
+  }
+  struct stat st{};
+  bool ok = fstat(from, &st) == 0 && CopyBytes(from, to) && fsync(to) == 0;
+  if (ok) {
+    (void)fchown(to, st.st_uid, st.st_gid);
+    (void)fchmod(to, st.st_mode & 07777);
+  }
+  ok = close(to) == 0 && ok;
+  close(from);
+  if (!ok) {
+    unlink(name.c_str());
+    errno = EIO;  // not EEXIST: another name would fail the same way
+  }
+  return ok;
+}
+
+void TBackupStage::Finish(const std::string& bak) {
+  if (name_.empty()) return;
+  struct stat existing{}, staged{};
+  if (lstat(bak.c_str(), &existing) == 0 && lstat(name_.c_str(), &staged) == 0 &&
+      existing.st_dev == staged.st_dev && existing.st_ino == staged.st_ino)
+    return;  // already the same file (another name of it): rename would keep both names
+  // Should even this rename fail, the hidden copy stays: it holds the only old text.
+  (void)rename(name_.c_str(), bak.c_str());
+  name_.clear();
+}
+
+bool IsStageName(std::string_view name, std::string_view base, long& pid) {
+  if (name.size() < base.size() + 2 || name[0] != '.' || name.substr(1, base.size()) != base ||
+      name[base.size() + 1] != '.')
+    return false;
+  std::string_view rest = name.substr(base.size() + 2);
+  if (rest.size() < kTempSuffix.size()) return false;
+  const std::string_view suffix = rest.substr(rest.size() - kTempSuffix.size());
+  if (suffix != kTempSuffix && suffix != kStageSuffix) return false;
+  rest.remove_suffix(suffix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) ||
+      !AllDigits(rest.substr(dash + 1)) || dash > 9)
+    return false;
+  pid = std::stol(std::string(rest.substr(0, dash)));
+  return true;
+}
+
+void RemoveDeadLeftovers(const std::string& dir, const std::string& base) {
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  std::vector<std::string> dead;
+  while (dirent* e = readdir(d)) {
+    long pid = 0;
+    if (IsStageName(e->d_name, base, pid) && pid > 0 && pid != getpid() && !IsRunning(pid))
+      dead.emplace_back(e->d_name);
+  }
+  closedir(d);
+  for (const std::string& name : dead) {
+    const std::string path = dir + "/" + name;
+    struct stat st{};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+  }
+}
+
+}  // namespace text_file
