@@ -62,6 +62,15 @@ void TGroup::RemoveView(TView* p) {
   if (Current == p) Current = nullptr;
 }
 
+// A view that only changes its place stays the current one: the next SetCurrent must still
+// find it to take its selection and focus away.
+void TGroup::MoveView(TView* p, TView* target) {
+  TView* current = Current;
+  RemoveView(p);
+  InsertView(p, target);
+  Current = current;
+}
+
 void TGroup::Insert(TView* p) { InsertBefore(p, First()); }
 
 void TGroup::InsertBefore(TView* p, TView* target) {

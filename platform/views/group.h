@@ -118,6 +118,8 @@ class TGroup : public TView {
  private:
   void InsertView(TView* p, TView* target);
   void RemoveView(TView* p);
+  // Puts subview p in front of target (nullptr: at the back), keeping Current.
+  void MoveView(TView* p, TView* target);
   // Makes the front-most visible selectable subview the current one.
   void ResetCurrent();
   TView* FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const;

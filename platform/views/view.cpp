@@ -192,8 +192,7 @@ void TView::MakeFirst() {
 void TView::PutInFrontOf(TView* target) {
   if (!Owner || target == this || target == NextView() || (target && target->Owner != Owner)) return;
   if (!(State & sfVisible)) {
-    Owner->RemoveView(this);
-    Owner->InsertView(this, target);
+    Owner->MoveView(this, target);
     return;
   }
   // The views between the old and the new place are the ones whose look changes.
@@ -205,8 +204,7 @@ void TView::PutInFrontOf(TView* target) {
   }
   State &= static_cast<std::uint16_t>(~sfVisible);
   if (lastView == target) DrawHide(lastView);
-  Owner->RemoveView(this);
-  Owner->InsertView(this, target);
+  Owner->MoveView(this, target);
   State |= sfVisible;
   if (lastView != target) DrawShow(lastView);
   if (Options & ofSelectable) Owner->ResetCurrent();
