@@ -122,6 +122,8 @@ bool TFileEditor::SaveFile() {
 }
 
 void TFileEditor::HandleEvent(TEvent& event) {
+  // New work in the window takes back a No given earlier.
+  if (event.what & (evKeyDown | evMouseDown)) changesGivenUp_ = false;
   TEditor::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
@@ -141,18 +143,20 @@ void TFileEditor::UpdateCommands() {
 bool TFileEditor::Valid(std::uint16_t command) {
   if (command == cmValid) return IsValid;
   if (!IsValid || !Modified() || IsClipboard() || command == cmReleasedFocus) return true;
+  if (changesGivenUp_) return true;
   std::string info = NameInfo(FileName);
   std::uint16_t answer = FileName.empty() ? EditorDialog(edSaveUntitled, nullptr)
                                           : EditorDialog(edSaveModify, info.data());
   switch (answer) {
     case cmYes: return Save();
     case cmNo:
-      Model().ForgetChanges();
-      Changed(false, false);
+      changesGivenUp_ = true;
       return true;
     default: return false;
   }
 }
+
+void TFileEditor::ValidRefused(std::uint16_t) { changesGivenUp_ = false; }
 
 void TFileEditor::Store(TStream& s) const {
   TEditor::Store(s);

@@ -34,9 +34,12 @@ class TFileEditor : public TEditor {
   void HandleEvent(TEvent& event) override;
   void UpdateCommands() override;
   // cmValid: whether the file could be loaded. A modified text (not the clipboard's) asks
-  // edSaveModify or edSaveUntitled: cmYes saves (and refuses if that fails), cmNo drops
-  // the changes, cmCancel refuses.
+  // edSaveModify or edSaveUntitled: cmYes saves (and refuses if that fails), cmNo agrees
+  // to give the changes up, cmCancel refuses. After No the text stays as it is, modified,
+  // and later rounds agree without asking until the round is refused (ValidRefused) or
+  // the user works in the editor again: the changes are lost only with the window.
   bool Valid(std::uint16_t command) override;
+  void ValidRefused(std::uint16_t command) override;
 
   const TStreamRec* GetStreamRec() const override;
   void Store(TStream& s) const override;
@@ -48,6 +51,8 @@ class TFileEditor : public TEditor {
  private:
   // False, and FileName unchanged, when the full name is too long.
   bool SetFileName(std::string_view name);
+
+  bool changesGivenUp_ = false;  // the user answered No; see Valid
 };
 
 extern const TStreamRec RFileEditor;

@@ -161,12 +161,6 @@ void TTextModel::MarkSaved() {
   modified_ = false;
 }
 
-void TTextModel::ForgetChanges() {
-  sealed_ = true;
-  modified_ = false;
-  savedState_ = kNoSavedState;
-}
-
 void TTextModel::MarkModified() {
   modified_ = true;
   savedState_ = kNoSavedState;

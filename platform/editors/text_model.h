@@ -104,9 +104,6 @@ class TTextModel {
   void MarkSaved();
   // The text differs from what is on disk, whatever undo does.
   void MarkModified();
-  // The changes are given up: the text counts as not modified, though it is not what is
-  // on disk (undoing past this point makes it modified again).
-  void ForgetChanges();
 
   // --- search -----------------------------------------------------------------------
   // Looks for pattern from the cursor on; selects the match (cursor at its end) and gives

@@ -210,7 +210,13 @@ bool TGroup::Valid(std::uint16_t command) {
   if (command == cmReleasedFocus) {
     return !(Current && (Current->Options & ofValidate)) || Current->Valid(command);
   }
-  return FirstThat([command](TView* p) { return !p->Valid(command); }) == nullptr;
+  if (FirstThat([command](TView* p) { return !p->Valid(command); }) == nullptr) return true;
+  if (command != cmValid) ValidRefused(command);
+  return false;
+}
+
+void TGroup::ValidRefused(std::uint16_t command) {
+  ForEach([command](TView* p) { p->ValidRefused(command); });
 }
 
 void TGroup::ChangeBounds(const TRect& bounds) {

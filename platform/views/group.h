@@ -87,8 +87,10 @@ class TGroup : public TView {
   void SetState(std::uint16_t aState, bool enable) override;
   // The current subview's context when it has one, else the group's own.
   std::uint16_t GetHelpCtx() override;
-  // True when every subview agrees (for cmReleasedFocus: the current one).
+  // True when every subview agrees (for cmReleasedFocus: the current one). When one
+  // refuses, every subview hears ValidRefused, so the agreements of the others lapse.
   bool Valid(std::uint16_t command) override;
+  void ValidRefused(std::uint16_t command) override;
   void ChangeBounds(const TRect& bounds) override;
   // The data record is the subviews' records in insertion order (back to front).
   std::size_t DataSize() override;

@@ -151,6 +151,9 @@ class TView : public TObject {
   // Whether the view may do what command asks (cmValid: was it made well; cmQuit,
   // cmClose, cmReleasedFocus...). Default true.
   virtual bool Valid(std::uint16_t command);
+  // The Valid(command) this view agreed to was refused by another view of the same round
+  // (a quit or close stopped by Cancel): whatever the agreement would have given up stays.
+  virtual void ValidRefused(std::uint16_t) {}
   // The size of this view's data record, and its exchange; defaults are empty.
   virtual std::size_t DataSize();
   virtual void GetData(void* rec);

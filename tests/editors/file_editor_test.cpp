@@ -196,6 +196,54 @@ TEST_F(FileEditorTest, ClosingAModifiedTextAsks) {
   }
 }
 
+// Quitting, or closing the whole desktop as a restore does, asks every modified window in
+// turn; No gives a window up only if the whole round goes through.
+TEST_F(FileEditorTest, ARoundStoppedByCancelKeepsEveryTextModifiedAndAsksAgain) {
+  for (std::uint16_t command : {cmQuit, cmClose}) {
+    SCOPED_TRACE(command);
+    dir.Write("a.txt", "a");
+    dir.Write("b.txt", "b");
+    TEditWindow* a = Open(dir.File("a.txt"));
+    Type("x");
+    TEditWindow* b = Open(dir.File("b.txt"));
+    Type("y");
+    TGroup* round = command == cmQuit ? static_cast<TGroup*>(app_.get()) : DeskTop;
+    Dialogs() = DialogRecorder();
+    Dialogs().answers = {cmNo, cmCancel};
+    EXPECT_FALSE(round->Valid(command));
+    ASSERT_EQ(Dialogs().calls.size(), 2u);
+    EXPECT_EQ(Dialogs().calls[0].name, dir.File("b.txt"));
+    for (TEditWindow* w : {a, b}) {
+      EXPECT_TRUE(w->Editor->Modified());
+      EXPECT_EQ(w->Editor->Text().Copy(0, 2), w == a ? "xa" : "yb");
+    }
+
+    Dialogs() = DialogRecorder();
+    Dialogs().answers = {cmNo, cmNo};
+    EXPECT_TRUE(round->Valid(command));
+    EXPECT_EQ(Dialogs().calls.size(), 2u);
+    // Once the round has gone through, closing each window does not ask a second time.
+    for (TEditWindow* w : {a, b}) Message(w, evCommand, cmClose, nullptr);
+    EXPECT_EQ(Dialogs().calls.size(), 2u);
+    RunPushed();
+    EXPECT_EQ(DeskTop->First(), DeskTop->Background);
+    EXPECT_EQ(dir.Read("a.txt"), "a");
+    EXPECT_EQ(dir.Read("b.txt"), "b");
+  }
+}
+
+TEST_F(FileEditorTest, WorkAfterANoIsAskedAboutAgain) {
+  dir.Write("f.txt", "old");
+  TEditWindow* w = Open(dir.File("f.txt"));
+  Type("x");
+  Dialogs().answers = {cmNo};
+  EXPECT_TRUE(w->Valid(cmClose));
+  Type("y");
+  EXPECT_FALSE(w->Valid(cmClose));
+  EXPECT_EQ(Dialogs().Codes(), (std::vector<int>{edSaveModify, edSaveModify}));
+  EXPECT_TRUE(w->Editor->Modified());
+}
+
 TEST_F(FileEditorTest, AnUnmodifiedTextClosesWithoutAQuestion) {
   dir.Write("f.txt", "old");
   TEditWindow* w = Open(dir.File("f.txt"));
