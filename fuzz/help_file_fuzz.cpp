@@ -10,10 +10,10 @@
 #include "help/help_volume.h"
 #include "help/topic_page.h"
 #include "platform/objects/memory_stream.h"
-#include "shell/shell_registration.h"
+#include "shell/register_all.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  RegisterShellTypes();
+  RegisterAll();
   return 0;
 }
 

@@ -25,7 +25,7 @@
 #include "platform/objects/dos_stream.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/string_collection.h"
-#include "shell/shell_registration.h"
+#include "shell/register_all.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   {
     TApplication app;
     app.InitViews();
-    RegisterShellTypes();
+    RegisterAll();
 
     auto* w = new TEditWindow(TRect(2, 1, 60, 20), "", 1);
     (void)w->Editor->SetText("first line\r\n\tsecond line\r\nthird");

@@ -9,10 +9,10 @@
 
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/object.h"
-#include "shell/shell_registration.h"
+#include "shell/register_all.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  RegisterShellTypes();
+  RegisterAll();
   return 0;
 }
 
