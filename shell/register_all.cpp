@@ -1,5 +1,6 @@
 #include "shell/register_all.h"
 
+#include "accessories/calendar.h"
 #include "accessories/register_calc.h"
 #include "help/help_types.h"
 #include "platform/app/register_app.h"
@@ -20,6 +21,7 @@ std::span<const TStreamRecList> ProgramTypeLists() {
       AppTypes,
       HelpTypes,
       // The accessories, in this order: puzzle, calendar, character chart, calculator.
+      MonthTypes,
       CalcTypes,
       EditorTypes,
   };

@@ -1,6 +1,7 @@
 // The program's own commands: what reaches the application after the framework and every
 // view had their turn.
 #include "accessories/calc_dialog.h"
+#include "accessories/calendar.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
@@ -13,6 +14,7 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmNew: NewEditWindow(); break;
     case cmShowClipboard: ShowClipboardWindow(); break;
     case cmChangeDir: ChangeDirectory(); break;
+    case cmOpenCalendar: OpenAccessory(new TMonthWindow, hcCalendarWindow); break;
     case cmOpenCalculator: OpenAccessory(new TCalcDialog, hcCalculator); break;
     default: return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 PaneScreen::PaneScreen(std::vector<std::vector<PaneCell>> rows, int width)
     : rows_(std::move(rows)), width_(width) {}
@@ -69,6 +70,10 @@ void TmuxSession::Type(const std::string& text) { server_.SendText(text); }
 void TmuxSession::Click(int x, int y) { server_.Click(x, y); }
 
 void TmuxSession::Resize(int width, int height) { server_.Resize(width, height); }
+
+void TmuxSession::Press(int x, int y) { server_.Press(x, y); }
+void TmuxSession::DragTo(int x, int y) { server_.DragTo(x, y); }
+void TmuxSession::Release(int x, int y) { server_.Release(x, y); }
 
 PaneScreen TmuxSession::Capture() {
   int width = 80, height = 25;

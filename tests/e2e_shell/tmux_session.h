@@ -52,6 +52,10 @@ class TmuxSession {
   // A left click on a cell (0-based column and row).
   void Click(int x, int y);
   void Resize(int width, int height);
+  // The steps of a left-button drag at cells (0-based): press, movements held, release.
+  void Press(int x, int y);
+  void DragTo(int x, int y);
+  void Release(int x, int y);
 
   PaneScreen Capture();
   // Polls the pane until test holds (true) or timeoutMs passed (false).

@@ -113,10 +113,23 @@ void TmuxServer::SendBytes(const std::string& bytes) {
   Run(args);
 }
 
+namespace {
+
+// Button 0 is the left one, 32 marks a movement with it held; 'm' ends a release.
+std::string MouseReport(int button, int x, int y, char final) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x + 1) + ";" +
+         std::to_string(y + 1) + final;
+}
+
+}  // namespace
+
+void TmuxServer::Press(int x, int y) { SendBytes(MouseReport(0, x, y, 'M')); }
+void TmuxServer::DragTo(int x, int y) { SendBytes(MouseReport(32, x, y, 'M')); }
+void TmuxServer::Release(int x, int y) { SendBytes(MouseReport(0, x, y, 'm')); }
+
 void TmuxServer::Click(int x, int y) {
-  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
-  SendBytes("\x1b[<0;" + where + "M");
-  SendBytes("\x1b[<0;" + where + "m");
+  Press(x, y);
+  Release(x, y);
 }
 
 std::string TmuxServer::Query(const std::string& format) {

@@ -34,8 +34,12 @@ class TmuxServer {
   void SendKey(const std::string& tmuxKeyName);  // "F10", "M-x", "Enter"
   void SendText(const std::string& text);        // typed as it is
   void SendBytes(const std::string& bytes);      // raw input, e.g. a mouse report
-  // A left-button press and release at a cell (0-based), as an SGR mouse report.
+  // The left button at a cell (0-based), as SGR mouse reports: a press and release, or
+  // each step of a drag on its own (press, movements with the button held, release).
   void Click(int x, int y);
+  void Press(int x, int y);
+  void DragTo(int x, int y);
+  void Release(int x, int y);
   // A tmux format expanded for the pane, trailing newlines dropped: "#{pane_width}".
   std::string Query(const std::string& format);
   std::string CaptureText();            // the glyphs only

@@ -1,0 +1,78 @@
+// The calendar, the puzzle and the character chart as a user meets them: opened from the
+// first menu, driven by keys and the mouse, two of a kind side by side on their own.
+#include <ctime>
+#include <string>
+
+#include "tests/e2e_shell/e2e_fixture.h"
+
+namespace {
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",
+                                   "May",     "June",     "July",      "August",
+                                   "September", "October", "November", "December"};
+
+// The month count months from now, as the calendar's title line starts: name, padding,
+// the year in four columns.
+std::string MonthTitle(int monthsAhead) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int index = local.tm_year * 12 + local.tm_mon + monthsAhead;
+  std::string name = kMonthNames[index % 12];
+  name.resize(10, ' ');
+  return name + std::to_string(1900 + index / 12);
+}
+
+class AccessoriesE2E : public ShellE2E {
+ protected:
+  // The first menu (Alt+Space) and an item's highlighted letter.
+  void Choose(const std::string& letter) {
+    Pane().Keys({"M-Space"});
+    ASSERT_TRUE(Shows("Calculator"));
+    Pane().Keys({letter});
+    ASSERT_TRUE(Gone("Calculator"));
+  }
+  // The front window one step at a time to the right by keyboard moving.
+  void MoveFrontWindowRight(int columns) {
+    Pane().Keys({"C-F5"});
+    for (int i = 0; i < columns; ++i) Pane().Keys({"Right"});
+    Pane().Keys({"Enter"});
+  }
+};
+
+TEST_F(AccessoriesE2E, CalendarsStepByKeysAndTrianglesEachOnItsOwn) {
+  Launch();
+  WaitForDesktop();
+  Choose("l");
+  // The window's interior starts at screen column 2, row 3.
+  ASSERT_TRUE(Shows(MonthTitle(0)));
+  EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(0) + " ▲  ▼", 3), 2);
+  EXPECT_TRUE(Shows("Su Mo Tu We Th Fr Sa"));
+  Pane().Type("++");
+  ASSERT_TRUE(Shows(MonthTitle(2)));
+  Pane().Keys({"Up"});
+  ASSERT_TRUE(Shows(MonthTitle(1)));
+
+  MoveFrontWindowRight(30);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf("Su Mo", 4) == 32; }));
+  Choose("l");
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf("Su Mo", 4) == 2; }));
+  EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(0), 3), 2);
+  EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(1), 3), 32);
+
+  // The down triangle of the new one goes back; a click between the triangles does nothing.
+  Pane().Click(2 + 18, 3);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(-1), 3) == 2; }));
+  Pane().Click(2 + 16, 3);
+  Pane().Click(2 + 15, 3);
+  Pane().Click(2 + 15, 3);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(1), 3) == 2; }));
+  // A click on the other one brings it in front; its own month stayed.
+  Pane().Click(32 + 15, 3);
+  Pane().Click(32 + 15, 3);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(2), 3) == 32; }));
+  EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(1), 3), 2);
+  QuitCleanly();
+}
+
+}  // namespace
