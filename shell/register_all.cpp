@@ -1,6 +1,7 @@
 #include "shell/register_all.h"
 
 #include "accessories/calendar.h"
+#include "accessories/puzzle.h"
 #include "accessories/register_calc.h"
 #include "help/help_types.h"
 #include "platform/app/register_app.h"
@@ -21,6 +22,7 @@ std::span<const TStreamRecList> ProgramTypeLists() {
       AppTypes,
       HelpTypes,
       // The accessories, in this order: puzzle, calendar, character chart, calculator.
+      TileTypes,
       MonthTypes,
       CalcTypes,
       EditorTypes,

@@ -2,6 +2,7 @@
 // view had their turn.
 #include "accessories/calc_dialog.h"
 #include "accessories/calendar.h"
+#include "accessories/puzzle.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
@@ -14,6 +15,7 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmNew: NewEditWindow(); break;
     case cmShowClipboard: ShowClipboardWindow(); break;
     case cmChangeDir: ChangeDirectory(); break;
+    case cmOpenPuzzle: OpenAccessory(new TTileWindow, hcPuzzleWindow); break;
     case cmOpenCalendar: OpenAccessory(new TMonthWindow, hcCalendarWindow); break;
     case cmOpenCalculator: OpenAccessory(new TCalcDialog, hcCalculator); break;
     default: return;

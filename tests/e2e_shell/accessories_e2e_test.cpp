@@ -1,5 +1,6 @@
 // The calendar, the puzzle and the character chart as a user meets them: opened from the
 // first menu, driven by keys and the mouse, two of a kind side by side on their own.
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -72,6 +73,54 @@ TEST_F(AccessoriesE2E, CalendarsStepByKeysAndTrianglesEachOnItsOwn) {
   Pane().Click(32 + 15, 3);
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(2), 3) == 32; }));
   EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(1), 3), 2);
+  QuitCleanly();
+}
+
+}  // namespace
+
+namespace {
+
+// The puzzle's 16 cells as the screen shows them, the board's top left at screen (x, y).
+std::string PuzzleBoard(const PaneScreen& s, int x, int y) {
+  std::string board;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) board += s.Row(y + r, x + 3 * c + 1, 1);
+  return board;
+}
+
+TEST_F(AccessoriesE2E, PuzzlesMoveByKeysAndClicksEachOnItsOwn) {
+  Launch();
+  WaitForDesktop();
+  Choose("p");
+  // The board's interior starts at screen column 2, row 3; "Move" and the counter beside it.
+  ASSERT_TRUE(Shows("Move"));
+  PaneScreen s = Pane().Capture();
+  EXPECT_EQ(s.ColumnOf("Move", 4), 15);
+  EXPECT_EQ(s.Row(5, 16, 3), "  0");
+  std::string board = PuzzleBoard(s, 2, 3);
+  std::string sorted = board;
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted, " ABCDEFGHIJKLMNO") << s.Dump();
+
+  // A key that moves a tile whatever the deal: Up when a row lies below the gap, else Down.
+  const int gap = static_cast<int>(board.find(' '));
+  Pane().Keys({gap / 4 < 3 ? "Up" : "Down"});
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.Row(5, 16, 3) == "  1"; }));
+  board = PuzzleBoard(Pane().Capture(), 2, 3);
+  // A click on the tile left or right of the gap moves it.
+  const int now = static_cast<int>(board.find(' '));
+  const int tile = now % 4 > 0 ? now - 1 : now + 1;
+  Pane().Click(2 + 3 * (tile % 4) + 1, 3 + tile / 4);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.Row(5, 16, 3) == "  2"; }));
+  EXPECT_EQ(PuzzleBoard(Pane().Capture(), 2, 3)[static_cast<std::size_t>(tile)], ' ');
+
+  MoveFrontWindowRight(30);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.ColumnOf("Move", 4) == 45; }));
+  Choose("p");
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.ColumnOf("Move", 4) == 15; }));
+  s = Pane().Capture();
+  EXPECT_EQ(s.Row(5, 16, 3), "  0");
+  EXPECT_EQ(s.Row(5, 46, 3), "  2");
   QuitCleanly();
 }
 

@@ -4,6 +4,7 @@
 
 
 #include "accessories/calendar.h"
+#include "accessories/puzzle.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -47,8 +48,10 @@ TEST_P(AccessoryCommands, EachCommandOpensANewWindowInFront) {
 
 INSTANTIATE_TEST_SUITE_P(
     , AccessoryCommands,
-    ::testing::Values(AccessoryCase{"Calendar", cmOpenCalendar, hcCalendarWindow, "Calendar",
-                                    Is<TMonthWindow>}),
+    ::testing::Values(
+        AccessoryCase{"Puzzle", cmOpenPuzzle, hcPuzzleWindow, "Puzzle", Is<TTileWindow>},
+        AccessoryCase{"Calendar", cmOpenCalendar, hcCalendarWindow, "Calendar",
+                      Is<TMonthWindow>}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
