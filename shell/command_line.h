@@ -10,7 +10,8 @@ struct TParamAction {
   std::string name;  // openFile: the full path; chooseFile: the wildcard as given
 };
 
-// The parameter is cut to 79 characters; one ending in '/' gets "PUBLIC" (and is cut
-// again); one with '?' or '*' is a wildcard; anything else is made a full path against
-// currentDir ("." and ".." resolved, letter case kept).
+// The parameter is taken whole (a cut name would name another file, which a save would
+// then overwrite; a name too long to keep is refused where it is opened); one ending in
+// '/' gets "PUBLIC"; one with '?' or '*' is a wildcard; anything else is made a full path
+// against currentDir ("." and ".." resolved, letter case kept).
 TParamAction InterpretParameter(std::string_view param, std::string_view currentDir);

@@ -46,7 +46,7 @@ void NewEditWindow() { OpenEditWindow({}, true); }
 void ChooseFileToOpen(std::string_view wildCard) {
   if (!Application) return;
   TFileNameRecord rec = MakeFileNameRecord(defaultFileWildCard);
-  auto* dialog = new TFileDialog(wildCard.substr(0, shellFileNameMax), txtOpenFileTitle,
+  auto* dialog = new TFileDialog(wildCard, txtOpenFileTitle,
                                  txtFileNameLabel, fdOpenButton | fdHelpButton, hlOpenFileNames);
   if (Application->ExecuteDialog(dialog, rec.data()) != cmCancel)
     OpenEditWindow(RecordText(rec), true);

@@ -6,9 +6,6 @@
 
 class TEditWindow;
 
-// Command-line parameters and wildcards are cut to this many characters.
-constexpr std::size_t shellFileNameMax = 79;
-
 // The name the open-file dialog starts with, and the wildcard of the File menu's Open.
 constexpr std::string_view defaultFileWildCard = "PUBLIC";
 
@@ -23,7 +20,7 @@ extern TEditWindow* ClipboardWindow;
 TEditWindow* OpenEditWindow(std::string_view fileName, bool visible);
 // An "Untitled" window with an empty text.
 void NewEditWindow();
-// The open-file dialog listing wildCard (cut to 79 characters), its name field starting
+// The open-file dialog listing wildCard (whole), its name field starting
 // with "PUBLIC"; the file chosen opens in a visible editor window.
 void ChooseFileToOpen(std::string_view wildCard);
 // The change-directory dialog with its Help button, history list 101, help context 32.

@@ -10,7 +10,7 @@
 //   edCreateError   the same
 //   edSaveModify    the same
 //   edSaveUntitled  nullptr
-//   edSaveAs        char[80]: a length byte, then up to 79 characters of the file name; the
+//   edSaveAs        char[maxSaveAsNameLen + 1]: a length byte, then the file name; the
 //                   dialog overwrites it with the name chosen (length byte first)
 //   edFind          TFindDialogRec*; the dialog fills it unless it is cancelled
 //   edSearchFailed  nullptr

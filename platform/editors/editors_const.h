@@ -38,11 +38,12 @@ constexpr std::uint16_t efDefaultFlags = efBackupFiles | efPromptOnReplace;
 constexpr std::size_t maxEditorTextSize = 65520;
 // FindStr and ReplaceStr hold at most this many characters.
 constexpr std::size_t maxFindStrLen = 80;
-// The name buffer of an edSaveAs request holds a length byte and this many characters.
-constexpr std::size_t maxSaveAsNameLen = 79;
 // The longest full file name an editor keeps. A longer one is refused, never cut: a cut
 // path would name another file.
 constexpr std::size_t maxFileNameLen = 255;
+// The name buffer of an edSaveAs request holds a length byte and this many characters:
+// every name an editor can keep.
+constexpr std::size_t maxSaveAsNameLen = maxFileNameLen;
 
 // Columns the horizontal scroll bar covers at least; a longer line widens the range while
 // the cursor is on it.

@@ -96,6 +96,7 @@ bool TFileEditor::SaveAs() {
   std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(name[0]), maxSaveAsNameLen);
   if (length == 0) return false;
   std::string_view chosen(name + 1, length);
+  std::string earlier = FileName;
   if (!SetFileName(chosen)) {
     std::string info = NameInfo(runtime::FExpand(chosen));
     EditorDialog(edCreateError, info.data());
@@ -103,8 +104,12 @@ bool TFileEditor::SaveAs() {
   }
   Message(Owner, evBroadcast, cmUpdateTitle, static_cast<void*>(nullptr));
   bool saved = SaveFile();
-  // The clipboard stays the clipboard, with no file of its own.
-  if (IsClipboard()) FileName.clear();
+  // The clipboard stays the clipboard, with no file of its own; a text that could not be
+  // saved under the new name still belongs to its earlier file (or to none).
+  if (IsClipboard() || !saved) {
+    FileName = IsClipboard() ? std::string() : std::move(earlier);
+    Message(Owner, evBroadcast, cmUpdateTitle, static_cast<void*>(nullptr));
+  }
   return saved;
 }
 

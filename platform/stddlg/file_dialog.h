@@ -9,7 +9,7 @@
 // fdOpenButton the file must exist. A directory part that does not exist is refused with
 // "Invalid drive or directory", and the dialog stays open.
 //
-// The data record is the file name as a length byte and up to 79 characters (80 bytes):
+// The data record is the file name as a length byte and up to 255 characters (256 bytes):
 // SetData puts it into the name line, GetData gives the full path chosen.
 #include <cstdint>
 #include <string>

@@ -30,8 +30,10 @@ constexpr std::uint16_t cmDirSelection = 805;       // the directory tree gained
 constexpr std::uint16_t cmDirChange = 806;          // "~C~hdir"
 constexpr std::uint16_t cmDirRevert = 807;          // "~R~evert"
 
-// The file name record both dialogs exchange: a length byte and up to 79 characters.
-constexpr std::size_t fileNameMax = 79;
+// The file name record both dialogs exchange: a length byte and up to 255 characters, the
+// longest name an editor keeps; a longer full name is refused, never cut into another
+// file's name.
+constexpr std::size_t fileNameMax = 255;
 constexpr std::size_t fileNameRecordSize = fileNameMax + 1;
 
 // The information pane's colour: the dialog palette's "Information pane" entry.

@@ -123,6 +123,39 @@ TEST_F(FileEditorTest, SavingAnUntitledTextAsksForAName) {
   EXPECT_TRUE(w->Editor->Modified());
 }
 
+TEST_F(FileEditorTest, AFailedSaveAsKeepsTheEarlierNameAndTitle) {
+  dir.Write("f.txt", "old");
+  const std::string nowhere = dir.File("no/such/dir/g.txt");
+  struct Case {
+    std::string file;  // empty: untitled
+  } cases[] = {{dir.File("f.txt")}, {""}};
+  for (const Case& c : cases) {
+    Dialogs().calls.clear();
+    TEditWindow* w = Open(c.file);
+    ASSERT_NE(w, nullptr);
+    const std::string title = w->GetTitle(80);
+    Type("new ");
+    Dialogs().answers = {cmOK, cmOK};
+    Dialogs().saveAsName = nowhere;
+    EXPECT_FALSE(w->Editor->SaveAs());
+    ASSERT_EQ(Dialogs().Codes(), (std::vector<int>{edSaveAs, edCreateError}));
+    EXPECT_EQ(Dialogs().calls[1].name, nowhere);
+    EXPECT_EQ(w->Editor->FileName, c.file);
+    EXPECT_EQ(w->GetTitle(80), title);
+    EXPECT_TRUE(w->Editor->Modified());
+    // F2 saves where the text came from (or asks again for an untitled one).
+    Dialogs().calls.clear();
+    Dialogs().answers = {cmCancel};
+    Command(cmSave);
+    if (c.file.empty()) {
+      EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edSaveAs});
+    } else {
+      EXPECT_TRUE(Dialogs().calls.empty());
+      EXPECT_EQ(dir.Read("f.txt"), "new old");
+    }
+  }
+}
+
 TEST_F(FileEditorTest, CreationFailureIsReportedAndTheTextStaysModified) {
   dir.Write("f.txt", "old");
   TEditWindow* w = Open(dir.File("f.txt"));

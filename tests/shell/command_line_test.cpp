@@ -18,9 +18,10 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
 TEST(CommandLine, EachParameterBecomesAFileOrAWildcard) {
   const std::string cwd = "/home/ann/Work";
-  // 78 characters of directory name, then the separator: exactly 79.
+  // Names are never cut: a cut name would be another file's.
   const std::string dir79 = "/" + Repeat('d', 77) + "/";
   const std::string long100 = "/" + Repeat('x', 99);
+  const std::string long300 = "/" + Repeat('z', 299);
   const ParamCase cases[] = {
       {"notes.txt", Kind::openFile, "/home/ann/Work/notes.txt"},
       {"Mixed/Case.TXT", Kind::openFile, "/home/ann/Work/Mixed/Case.TXT"},
@@ -31,11 +32,10 @@ TEST(CommandLine, EachParameterBecomesAFileOrAWildcard) {
       {"*.TXT", Kind::chooseFile, "*.TXT"},
       {"letter?.doc", Kind::chooseFile, "letter?.doc"},
       {"texts/*.*", Kind::chooseFile, "texts/*.*"},
-      // The appended name does not fit: the directory itself is what gets opened.
-      {dir79, Kind::openFile, dir79},
-      {long100, Kind::openFile, long100.substr(0, 79)},
-      // A wildcard in the part cut away is no wildcard any more.
-      {"/" + Repeat('y', 78) + "*", Kind::openFile, "/" + Repeat('y', 78)},
+      {dir79, Kind::openFile, dir79 + "PUBLIC"},
+      {long100, Kind::openFile, long100},
+      {long300, Kind::openFile, long300},  // refused by the editor as unreadable
+      {"/" + Repeat('y', 78) + "*", Kind::chooseFile, "/" + Repeat('y', 78) + "*"},
   };
   for (const ParamCase& c : cases) {
     SCOPED_TRACE(c.param);
@@ -43,14 +43,6 @@ TEST(CommandLine, EachParameterBecomesAFileOrAWildcard) {
     EXPECT_EQ(action.kind, c.kind);
     EXPECT_EQ(action.name, c.name);
   }
-}
-
-TEST(CommandLine, TrailingSeparatorWithRoomLeftIsCutAfterAppending) {
-  // 75 characters ending in '/': "PUBLIC" is appended and the result cut back to 79.
-  const std::string param = "/" + std::string(73, 'p') + "/";
-  const TParamAction action = InterpretParameter(param, "/");
-  EXPECT_EQ(action.kind, Kind::openFile);
-  EXPECT_EQ(action.name, param + "PUBL");
 }
 
 }  // namespace

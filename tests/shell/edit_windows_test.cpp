@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/memory.h"
+#include "runtime/paths.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/shell_fixture.h"
@@ -53,21 +54,26 @@ TEST_F(EditWindows, FilesThatCannotBeOpenedAreReportedAndMakeNoWindow) {
   scratch.Write("big.txt", std::string(65521, 'x'));
   scratch.Write("fits.txt", std::string(65520, 'x'));
   ASSERT_EQ(mkdir(scratch.File("sub").c_str(), 0700), 0);
-  // Cut to 79 characters the long name's full path would be this other file.
+  // Cut to 79 characters, the long name's full path, and the longer parameter (whose full
+  // name stays short enough to be read in the message), would each name another file.
   const std::string longName(70, 'n');
-  const std::string cutName = scratch.File(longName).substr(0, 79);
-  std::ofstream(cutName) << "someone else's file";
+  std::ofstream(scratch.File(longName).substr(0, 79)) << "someone else's file";
+  std::string longerName;
+  while (longerName.size() < 40) longerName += "./";
+  longerName += std::string(45, 'm');
+  std::ofstream(scratch.File(longerName.substr(0, 79))) << "someone else's file";
   const OpenFailure cases[] = {
       {"missing.txt", "Error reading file %s."},
       {"big.txt", "Not enough memory for this operation."},
       {"sub/", "Error reading file %s."},  // sub/PUBLIC does not exist
       {"sub", "Error reading file %s."},   // a directory
       {longName, "Error reading file %s."},
+      {longerName, "Error reading file %s."},
   };
   std::vector<std::string> params;
   for (const OpenFailure& c : cases) {
     params.push_back(c.param);
-    std::string full = scratch.File(c.param);
+    std::string full = runtime::FExpand(scratch.File(c.param));
     if (c.param.back() == '/') full += "PUBLIC";
     std::string msg = c.message;
     if (auto at = msg.find("%s"); at != std::string::npos) msg.replace(at, 2, full);

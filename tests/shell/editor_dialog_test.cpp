@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/editors/editors_const.h"
 #include "shell/shell_editor_dialog.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -86,7 +87,7 @@ TEST_F(EditorDialogTest, MessagesForErrorsAndQuestions) {
 TEST_F(EditorDialogTest, SaveAsListsPublicFilesAndGivesTheFullName) {
   scratch.Write("PUBLIC", "p");
   scratch.Write("other.txt", "o");
-  std::uint8_t name[80] = {};  // untitled: the name field starts empty
+  std::uint8_t name[maxSaveAsNameLen + 1] = {};  // untitled: the name field starts empty
   Then([] {
     EXPECT_TRUE(OnScreen("Save file as"));
     EXPECT_TRUE(OnScreen("PUBLIC"));
@@ -102,7 +103,7 @@ TEST_F(EditorDialogTest, SaveAsListsPublicFilesAndGivesTheFullName) {
 }
 
 TEST_F(EditorDialogTest, SaveAsCancelledLeavesTheName) {
-  std::uint8_t name[80] = {};
+  std::uint8_t name[maxSaveAsNameLen + 1] = {};
   SetRecordString(name, "/keep/me.txt");
   Type("other");
   Keys({kbEsc});

@@ -185,7 +185,9 @@ TEST_F(FileDialogTest, SaveDialogTakesANewName) {
 }
 
 TEST_F(FileDialogTest, NameTooLongForTheRecordIsRefused) {
-  const std::string deep = std::string(40, 'd') + "/" + std::string(40, 'e');
+  // Typed, it fits the name line; as a full path it is longer than any name kept.
+  const std::string deep = std::string(115, 'd') + "/" + std::string(115, 'e');
+  ASSERT_GT(tree.Path(deep + "/x.txt").size(), fileNameMax);
   tree.File(deep + "/x.txt");
   FileNameRecord rec("PUBLIC");
   TFileDialog* d = OpenDialog("*.txt");

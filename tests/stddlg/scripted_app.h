@@ -16,6 +16,7 @@
 #include "platform/core/keys.h"
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/headless_backend.h"
+#include "platform/stddlg/stddlg_const.h"
 
 class ScriptedApp : public ::testing::Test {
  protected:
@@ -106,12 +107,12 @@ class ScriptedApp : public ::testing::Test {
   int strays_ = 0;
 };
 
-// A file name record as the program passes it: a length byte and up to 79 characters.
+// A file name record as the program passes it: a length byte and the name.
 struct FileNameRecord {
-  std::uint8_t bytes[80] = {};
+  std::uint8_t bytes[fileNameRecordSize] = {};
   explicit FileNameRecord(const std::string& name) {
     bytes[0] = static_cast<std::uint8_t>(name.size());
-    for (std::size_t i = 0; i < name.size() && i < 79; ++i) bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
+    for (std::size_t i = 0; i < name.size() && i < fileNameMax; ++i) bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
   }
   std::string Text() const { return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]); }
 };
