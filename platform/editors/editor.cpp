@@ -67,6 +67,8 @@ void TEditor::DoUpdate() {
     ScrollToShow(column, line, centerPending_);
     trackPending_ = centerPending_ = false;
   }
+  // A jump sideways may show columns past the end of the line; the bar reaches them.
+  Limit.x = std::max(Limit.x, Delta.x + Size.x);
   UpdateScrollBars();
   SetCursor(column - Delta.x, line - Delta.y);
   if (redrawPending_) {
@@ -106,11 +108,13 @@ void TEditor::TrackCursor(bool center) {
 }
 
 void TEditor::ScrollToShow(int column, int line, bool center) {
-  int x = std::max(column - Size.x + 1, std::min(Delta.x, column));
+  // A cursor that leaves the view sideways comes back to its middle: typing at the edge
+  // then scrolls every half width, not at every key (which moves every row it shows).
+  int x = Delta.x;
+  if (column < Delta.x || column >= Delta.x + Size.x) x = std::max(0, column - Size.x / 2);
   // Back to the left: show the line from its start when the cursor fits in the width.
   if (column < Delta.x && column < Size.x) x = 0;
   int y = center ? line - Size.y / 2 : std::max(line - Size.y + 1, std::min(Delta.y, line));
-  x = std::max(0, std::min(x, Limit.x - Size.x));
   y = std::max(0, std::min(y, Limit.y - Size.y));
   if (x != Delta.x || y != Delta.y) {
     Delta = {x, y};

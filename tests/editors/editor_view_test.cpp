@@ -38,8 +38,8 @@ TEST_F(EditorView, FollowsTheCursorSidewaysAndDown) {
   for (int i = 0; i < 40; ++i) text += "\nline" + std::to_string(i);
   TEditor* e = OpenWith(text);
   Key(kbEnd);
-  EXPECT_EQ(e->Delta.x, 100 - e->Size.x + 1);
-  EXPECT_EQ(e->Cursor, (TPoint{e->Size.x - 1, 0}));
+  EXPECT_EQ(e->Delta.x, 100 - e->Size.x / 2);
+  EXPECT_EQ(e->Cursor, (TPoint{e->Size.x / 2, 0}));
   EXPECT_EQ(Char(kLeft + 90 - e->Delta.x, kTop), 'Z');
   EXPECT_EQ(e->HScrollBar->Value, e->Delta.x);
   Key(kbCtrlPgDn);
@@ -47,6 +47,30 @@ TEST_F(EditorView, FollowsTheCursorSidewaysAndDown) {
   EXPECT_EQ(e->VScrollBar->Value, e->Delta.y);
   EXPECT_EQ(e->VScrollBar->Max, 41 - e->Size.y);
   EXPECT_EQ(Row(kTop + e->Size.y - 1).substr(kLeft, 6), "line39");
+}
+
+// Leaving the view sideways scrolls by half its width, so the keys typed after that move no
+// row; near and past the 256th column the scroll limit lets the jump stand.
+TEST_F(EditorView, TypingPastTheRightEdgeJumpsByHalfTheWidth) {
+  for (int length : {120, 250, 300}) {
+    TEditor* e = OpenWith(std::string(static_cast<std::size_t>(length), 'x'));
+    const int half = e->Size.x / 2;
+    for (int i = 0; i < e->Size.x - 1; ++i) Key(kbRight);  // to the last visible column
+    EXPECT_EQ(e->Delta.x, 0) << length;
+    Type("ab");
+    const int jumped = e->Delta.x;
+    EXPECT_EQ(jumped, e->Size.x - half) << length;
+    Type(std::string(static_cast<std::size_t>(half - 2), 'c'));
+    EXPECT_EQ(e->Delta.x, jumped) << length << ": no scroll within the half width";
+    Key(kbEnd);
+    const int column = length + half;
+    EXPECT_EQ(e->Delta.x, column - half) << length;
+    EXPECT_EQ(e->Cursor.x, half) << length;
+    EXPECT_EQ(e->HScrollBar->Value, e->Delta.x) << length;
+    EXPECT_GE(e->HScrollBar->Max, e->Delta.x) << length;
+    Key(kbHome);
+    EXPECT_EQ(e->Delta.x, 0) << length;
+  }
 }
 
 TEST_F(EditorView, TheScrollBarScrollsWithoutMovingTheCursor) {
