@@ -1,6 +1,6 @@
 // The output writer's lowest level: glyphs, cursor moves, SGR and the character set, each
 // sent only when the terminal is not in that state already.
-#include "platform/drivers/output_writer.h"
+#include "platform/drivers/output_writer_row.h"
 #include "platform/drivers/output_writer_sequences.h"
 
 namespace {
@@ -17,25 +17,26 @@ bool KeepShorter(std::string& best, std::string candidate) {
 
 }  // namespace
 
-void TOutputWriter::EmitGlyph(const TScreenCell& cell) {
-  const TGlyph& g = glyphs_[cell.ch];
-  SetRendition(renditions_[cell.attr]);
+void TRowWriter::EmitGlyph(const TScreenCell& cell) {
+  const TGlyph& g = ctx_.glyphs[cell.ch];
+  SetRendition(ctx_.renditions[cell.attr]);
   SetAcs(g.acs);
   out_ += g.text;
 }
 
-std::optional<std::string> TOutputWriter::RewriteGap(const TScreenBuffer& next, int x) const {
+std::optional<std::string> TRowWriter::RewriteGap(int x) const {
   std::string s;
   for (int gx = term_.at.x; gx < x; ++gx) {
-    const TScreenCell& c = next.At(gx, term_.at.y);
-    if (!term_.sgr || renditions_[c.attr] != *term_.sgr || glyphs_[c.ch].acs != term_.acsOn)
+    const TScreenCell& c = next_[gx];
+    const TGlyph& g = ctx_.glyphs[c.ch];
+    if (!term_.sgr || ctx_.renditions[c.attr] != *term_.sgr || g.acs != term_.acsOn)
       return std::nullopt;
-    s += glyphs_[c.ch].text;
+    s += g.text;
   }
   return s;
 }
 
-void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
+void TRowWriter::MoveTo(int x, int y) {
   if (term_.cursorKnown && term_.at.x == x && term_.at.y == y) return;
   std::string best = ansi::CursorPosition(x, y);
   bool rewritten = false;
@@ -48,8 +49,8 @@ void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
     if (dy == 0) {
       KeepShorter(best, column);
       KeepShorter(best, fromLeft);
-      if (dx > 0)
-        if (auto gap = RewriteGap(next, x)) rewritten = KeepShorter(best, *gap);
+      if (dx > 0 && y == y_)
+        if (auto gap = RewriteGap(x)) rewritten = KeepShorter(best, *gap);
     } else if (dy > 0) {
       KeepShorter(best, ansi::Csi(dy, 'B') + column);
       // A line feed keeps the column: output processing is off in raw mode.
@@ -66,7 +67,7 @@ void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
   // Rewritten cells show what they should now, whatever they showed before.
   if (rewritten)
     for (int gx = term_.at.x; gx < x; ++gx) {
-      shown_.At(gx, y) = next.At(gx, y);
+      shown_[static_cast<std::size_t>(gx)] = next_[gx];
       stale_[static_cast<std::size_t>(gx)] = false;
     }
   out_ += best;
@@ -74,32 +75,31 @@ void TOutputWriter::MoveTo(const TScreenBuffer& next, int x, int y) {
   term_.at = {x, y};
 }
 
-void TOutputWriter::SetRendition(const TRendition& r) {
+void TRowWriter::SetRendition(const TRendition& r) {
   if (term_.sgr && *term_.sgr == r) return;
   out_ += SgrChange(term_.sgr ? &*term_.sgr : nullptr, r);
   term_.sgr = r;
 }
 
-void TOutputWriter::SetAcs(bool on) {
+void TRowWriter::SetAcs(bool on) {
   if (on == term_.acsOn) return;
-  out_ += on ? caps_.enterAcs : caps_.exitAcs;
+  out_ += on ? ctx_.caps.enterAcs : ctx_.caps.exitAcs;
   term_.acsOn = on;
 }
 
-void TOutputWriter::UpdateCursor(TPoint cursor, bool visible, bool block,
-                                 const TScreenBuffer& next) {
-  bool inside = cursor.x >= 0 && cursor.y >= 0 && cursor.x < next.Width() &&
-                cursor.y < next.Height();
-  if (!visible || !inside) {
-    if (cursorShown_.value_or(true)) out_ += kHideCursor;
-    cursorShown_ = false;
+void TRowWriter::UpdateCursor(const TCursorRequest& request) {
+  const TPoint& at = request.at;
+  bool inside = at.x >= 0 && at.y >= 0 && at.x < ctx_.width && at.y < ctx_.height;
+  if (!request.visible || !inside) {
+    if (term_.cursorShown.value_or(true)) out_ += kHideCursor;
+    term_.cursorShown = false;
     return;
   }
-  MoveTo(next, cursor.x, cursor.y);
-  if (caps_.cursorShape && cursorBlock_ != block) {
-    out_ += block ? "\x1b[1 q" : "\x1b[3 q";  // blinking, as the PC's cursor was
-    cursorBlock_ = block;
+  MoveTo(at.x, at.y);
+  if (ctx_.caps.cursorShape && term_.cursorBlock != request.block) {
+    out_ += request.block ? "\x1b[1 q" : "\x1b[3 q";  // blinking, as the PC's cursor was
+    term_.cursorBlock = request.block;
   }
-  if (!cursorShown_.value_or(false)) out_ += kShowCursor;
-  cursorShown_ = true;
+  if (!term_.cursorShown.value_or(false)) out_ += kShowCursor;
+  term_.cursorShown = true;
 }

@@ -1,0 +1,101 @@
+#pragma once
+// One row of the screen from what the terminal shows to what it should, as a value: the
+// bytes and the state they leave the terminal in come back and nothing else changes, so
+// trying two ways of writing a row is two calls.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/drivers/glyph_table.h"
+#include "platform/drivers/output_writer_shift.h"
+#include "platform/drivers/rendition.h"
+#include "platform/drivers/screen_buffer.h"
+#include "platform/drivers/terminal_caps.h"
+
+// What the terminal is in now, as far as we know.
+struct TTerminalState {
+  std::optional<TRendition> sgr;  // unknown after a wrap
+  bool cursorKnown = false;       // false after writing the last column
+  TPoint at;
+  bool acsOn = false;
+  std::optional<bool> cursorShown;
+  std::optional<bool> cursorBlock;
+};
+
+// Bytes for the terminal, and the state they leave it in.
+struct TEmitted {
+  std::string bytes;
+  TTerminalState state;
+};
+
+// What every way of writing reads and none changes.
+struct TWriterContext {
+  const TTerminalCaps& caps;
+  const TGlyphTable& glyphs;
+  const TRendition* renditions;  // one for each attribute byte
+  int width;
+  int height;
+};
+
+struct TCursorRequest {
+  TPoint at;
+  bool visible;
+  bool block;
+};
+
+// Row y from `shown` (every cell unknown when `stale`) to `next`, after a sideways shift
+// when one is given.
+TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
+                 const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
+                 const TTerminalState& state);
+// The character set back to normal and the cursor as asked, every cell showing `next`.
+TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
+                    const TCursorRequest& request, const TTerminalState& state);
+
+// The working copy behind the functions above: the row as the terminal shows it while the
+// bytes that change it are appended.
+class TRowWriter {
+ public:
+  TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
+             const TScreenCell* next, int y, const TTerminalState& state);
+
+  void PutShift(const TRowShift& shift);
+  void PutChanges();
+  // Cells are rewritten on the way only within this writer's row.
+  void MoveTo(int x, int y);
+  void Append(std::string_view bytes) { out_ += bytes; }
+  void SetAcs(bool on);
+  void UpdateCursor(const TCursorRequest& request);
+  // After a sequence that leaves the cursor somewhere terminals disagree about.
+  void ForgetCursor() { term_.cursorKnown = false; }
+  TEmitted Take() { return {std::move(out_), term_}; }
+
+ private:
+  enum class TRunWay { Cells, Erase, Repeat };
+  void InsertCells(int x, int count);
+  void DeleteCells(int x, int count);
+  bool NeedsWrite(int x) const;
+  // Writes the run of equal cells starting at x, the cheapest way; returns its length.
+  int PutRun(int x);
+  int RunToWrite(int x) const;
+  TRunWay CheapestWay(int x, int len) const;
+  bool CanErase(const TScreenCell& cell) const;
+  void PutCell(int x);
+  void PutBottomRightWithInsert();
+  void EmitGlyph(const TScreenCell& cell);
+  // Rewriting the unchanged cells between the cursor and x, when that is cheaper than a
+  // move; empty when they cannot be rewritten as they are.
+  std::optional<std::string> RewriteGap(int x) const;
+  void SetRendition(const TRendition& r);
+
+  const TWriterContext& ctx_;
+  std::vector<TScreenCell> shown_;
+  // The cells whose look the terminal chose (blanked by a shift, never written).
+  std::vector<bool> stale_;
+  const TScreenCell* next_;
+  int y_;
+  std::string out_;
+  TTerminalState term_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The whole screen from what the terminal shows to what it should, as a value: each changed
+// row the shortest of its ways, the cursor's row last where that saves the move back.
+#include <optional>
+#include <vector>
+
+#include "platform/drivers/output_writer_row.h"
+
+class TScreenEmitter {
+ public:
+  // `staleRows` flags the rows whose cells the terminal shows we do not know.
+  TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
+                 const std::vector<bool>& staleRows, const TScreenBuffer& next);
+
+  // Both orders of the rows are tried only when `tryOrders`.
+  TEmitted Emit(const TCursorRequest& request, const TTerminalState& state, bool tryOrders);
+  // How many rows an update must write.
+  int RowsToWrite() const;
+
+ private:
+  // Every row but `lastRow`, top down, then that one (none when negative), then the cursor.
+  TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int lastRow);
+  void PutRow(int y, TEmitted& done);
+  bool RowToWrite(int y) const;
+  bool FewOtherRowsToWrite(int y) const;
+  const TShiftChoices& Shifts(int y);
+
+  const TWriterContext& ctx_;
+  const TScreenBuffer& shown_;
+  const std::vector<bool>& staleRows_;
+  const TScreenBuffer& next_;
+  // The search for sideways shifts depends on the rows alone: once per row, whatever the
+  // order tried.
+  std::vector<std::optional<TShiftChoices>> shifts_;
+};
