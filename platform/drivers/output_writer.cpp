@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/drivers/output_writer_screen.h"
+#include "platform/drivers/output_writer_scroll.h"
 
 TOutputWriter::TOutputWriter(const TTerminalCaps& caps) : caps_(caps), glyphs_(caps) {
   for (int a = 0; a < 256; ++a) renditions_[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
@@ -36,6 +37,15 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
   std::vector<bool> staleRows(static_cast<std::size_t>(next.Height()), repaintAll_);
   TCursorRequest request{cursor, cursorVisible, cursorBlock};
   TEmitted best = TScreenEmitter(ctx, shown_, staleRows, next).Emit(request, state, !repaintAll_);
+  if (!repaintAll_ && caps_.insertLines && caps_.deleteLines)
+    if (std::optional<TLineScroll> scroll = FindLineScroll(shown_, next)) {
+      TEmitted moved = EmitLineScroll(ctx, next, *scroll, state);
+      TScreenBuffer afterScroll = shown_;
+      ApplyLineScroll(*scroll, afterScroll, staleRows);
+      TEmitted rest = TScreenEmitter(ctx, afterScroll, staleRows, next).Emit(request, moved.state, true);
+      if (moved.bytes.size() + rest.bytes.size() < best.bytes.size())
+        best = {moved.bytes + rest.bytes, rest.state};
+    }
   shown_ = next;
   term_ = best.state;
   repaintAll_ = false;

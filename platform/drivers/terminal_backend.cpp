@@ -25,7 +25,7 @@ struct TTerminfo {
   bool autoMargins = true;
   bool deferredWrap = true;
   bool backColorErase = false;
-  std::string insertChars, deleteChars, eraseChars, repeatChar;
+  std::string insertChars, deleteChars, eraseChars, repeatChar, insertLines, deleteLines;
   std::string blink, acsc, enterAcs, exitAcs, enterCa, exitCa, keypadOn, keypadOff;
   std::string cursorNormal, cursorStyle, cursorStyleReset;
 };
@@ -71,6 +71,8 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   caps.eraseChars = ti.eraseChars == "\x1b[%p1%dX";
   caps.backColorErase = ti.backColorErase;
   caps.repeatChar = ti.repeatChar == "%p1%c\x1b[%p2%{1}%-%db";
+  caps.insertLines = ti.insertLines == "\x1b[%p1%dL";
+  caps.deleteLines = ti.deleteLines == "\x1b[%p1%dM";
   caps.acsc = ti.acsc;
   caps.enterAcs = ti.enterAcs;
   caps.exitAcs = ti.exitAcs;
@@ -255,6 +257,8 @@ TTerminfo ReadTerminfo(int fd) {
   t.deleteChars = StringCap("dch");
   t.eraseChars = StringCap("ech");
   t.repeatChar = StringCap("rep");
+  t.insertLines = StringCap("il");
+  t.deleteLines = StringCap("dl");
   t.blink = StringCap("blink");
   t.acsc = StringCap("acsc");
   t.enterAcs = StringCap("smacs");

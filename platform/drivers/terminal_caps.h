@@ -20,6 +20,9 @@ struct TTerminalCaps {
   bool eraseChars = false;      // CSI n X blanks n cells, the cursor staying ...
   bool backColorErase = false;  // ... in the current background (without it: unknown)
   bool repeatChar = false;      // CSI n b repeats the glyph just written n more times
+  // Rows that moved up or down by lines: deleted at one end and inserted at the other.
+  bool insertLines = false;  // CSI n L pushes the rows from the cursor's down
+  bool deleteLines = false;  // CSI n M pulls them up
   // Line drawing without UTF-8: terminfo's acsc pairs (VT100 character, terminal character)
   // and the strings that switch the alternate character set on and off.
   std::string acsc;

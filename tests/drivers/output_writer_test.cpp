@@ -26,13 +26,27 @@ void ShiftSpan(TScreenBuffer& s, int y, int x0, int x1, int k, TScreenCell fill)
   }
 }
 
+// Moves the cells of rows [y0, y1) in columns [x0, x1) by k rows (down when positive); the
+// rows left behind get new text.
+void ScrollBlock(TScreenBuffer& s, int x0, int x1, int y0, int y1, int k, std::mt19937& rng) {
+  TScreenBuffer was = s;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      int from = y - k;
+      s.At(x, y) = from >= y0 && from < y1
+                       ? was.At(x, from)
+                       : TScreenCell{static_cast<std::uint8_t>('a' + rng() % 26), 0x1E};
+    }
+}
+
 // Random edits of the kinds views make: single cells, runs of text in one attribute,
 // filled rectangles, runs of one glyph (blanks, frame lines, shades), characters typed or
-// deleted inside a span that ends at a frame, a block of rows scrolled sideways.
+// deleted inside a span that ends at a frame, a block of rows scrolled sideways, a block
+// scrolled by lines (a whole window, or its text beside a frame that stays).
 void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
   auto pick = [&rng](int n) { return n > 0 ? static_cast<int>(rng() % n) : 0; };
   auto anyCh = [&] { return static_cast<std::uint8_t>(pick(256)); };
-  int kind = pick(6);
+  int kind = pick(7);
   std::uint8_t ch = anyCh();
   auto attr = static_cast<std::uint8_t>(pick(256));
   int x = pick(s.Width()), y = pick(s.Height());
@@ -58,6 +72,12 @@ void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
   } else if (kind == 4) {
     int h = 1 + pick(s.Height() - y);
     for (int r = y; r < y + h; ++r) ShiftSpan(s, r, x, end, pick(2) ? k : -k, {' ', attr});
+  } else if (kind == 5) {
+    int y1 = y + 1 + pick(s.Height() - y);
+    int lines = 1 + pick(std::max(1, (y1 - y) / 2));
+    bool wholeRows = pick(2);
+    ScrollBlock(s, wholeRows ? 0 : x, wholeRows ? s.Width() : end, y, y1, pick(2) ? lines : -lines,
+                rng);
   } else {
     int w = 1 + pick(s.Width() - x), h = 1 + pick(s.Height() - y);
     for (int r = y; r < y + h; ++r)
@@ -90,7 +110,7 @@ void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 std::string EditingUsed(const std::string& bytes) {
   std::string used;
   for (char f : CsiFinals(bytes))
-    if (std::string_view("@PXb").find(f) != std::string_view::npos) used += f;
+    if (std::string_view("@PXbLM").find(f) != std::string_view::npos) used += f;
   return used;
 }
 std::string EditingAllowed(const TTerminalCaps& c) {
@@ -99,6 +119,7 @@ std::string EditingAllowed(const TTerminalCaps& c) {
   if (c.deleteChars) allowed += 'P';
   if (c.eraseChars && c.backColorErase) allowed += 'X';
   if (c.repeatChar) allowed += 'b';
+  if (c.insertLines && c.deleteLines) allowed += "LM";
   return allowed;
 }
 
@@ -112,6 +133,7 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   TScreenBuffer screen(c.width, c.height);
   std::mt19937 rng(1234);
   std::string used;
+  int pushed = 0;
   for (int round = 0; round < 300; ++round) {
     int edits = static_cast<int>(rng() % 6);
     for (int i = 0; i < edits; ++i) RandomEdit(screen, rng);
@@ -128,7 +150,12 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
       ASSERT_EQ(vt.CursorX(), cursor.x) << "round " << round;
       ASSERT_EQ(vt.CursorY(), cursor.y) << "round " << round;
     }
-    ASSERT_EQ(vt.ScrolledLines(), 0) << "round " << round;
+    // Nothing scrolls the screen by accident; deleting lines at the top is pushing them
+    // into the emulator's history on purpose.
+    if (EditingUsed(bytes).find('M') == std::string::npos) {
+      ASSERT_EQ(vt.ScrolledLines(), pushed) << "round " << round;
+    }
+    pushed = vt.ScrolledLines();
   }
   std::string allowed = EditingAllowed(c.caps);
   for (char f : used) EXPECT_NE(allowed.find(f), std::string::npos) << "used CSI " << f;
@@ -138,7 +165,7 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   }
 }
 
-constexpr std::string_view kAll = "iderb";
+constexpr std::string_view kAll = "iderbl";
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, WriterAgainstEmulator,

@@ -219,8 +219,8 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
     const char* term;
     const char* editing;
   };
-  const Case cases[] = {{"tmux-256color", "EDIT id"}, {"xterm-256color", "EDIT idebr"},
-                        {"linux", "EDIT ideb"}, {"vt100", "EDIT"}};
+  const Case cases[] = {{"tmux-256color", "EDIT idl"}, {"xterm-256color", "EDIT idebrl"},
+                        {"linux", "EDIT idebl"}, {"vt100", "EDIT"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
@@ -244,6 +244,38 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
       Keys(std::string(1, key));
       EXPECT_TRUE(WaitFor([&] { return ScreenLine(5) == row; }, 3000))
           << "after " << key << "\n" << ScreenLine(5) << "\n" << row;
+    }
+    Keys("q");
+    ExpectRestored("EXIT=0");
+  }
+}
+
+// The probe's window scrolled by lines under terminal types with and without the line
+// functions: its rows, the frame, the desktop beside it and the status row below it show
+// right in tmux after each step.
+TEST_F(TerminalBackendTest, LinesScrolledInAWindowShowRightWhateverTheTerminalOffers) {
+  for (const char* term : {"tmux-256color", "xterm-256color", "linux", "vt100"}) {
+    SCOPED_TRACE(term);
+    Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
+    Type("clear");
+    StartProbe(term);
+    int first = 0;
+    for (char key : std::string("jjkJkjj")) {
+      first += key == 'j' ? 1 : key == 'k' ? -1 : 3;
+      Keys(std::string(1, key));
+      auto row = [&](int i) {
+        int n = first + i;
+        std::string line = "line " + std::to_string(n);
+        for (int w = 0; w < n % 5 + 2; ++w) line += w % 2 ? " scroll" : " region" + std::to_string(n);
+        line.resize(40, ' ');
+        std::string shown = "\u2551" + line + "\u2551";
+        for (int x = 0; x < 10; ++x) shown += "\u2591";
+        return shown;
+      };
+      EXPECT_TRUE(WaitFor([&] { return ScreenLine(18).rfind("STATUS " + std::to_string(first), 0) == 0; }, 3000))
+          << "after " << key << "\n" << Screen();
+      for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ScreenLine(8 + i).substr(0, row(i).size()), row(i)) << "after " << key << " row " << i;
     }
     Keys("q");
     ExpectRestored("EXIT=0");

@@ -21,11 +21,21 @@ std::string lastPaste = "PASTE none";
 std::string editing = "EDIT ";
 std::string framedText = "The quick brown fox jumps over the lazy dog";
 constexpr int kFrameWidth = 40;
+int firstLine = 0;  // the first line the scrolling window shows
+constexpr int kScrollTop = 8, kScrollRows = 10;
 
 void Put(int x, int y, const std::string& text, std::uint8_t attr) {
   if (y >= ScreenHeight) return;
   for (std::size_t i = 0; i < text.size() && x + static_cast<int>(i) < ScreenWidth; ++i)
     ScreenBuffer.At(x + static_cast<int>(i), y) = {static_cast<std::uint8_t>(text[i]), attr};
+}
+
+// Lines that differ all along, so that moving them is cheaper than rewriting them.
+std::string ScrolledLine(int n) {
+  std::string line = "line " + std::to_string(n);
+  for (int i = 0; i < n % 5 + 2; ++i) line += i % 2 ? " scroll" : " region" + std::to_string(n);
+  line.resize(kFrameWidth, ' ');
+  return line;
 }
 
 void Draw() {
@@ -43,6 +53,14 @@ void Draw() {
   Put(kFrameWidth + 2, 5, std::string(static_cast<std::size_t>(ScreenWidth), '\xB0'), 0x71);
   // Runs of one glyph clear of the right margin: a frame line, a shade, dashes.
   Put(0, 6, "\xC9" + std::string(30, '\xCD') + "\xBB" + std::string(20, '\xB0') + "-----", 0x1F);
+  // A window whose lines scroll between its frame, the desktop beside it and a status row
+  // below it that must stay where they are.
+  for (int i = 0; i < kScrollRows; ++i) {
+    std::string line = ScrolledLine(firstLine + i);
+    Put(0, kScrollTop + i, "\xBA" + line + "\xBA", 0x1E);
+    Put(kFrameWidth + 2, kScrollTop + i, std::string(10, '\xB0'), 0x71);
+  }
+  Put(0, kScrollTop + kScrollRows, "STATUS " + std::to_string(firstLine), 0x70);
   SetCursor({0, 7}, true, false);
   UpdateScreen();
 }
@@ -62,6 +80,9 @@ void OnKey(const TEvent& e, const char* shellMarker) {
     case 'i': framedText.insert(0, 1, 'X'); break;
     case 'x': framedText.erase(0, 1); break;
     case 'e': framedText.resize(std::min<std::size_t>(framedText.size(), 3)); break;
+    case 'j': firstLine += 1; break;
+    case 'k': firstLine -= 1; break;
+    case 'J': firstLine += 3; break;
     case 's': {
       SuspendDrivers();
       std::string cmd = std::string("echo IN-SHELL; while [ ! -e ") + shellMarker +
@@ -91,7 +112,7 @@ int main(int argc, char** argv) {
   const TTerminalCaps& caps = static_cast<TTerminalBackend&>(*backend).Caps();
   for (auto [on, letter] : {std::pair{caps.insertChars, 'i'}, {caps.deleteChars, 'd'},
                             {caps.eraseChars, 'e'}, {caps.backColorErase, 'b'},
-                            {caps.repeatChar, 'r'}})
+                            {caps.repeatChar, 'r'}, {caps.insertLines && caps.deleteLines, 'l'}})
     if (on) editing += letter;
   InitDrivers(std::move(backend));
   Draw();

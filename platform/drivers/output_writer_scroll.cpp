@@ -1,0 +1,126 @@
+#include "platform/drivers/output_writer_scroll.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/drivers/output_writer_sequences.h"
+
+namespace {
+
+// Fewer changed rows than this cost less to write than any scroll saves.
+constexpr int kMinRowsSaved = 2;
+
+bool SameRow(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
+  static_assert(sizeof(TScreenCell) == 2, "cells compare as bytes");
+  return std::memcmp(a.Row(ya), b.Row(yb), sizeof(TScreenCell) * a.Width()) == 0;
+}
+
+std::uint64_t HashSpan(const TScreenCell* row, int x0, int x1) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int x = x0; x < x1; ++x) {
+    h = (h ^ row[x].ch) * 1099511628211ull;
+    h = (h ^ row[x].attr) * 1099511628211ull;
+  }
+  return h;
+}
+
+struct TCandidate {
+  int gain = 0;
+  int first = 0;  // the destination rows [first, last] take the rows `count` below them
+  int last = -1;
+  int count = 0;
+};
+
+}  // namespace
+
+// For each distance the best band of rows is the one with the greatest sum of +1 for a
+// changed row it puts right and -1 for an unchanged row it breaks (a running maximum); the
+// rows it blanks are charged too when they were right before.
+std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScreenBuffer& next) {
+  int h = next.Height(), w = next.Width();
+  if (h < 3 || w < 1) return std::nullopt;
+  std::vector<bool> changed(static_cast<std::size_t>(h));
+  int changedRows = 0, x0 = w, x1 = 0;
+  for (int y = 0; y < h; ++y) {
+    if (SameRow(shown, y, next, y)) continue;
+    changed[static_cast<std::size_t>(y)] = true;
+    ++changedRows;
+    const TScreenCell *s = shown.Row(y), *n = next.Row(y);
+    int lo = 0, hi = w;
+    while (s[lo] == n[lo]) ++lo;
+    while (s[hi - 1] == n[hi - 1]) --hi;
+    x0 = std::min(x0, lo);
+    x1 = std::max(x1, hi);
+  }
+  if (changedRows <= kMinRowsSaved) return std::nullopt;
+  std::vector<std::uint64_t> was(static_cast<std::size_t>(h)), now(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    was[static_cast<std::size_t>(y)] = HashSpan(shown.Row(y), x0, x1);
+    now[static_cast<std::size_t>(y)] = HashSpan(next.Row(y), x0, x1);
+  }
+  TCandidate best;
+  for (int k = -(h - 2); k <= h - 2; ++k) {
+    if (k == 0) continue;
+    int lo = std::max(0, -k), hi = std::min(h, h - k);
+    int sum = 0, start = lo;
+    TCandidate found;
+    for (int y = lo; y < hi; ++y) {
+      bool moved = now[static_cast<std::size_t>(y)] == was[static_cast<std::size_t>(y + k)];
+      bool right = !changed[static_cast<std::size_t>(y)];
+      sum += moved ? !right : -static_cast<int>(right);
+      if (sum <= 0) {
+        sum = 0;
+        start = y + 1;
+      } else if (sum > found.gain) {
+        found = {sum, start, y, k};
+      }
+    }
+    if (found.gain <= best.gain) continue;
+    int blankFrom = k > 0 ? found.last + 1 : found.first + k;
+    for (int y = blankFrom; y < blankFrom + std::abs(k); ++y)
+      found.gain -= !changed[static_cast<std::size_t>(y)];
+    if (found.gain > best.gain) best = found;
+  }
+  if (best.gain < kMinRowsSaved) return std::nullopt;
+  if (best.count > 0) return TLineScroll{best.first, best.last + best.count, best.count};
+  return TLineScroll{best.first + best.count, best.last, best.count};
+}
+
+void ApplyLineScroll(const TLineScroll& scroll, TScreenBuffer& shown,
+                     std::vector<bool>& staleRows) {
+  int w = shown.Width(), k = scroll.count;
+  auto copyRow = [&](int to, int from) {
+    std::copy(shown.Row(from), shown.Row(from) + w, shown.Row(to));
+    staleRows[static_cast<std::size_t>(to)] = staleRows[static_cast<std::size_t>(from)];
+  };
+  if (k > 0) {
+    for (int y = scroll.top; y <= scroll.bottom - k; ++y) copyRow(y, y + k);
+    for (int y = scroll.bottom - k + 1; y <= scroll.bottom; ++y)
+      staleRows[static_cast<std::size_t>(y)] = true;
+  } else {
+    for (int y = scroll.bottom; y >= scroll.top - k; --y) copyRow(y, y + k);
+    for (int y = scroll.top; y < scroll.top - k; ++y) staleRows[static_cast<std::size_t>(y)] = true;
+  }
+}
+
+// Both functions act from the cursor's row down; from the first column the cursor stays
+// where it is whether a terminal returns it to the margin or not.
+TEmitted EmitLineScroll(const TWriterContext& ctx, const TScreenBuffer& next,
+                        const TLineScroll& scroll, const TTerminalState& state) {
+  TRowWriter writer(ctx, next.Row(scroll.top), false, next.Row(scroll.top), scroll.top, state);
+  int n = std::abs(scroll.count);
+  bool rowsBelow = scroll.bottom < ctx.height - 1;
+  auto lines = [&](int y, char final) {
+    writer.MoveTo(0, y);
+    writer.Append(ansi::Csi(n, final));
+  };
+  if (scroll.count > 0) {
+    lines(scroll.top, 'M');
+    if (rowsBelow) lines(scroll.bottom - n + 1, 'L');
+  } else {
+    if (rowsBelow) lines(scroll.bottom - n + 1, 'M');
+    lines(scroll.top, 'L');
+  }
+  return writer.Take();
+}

@@ -1,0 +1,154 @@
+// Windows scrolled by lines: where the terminal deletes and inserts lines the rows move in a
+// few bytes and what moved along but should not (the frame's corners, the scroll bar's
+// arrows and thumb, a window beside) is repaired; with and without the functions the
+// emulator shows our screen after every update.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/drivers/output_writer.h"
+#include "tests/drivers/writer_check.h"
+
+namespace {
+
+using namespace writer_check;
+
+constexpr std::uint8_t kText = 0x1E, kFrame = 0x1F, kBar = 0x31, kDesk = 0x71;
+
+struct TWindowBox {
+  int left, top, right, bottom;  // the frame's cells: [left, right) x [top, bottom)
+};
+
+std::string LineText(int n) {
+  static const char* words[] = {"scroll", "region", "frame", "thumb", "line", "moved"};
+  std::string s = std::to_string(n);
+  for (int i = 0; i < n % 7 + 1; ++i) s += std::string(" ") + words[(n + i) % 6];
+  return s;
+}
+
+// A framed window showing the lines from `first` on, its scroll bar on the right frame with
+// the thumb where `first` puts it, a line:column indicator on the bottom frame.
+void DrawWindow(TScreenBuffer& s, const TWindowBox& b, int first) {
+  for (int y = b.top; y < b.bottom; ++y)
+    for (int x = b.left; x < b.right; ++x) {
+      bool edge = y == b.top || y == b.bottom - 1, side = x == b.left || x == b.right - 1;
+      s.At(x, y) = {static_cast<std::uint8_t>(edge ? 0xCD : side ? 0xBA : ' '),
+                    edge || side ? kFrame : kText};
+    }
+  int rows = b.bottom - b.top - 2;
+  for (int y = b.top + 1; y < b.bottom - 1; ++y) s.At(b.right - 1, y) = {0xB1, kBar};
+  s.At(b.right - 1, b.top + 1) = {0x1E, kBar};
+  s.At(b.right - 1, b.bottom - 2) = {0x1F, kBar};
+  s.At(b.right - 1, b.top + 2 + first * (rows - 3) / 200) = {0xFE, kBar};
+  for (int i = 0; i < rows; ++i) {
+    std::string text = LineText(first + i).substr(0, static_cast<std::size_t>(b.right - b.left - 2));
+    for (std::size_t c = 0; c < text.size(); ++c)
+      s.At(b.left + 1 + static_cast<int>(c), b.top + 1 + i) = {static_cast<std::uint8_t>(text[c]), kText};
+  }
+  std::string at = " " + std::to_string(first + 1) + ":1 ";
+  for (std::size_t c = 0; c < at.size(); ++c)
+    s.At(b.left + 2 + static_cast<int>(c), b.bottom - 1) = {static_cast<std::uint8_t>(at[c]), kFrame};
+}
+
+TScreenBuffer Screen(int w, int h, const std::vector<std::pair<TWindowBox, int>>& windows) {
+  TScreenBuffer s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.At(x, y) = {0xB1, kDesk};
+  for (int x = 0; x < w; ++x) s.At(x, 0) = s.At(x, h - 1) = {' ', 0x70};
+  for (const auto& [box, first] : windows) DrawWindow(s, box, first);
+  return s;
+}
+
+struct ScrollCase {
+  const char* name;
+  std::vector<TWindowBox> windows;
+  int scrolled;                  // the window whose lines move
+  std::vector<int> steps;        // lines moved at each update (> 0: the text moves up)
+  double pays;                   // the line functions make each update this many times
+                                 // smaller (0: they need not pay here)
+};
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+// Bytes of each update after the first, with the caps given; the emulator checked each time.
+std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& caps, std::string& finals) {
+  TOutputWriter writer(caps);
+  TVtermScreen vt(80, 25, caps.utf8);
+  TGlyphTable glyphs(caps);
+  std::vector<int> firsts(c.windows.size(), 50);
+  std::vector<std::size_t> sizes;
+  for (std::size_t round = 0; round <= c.steps.size(); ++round) {
+    if (round > 0) firsts[static_cast<std::size_t>(c.scrolled)] += c.steps[round - 1];
+    std::vector<std::pair<TWindowBox, int>> windows;
+    for (std::size_t i = 0; i < c.windows.size(); ++i) windows.push_back({c.windows[i], firsts[i]});
+    TScreenBuffer screen = Screen(80, 25, windows);
+    const TWindowBox& box = c.windows[static_cast<std::size_t>(c.scrolled)];
+    TPoint cursor{box.left + 1, box.bottom - 2};
+    std::string bytes = writer.Update(screen, cursor, true, false);
+    vt.Feed(bytes);
+    EXPECT_TRUE(SameScreen(vt, screen, caps, glyphs)) << "update " << round;
+    EXPECT_EQ(vt.CursorX(), cursor.x);
+    EXPECT_EQ(vt.CursorY(), cursor.y);
+    if (round > 0) sizes.push_back(bytes.size());
+    finals += CsiFinals(bytes);
+  }
+  return sizes;
+}
+
+class WriterLineScroll : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(WriterLineScroll, RowsMoveInFewBytesAndTheScreenStaysRight) {
+  const ScrollCase& c = GetParam();
+  std::string withFinals, withoutFinals;
+  std::vector<std::size_t> with = UpdateSizes(c, With(Utf8Caps(256, true), "iderbl"), withFinals);
+  std::vector<std::size_t> without = UpdateSizes(c, With(Utf8Caps(256, true), "iderb"), withoutFinals);
+  EXPECT_EQ(withoutFinals.find('L'), std::string::npos);
+  for (std::size_t i = 0; i < with.size(); ++i) {
+    EXPECT_LE(with[i], without[i]) << "update " << i + 1 << ": a way is kept only when shorter";
+    if (c.pays > 0) {
+      EXPECT_LT(static_cast<double>(with[i]) * c.pays, static_cast<double>(without[i]))
+          << "update " << i + 1;
+    }
+  }
+  if (c.pays > 0) {
+    EXPECT_NE(withFinals.find('M'), std::string::npos);
+    EXPECT_NE(withFinals.find('L'), std::string::npos);
+  }
+}
+
+const TWindowBox kWhole{0, 1, 80, 24};   // the desktop's size: frame and bar in the last column
+const TWindowBox kLeft{0, 1, 44, 24};    // two windows side by side
+const TWindowBox kRight{44, 1, 80, 24};
+const TWindowBox kInner{10, 4, 60, 20};  // a window on the desktop, the pattern around it
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WriterLineScroll,
+    ::testing::Values(ScrollCase{"OneLineUpAndDown", {kWhole}, 0, {1, 1, -1, -1, 1}, 3},
+                      ScrollCase{"SeveralLines", {kWhole}, 0, {3, 5, -4, -2}, 1.5},
+                      ScrollCase{"WindowOnTheDesktop", {kInner}, 0, {1, 2, -1, -3}, 0},
+                      ScrollCase{"BesideAnotherWindow", {kLeft, kRight}, 0, {1, -1, 2}, 0},
+                      ScrollCase{"ThumbMovesAcrossTheBar", {kWhole}, 0, {7, 9, 9, -9, -9}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A resize between updates repaints everything, and the next scroll starts from that.
+TEST(WriterLineScrollResize, AScrollAfterAResizeShowsRight) {
+  TTerminalCaps caps = With(Utf8Caps(256, true), "iderbl");
+  TGlyphTable glyphs(caps);
+  TOutputWriter writer(caps);
+  TVtermScreen small(80, 25, true);
+  small.Feed(writer.Update(Screen(80, 25, {{kWhole, 10}}), {1, 22}, true, false));
+  small.Feed(writer.Update(Screen(80, 25, {{kWhole, 11}}), {1, 22}, true, false));
+  TVtermScreen big(100, 30, true);
+  const TWindowBox wide{0, 1, 100, 29};
+  big.Feed(writer.Update(Screen(100, 30, {{wide, 11}}), {1, 27}, true, false));
+  ASSERT_TRUE(SameScreen(big, Screen(100, 30, {{wide, 11}}), caps, glyphs));
+  for (int first : {12, 13, 11}) {
+    TScreenBuffer screen = Screen(100, 30, {{wide, first}});
+    std::string bytes = writer.Update(screen, {1, 27}, true, false);
+    big.Feed(bytes);
+    EXPECT_TRUE(SameScreen(big, screen, caps, glyphs)) << first;
+    EXPECT_NE(CsiFinals(bytes).find('M'), std::string::npos) << first;
+  }
+}
+
+}  // namespace
