@@ -40,7 +40,4 @@ bool ListOrderLess(const TSearchRec& a, const TSearchRec& b);
 // True when path names an existing directory (following links).
 bool IsDirectory(const std::string& path);
 
-// Whether path exists at all (following links), as a file or a directory.
-bool PathExists(const std::string& path);
-
 }  // namespace stddlg

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr char kInvalidDirText[] = "Invalid drive or directory";
-constexpr char kNoSuchFileText[] = "File not found";
 constexpr char kTooLongText[] = "File name too long";
 constexpr char kFilesLabel[] = "~F~iles";
 
@@ -58,7 +57,7 @@ std::string ChildLeft(std::string_view oldDir, std::string_view newDir) {
 
 TFileDialog::TFileDialog(std::string_view wildCard, std::string_view title,
                          std::string_view inputName, std::uint16_t options, std::uint16_t histId)
-    : TDialog(TRect(0, 0, kDialogWidth, kDialogHeight), title), options_(options) {
+    : TDialog(TRect(0, 0, kDialogWidth, kDialogHeight), title) {
   Options |= ofCentered;
   const runtime::PathParts parts = runtime::FSplit(runtime::FExpand(wildCard));
   directory_ = parts.dir;
@@ -182,7 +181,7 @@ void TFileDialog::HandleEvent(TEvent& event) {
 // Whatever was not a file name leaves the dialog open with the name line focused again.
 bool TFileDialog::AcceptName() {
   const stddlg::TNameResolution r =
-      stddlg::ResolveFileName(FileName->Data, directory_, (options_ & fdOpenButton) != 0);
+      stddlg::ResolveFileName(FileName->Data, directory_);
   switch (r.Action) {
     case stddlg::TNameAction::Accept:
       if (r.Path.size() <= fileNameMax) return true;
@@ -204,9 +203,6 @@ bool TFileDialog::AcceptName() {
     }
     case stddlg::TNameAction::InvalidDir:
       ShowError(kInvalidDirText);
-      break;
-    case stddlg::TNameAction::NoSuchFile:
-      ShowError(kNoSuchFileText);
       break;
   }
   FileName->Select();

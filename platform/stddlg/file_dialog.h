@@ -5,9 +5,10 @@
 // fdOpenButton, fdReplaceButton, fdClearButton, fdHelpButton; "Cancel" always).
 //
 // When the user accepts (Enter, a button, a double click) the name line decides: a
-// pattern lists anew, a directory is changed into, a file name ends the dialog. With
-// fdOpenButton the file must exist. A directory part that does not exist is refused with
-// "Invalid drive or directory", and the dialog stays open.
+// pattern lists anew, a directory is changed into, a file name ends the dialog (a file that
+// is not there is the opener's to report, as for any name it is given). A directory part
+// that does not exist is refused with "Invalid drive or directory", and the dialog stays
+// open.
 //
 // The data record is the file name as a length byte and up to 255 characters (256 bytes):
 // SetData puts it into the name line, GetData gives the full path chosen.
@@ -62,7 +63,6 @@ class TFileDialog : public TDialog {
 
   std::string directory_;
   std::string wildCard_;
-  std::uint16_t options_;
   std::uint16_t defaultCommand_ = cmOK;
   std::string pendingMessage_;
 };

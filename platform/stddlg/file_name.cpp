@@ -23,8 +23,7 @@ std::string TrimBlanks(std::string_view text) {
 
 std::string DirectoryOf(std::string_view path) { return runtime::FSplit(path).dir; }
 
-TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
-                                bool mustExist) {
+TNameResolution ResolveFileName(std::string_view text, std::string_view directory) {
   TNameResolution r;
   const std::string typed = TrimBlanks(text);
   const std::string full = runtime::FExpand(typed, directory);
@@ -46,7 +45,7 @@ TNameResolution ResolveFileName(std::string_view text, std::string_view director
     return r;
   }
   r.Path = full;
-  r.Action = (mustExist && !PathExists(full)) ? TNameAction::NoSuchFile : TNameAction::Accept;
+  r.Action = TNameAction::Accept;
   return r;
 }
 

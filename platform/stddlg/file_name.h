@@ -10,7 +10,6 @@ enum class TNameAction {
   ChangeDir,     // a directory: list Directory with the same pattern
   Accept,        // a file: Path is the full name
   InvalidDir,    // the directory part does not exist or is not a directory
-  NoSuchFile,    // a file that must exist does not
 };
 
 struct TNameResolution {
@@ -20,10 +19,9 @@ struct TNameResolution {
   std::string Path;       // Accept: the full file name
 };
 
-// text as typed (relative names are taken from directory, an absolute path); mustExist
-// refuses a file name that is not on disk, as an open dialog does.
-TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
-                                bool mustExist);
+// text as typed (relative names are taken from directory, an absolute path). A file name
+// is accepted whether or not it is on disk: whoever opens it reports a missing one.
+TNameResolution ResolveFileName(std::string_view text, std::string_view directory);
 
 // text without the blanks around it: a name typed with a stray space still means the name.
 std::string TrimBlanks(std::string_view text);

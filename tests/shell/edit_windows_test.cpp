@@ -119,6 +119,28 @@ TEST_F(EditWindows, OpenShowsPublicFilesAndOpensTheChoice) {
   Run();
 }
 
+TEST_F(EditWindows, OpeningAMissingFileFromTheDialogIsAReadErrorAndMakesNoWindow) {
+  scratch.Write("other.txt", "other\n");
+  Start();
+  // Enter on the name field's PUBLIC, where there is none; then a name typed.
+  for (const char* typed : {"", "missing.txt"}) {
+    const std::string full = scratch.File(*typed ? typed : "PUBLIC");
+    Keys({kbF3});
+    Type(typed);
+    Keys({kbEnter});
+    Then([full] {
+      EXPECT_FALSE(OnScreen("Open a file"));
+      EXPECT_TRUE(MessageShown("Error reading file " + full + ".")) << full;
+    });
+    Keys({kbEnter});
+    Then([] {
+      EXPECT_FALSE(OnScreen("Error"));
+      EXPECT_EQ(Windows().size(), 1u);  // the clipboard's only
+    });
+  }
+  Run();
+}
+
 TEST_F(EditWindows, CommandLineWildcardRunsTheOpenDialogFirst) {
   scratch.Write("PUBLIC", "p\n");
   scratch.Write("one.txt", "one\n");

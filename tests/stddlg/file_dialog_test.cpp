@@ -150,7 +150,6 @@ TEST_F(FileDialogTest, RefusesWhatIsNotThere) {
     std::uint16_t options;
     const char* message;
   } cases[] = {
-      {"missing.txt", fdOpenButton, "File not found"},
       {"nodir/x.txt", fdOpenButton, "Invalid drive or directory"},
       {"nodir/*.txt", fdOpenButton, "Invalid drive or directory"},
       {"f1.txt/x", fdOKButton, "Invalid drive or directory"},

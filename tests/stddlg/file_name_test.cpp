@@ -11,7 +11,6 @@ const char* ActionName(stddlg::TNameAction a) {
     case stddlg::TNameAction::ChangeDir: return "ChangeDir";
     case stddlg::TNameAction::Accept: return "Accept";
     case stddlg::TNameAction::InvalidDir: return "InvalidDir";
-    case stddlg::TNameAction::NoSuchFile: return "NoSuchFile";
   }
   return "?";
 }
@@ -24,30 +23,28 @@ TEST(ResolveFileName, WhatTheNameLineAsksFor) {
   const std::string root = tree.Root();
   struct Case {
     std::string typed;
-    bool mustExist;
     const char* action;
     std::string directory;
     std::string wildcard;
     std::string path;
   } cases[] = {
-      {"*.c", true, "ListAgain", root + "/", "*.c", ""},
-      {"docs/*.t?t", true, "ListAgain", root + "/docs/", "*.t?t", ""},
-      {root + "/docs/old/*", true, "ListAgain", root + "/docs/old/", "*", ""},
-      {"missing/*.c", true, "InvalidDir", root + "/missing/", "*.c", ""},
-      {"docs", true, "ChangeDir", root + "/docs/", "", ""},
-      {"docs/old/", true, "ChangeDir", root + "/docs/old/", "", ""},
-      {"..", true, "ChangeDir", root.substr(0, root.rfind('/') + 1), "", ""},
-      {"top.c", true, "Accept", root + "/", "", root + "/top.c"},
-      {"  docs/readme.txt  ", true, "Accept", root + "/docs/", "", root + "/docs/readme.txt"},
-      {"new.txt", true, "NoSuchFile", root + "/", "", root + "/new.txt"},
-      {"new.txt", false, "Accept", root + "/", "", root + "/new.txt"},
-      {"TOP.C", true, "NoSuchFile", root + "/", "", root + "/TOP.C"},
-      {"nodir/new.txt", false, "InvalidDir", root + "/nodir/", "", ""},
-      {"top.c/inner", false, "InvalidDir", root + "/top.c/", "", ""},
-      {"nodir/", false, "InvalidDir", root + "/nodir/", "", ""},
+      {"*.c", "ListAgain", root + "/", "*.c", ""},
+      {"docs/*.t?t", "ListAgain", root + "/docs/", "*.t?t", ""},
+      {root + "/docs/old/*", "ListAgain", root + "/docs/old/", "*", ""},
+      {"missing/*.c", "InvalidDir", root + "/missing/", "*.c", ""},
+      {"docs", "ChangeDir", root + "/docs/", "", ""},
+      {"docs/old/", "ChangeDir", root + "/docs/old/", "", ""},
+      {"..", "ChangeDir", root.substr(0, root.rfind('/') + 1), "", ""},
+      {"top.c", "Accept", root + "/", "", root + "/top.c"},
+      {"  docs/readme.txt  ", "Accept", root + "/docs/", "", root + "/docs/readme.txt"},
+      {"new.txt", "Accept", root + "/", "", root + "/new.txt"},
+      {"TOP.C", "Accept", root + "/", "", root + "/TOP.C"},
+      {"nodir/new.txt", "InvalidDir", root + "/nodir/", "", ""},
+      {"top.c/inner", "InvalidDir", root + "/top.c/", "", ""},
+      {"nodir/", "InvalidDir", root + "/nodir/", "", ""},
   };
   for (const auto& c : cases) {
-    const stddlg::TNameResolution r = stddlg::ResolveFileName(c.typed, root, c.mustExist);
+    const stddlg::TNameResolution r = stddlg::ResolveFileName(c.typed, root);
     EXPECT_STREQ(ActionName(r.Action), c.action) << c.typed;
     EXPECT_EQ(r.Directory, c.directory) << c.typed;
     EXPECT_EQ(r.Wildcard, c.wildcard) << c.typed;
@@ -57,7 +54,7 @@ TEST(ResolveFileName, WhatTheNameLineAsksFor) {
 
 TEST(ResolveFileName, EmptyTextIsTheDirectoryItself) {
   TempTree tree;
-  const stddlg::TNameResolution r = stddlg::ResolveFileName("   ", tree.Root(), true);
+  const stddlg::TNameResolution r = stddlg::ResolveFileName("   ", tree.Root());
   EXPECT_EQ(r.Action, stddlg::TNameAction::ChangeDir);
   EXPECT_EQ(r.Directory, tree.Root() + "/");
 }
