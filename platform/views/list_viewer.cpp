@@ -130,6 +130,9 @@ void TListViewer::SetRange(int range) {
 
 void TListViewer::SetState(std::uint16_t aState, bool enable) {
   TView::SetState(aState, enable);
+  // Whoever follows the focused item (a name line beside a file list) hears of it when
+  // the list takes the focus, as it does when the item changes.
+  if ((aState & sfFocused) && enable && Range > 0) FocusItemNum(Focused);
   if (!(aState & (sfSelected | sfActive))) return;
   for (TScrollBar* bar : {HScrollBar, VScrollBar}) {
     if (!bar) continue;

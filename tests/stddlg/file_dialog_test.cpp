@@ -144,6 +144,23 @@ TEST_F(FileDialogTest, ChoosingFromTheListGivesTheFullPath) {
   }
 }
 
+TEST_F(FileDialogTest, TheListTakingTheFocusPutsItsHighlightedEntryIntoTheNameLine) {
+  FileNameRecord rec("PUBLIC");
+  TFileDialog* d = OpenDialog("*.txt");
+  Type("typed.txt");
+  Keys({kbTab});
+  Then([d] { EXPECT_EQ(d->FileName->Data, "f1.txt"); });
+  // Back in the name line and into the list again, after the list's highlight moved.
+  Keys({kbDown, kbDown, kbShiftTab});
+  Then([d] { EXPECT_EQ(d->FileName->Data, "f3.txt"); });
+  Type("other.txt");
+  Keys({kbTab});
+  Then([d] { EXPECT_EQ(d->FileName->Data, "f3.txt"); });
+  Keys({kbEnter});
+  EXPECT_EQ(Run(d, rec.bytes), cmFileOpen);
+  EXPECT_EQ(rec.Text(), tree.Path("f3.txt"));
+}
+
 TEST_F(FileDialogTest, RefusesWhatIsNotThere) {
   struct Case {
     const char* typed;
