@@ -1,6 +1,7 @@
 #include "shell/register_all.h"
 
 #include "accessories/calendar.h"
+#include "accessories/char_chart.h"
 #include "accessories/puzzle.h"
 #include "accessories/register_calc.h"
 #include "help/help_types.h"
@@ -24,6 +25,7 @@ std::span<const TStreamRecList> ProgramTypeLists() {
       // The accessories, in this order: puzzle, calendar, character chart, calculator.
       TileTypes,
       MonthTypes,
+      CharChartTypes,
       CalcTypes,
       EditorTypes,
   };

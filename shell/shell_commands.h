@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "accessories/calc_const.h"
+#include "accessories/char_chart_const.h"
 #include "platform/core/commands.h"
 
 // The program's own commands; above 255, so never disabled.
@@ -19,8 +20,7 @@ constexpr std::uint16_t cmSaveDesktopFile = 1010;
 constexpr std::uint16_t cmLoadDesktopFile = 1011;
 constexpr std::uint16_t cmShowClipboard = 1012;
 
-// Broadcasts inside accessories; each accessory's own header has its number.
-constexpr std::uint16_t cmCharPicked = 910;
+// The accessories' broadcasts (cmKeypadPress, cmCharPicked) come from their own headers.
 
 // History lists: the text to find (find and replace dialogs), the new text, the names in the
 // open-file dialog, the names in the save-as and change-directory dialogs.

@@ -2,6 +2,7 @@
 // view had their turn.
 #include "accessories/calc_dialog.h"
 #include "accessories/calendar.h"
+#include "accessories/char_chart.h"
 #include "accessories/puzzle.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_app.h"
@@ -17,6 +18,7 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmChangeDir: ChangeDirectory(); break;
     case cmOpenPuzzle: OpenAccessory(new TTileWindow, hcPuzzleWindow); break;
     case cmOpenCalendar: OpenAccessory(new TMonthWindow, hcCalendarWindow); break;
+    case cmOpenCharChart: OpenAccessory(new TCharChartWindow, hcCharChartWindow); break;
     case cmOpenCalculator: OpenAccessory(new TCalcDialog, hcCalculator); break;
     default: return;
   }

@@ -125,3 +125,47 @@ TEST_F(AccessoriesE2E, PuzzlesMoveByKeysAndClicksEachOnItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The information line of a chart whose window stands at screen column x, from "Decimal:".
+std::string ChartCode(const PaneScreen& s, int x) { return s.Row(11, x + 11, 20); }
+
+TEST_F(AccessoriesE2E, ChartsFollowKeysAndDragsEachOnItsOwn) {
+  Launch();
+  WaitForDesktop();
+  Choose("t");
+  ASSERT_TRUE(Shows("ASCII Chart"));
+  PaneScreen s = Pane().Capture();
+  // The grid at screen column 1, rows 2 to 9, the frame's separator, then the line.
+  EXPECT_EQ(s.Row(3, 1, 32), " !\"#$%&'()*+,-./0123456789:;<=>?");
+  EXPECT_EQ(s.Row(10, 0, 3), "╟──");
+  EXPECT_EQ(ChartCode(s, 0), "Decimal:   0 Hex: 00");
+
+  Pane().Type("A");
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal:  65 Hex: 41"; }));
+  EXPECT_EQ(Pane().Capture().Row(11, 1, 10), "  Char: A ");
+  Pane().Keys({"End"});
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal: 255 Hex: FF"; }));
+
+  // A drag from code 35 to 37, then off the grid: the cursor stays on the last cell inside.
+  Pane().Press(1 + 3, 2 + 1);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal:  35 Hex: 23"; }));
+  Pane().DragTo(1 + 5, 2 + 1);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal:  37 Hex: 25"; }));
+  Pane().DragTo(50, 3);
+  Pane().Release(50, 3);
+  Pane().Keys({"Right"});
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal:  38 Hex: 26"; }));
+
+  MoveFrontWindowRight(40);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 40) == "Decimal:  38 Hex: 26"; }));
+  Choose("t");
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal:   0 Hex: 00"; }));
+  Pane().Type("z");
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal: 122 Hex: 7A"; }));
+  EXPECT_EQ(ChartCode(Pane().Capture(), 40), "Decimal:  38 Hex: 26");
+  QuitCleanly();
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 
 #include "accessories/calendar.h"
+#include "accessories/char_chart.h"
 #include "accessories/puzzle.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/shell_fixture.h"
@@ -51,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AccessoryCase{"Puzzle", cmOpenPuzzle, hcPuzzleWindow, "Puzzle", Is<TTileWindow>},
         AccessoryCase{"Calendar", cmOpenCalendar, hcCalendarWindow, "Calendar",
-                      Is<TMonthWindow>}),
+                      Is<TMonthWindow>},
+        AccessoryCase{"CharChart", cmOpenCharChart, hcCharChartWindow, "ASCII Chart",
+                      Is<TCharChartWindow>}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
