@@ -63,6 +63,20 @@ class AccessoryTest : public ::testing::Test {
     if (status) *status = s.Status;
     return t;
   }
+  // A damaged form is refused: nothing is made and the stream says why.
+  template <class T>
+  static void ExpectRefused(const std::vector<std::uint8_t>& bytes) {
+    int status = stOk;
+    EXPECT_EQ(Loaded<T>(bytes, &status), nullptr);
+    EXPECT_EQ(status, stGetError);
+  }
+  // A form cut short by its last byte is refused as well.
+  template <class T>
+  static void ExpectCutShortRefused(const std::vector<std::uint8_t>& bytes) {
+    int status = stOk;
+    EXPECT_EQ(Loaded<T>({bytes.begin(), bytes.end() - 1}, &status), nullptr);
+    EXPECT_NE(status, stOk);
+  }
   static std::vector<std::uint8_t> Le16(unsigned v) {
     return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
   }

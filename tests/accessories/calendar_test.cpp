@@ -227,13 +227,9 @@ TEST_F(Calendar, StoredMonthOrYearOutOfRangeIsRefused) {
       const std::vector<std::uint8_t> le = Le16(n);
       b.insert(b.end(), le.begin(), le.end());
     }
-    int status = 0;
-    EXPECT_EQ(Loaded<TMonthView>(b, &status), nullptr);
-    EXPECT_EQ(status, stGetError);
+    ExpectRefused<TMonthView>(b);
   }
-  int status = 0;
-  EXPECT_EQ(Loaded<TMonthView>({good.begin(), good.end() - 1}, &status), nullptr);
-  EXPECT_NE(status, stOk);
+  ExpectCutShortRefused<TMonthView>(good);
 }
 
 }  // namespace

@@ -220,13 +220,10 @@ TEST_F(CharChart, StoredCodesAndCursorsOutsideTheChartAreRefused) {
     std::vector<std::uint8_t> b(line.begin(), line.end() - 4);
     for (int i = 0; i < 4; ++i)
       b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(code) >> (8 * i)));
-    int status = 0;
-    EXPECT_EQ(Loaded<TCharInfoLine>(b, &status), nullptr) << code;
-    EXPECT_EQ(status, stGetError);
+    SCOPED_TRACE(code);
+    ExpectRefused<TCharInfoLine>(b);
   }
-  int status = 0;
-  EXPECT_EQ(Loaded<TCharInfoLine>({line.begin(), line.end() - 1}, &status), nullptr);
-  EXPECT_NE(status, stOk);
+  ExpectCutShortRefused<TCharInfoLine>(line);
 
   const std::vector<std::uint8_t> grid = Stored(GridOf(w));
   const TPoint outside[] = {{32, 0}, {0, 8}, {-1, 0}, {0, -1}};
@@ -236,8 +233,8 @@ TEST_F(CharChart, StoredCodesAndCursorsOutsideTheChartAreRefused) {
     b[11] = static_cast<std::uint8_t>(p.x < 0 ? 0xFF : 0);
     b[12] = static_cast<std::uint8_t>(p.y);
     b[13] = static_cast<std::uint8_t>(p.y < 0 ? 0xFF : 0);
-    EXPECT_EQ(Loaded<TCharGrid>(b, &status), nullptr) << p.x << "," << p.y;
-    EXPECT_EQ(status, stGetError);
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    ExpectRefused<TCharGrid>(b);
   }
 }
 

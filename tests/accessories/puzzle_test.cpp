@@ -312,16 +312,13 @@ TEST_F(Puzzle, StoredBoardsThatAreNoPuzzleAreRefused) {
     std::vector<std::uint8_t> bytes = good;
     bytes[cells + d.at] = d.value;
     if (d.at == 36) bytes[cells + 37] = 0x03;  // 0x03E9 = 1001
-    int status = 0;
-    EXPECT_EQ(Loaded<TTileBoard>(bytes, &status), nullptr);
-    EXPECT_EQ(status, stGetError);
+    ExpectRefused<TTileBoard>(bytes);
   }
-  int status = 0;
-  EXPECT_EQ(Loaded<TTileBoard>({good.begin(), good.end() - 1}, &status), nullptr);
-  EXPECT_NE(status, stOk);
+  ExpectCutShortRefused<TTileBoard>(good);
   std::vector<std::uint8_t> limit = good;
   limit[cells + 36] = 0xE8;
   limit[cells + 37] = 0x03;  // 1000 is a count the board can reach
+  int status = stOk;
   TTileBoard* kept = Loaded<TTileBoard>(limit, &status);
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->MoveCount, 1000);

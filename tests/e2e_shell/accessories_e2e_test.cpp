@@ -73,6 +73,16 @@ TEST_F(AccessoriesE2E, CalendarsStepByKeysAndTrianglesEachOnItsOwn) {
   Pane().Click(32 + 15, 3);
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(2), 3) == 32; }));
   EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(1), 3), 2);
+
+  // Held on the up triangle, the button keeps stepping forward.
+  Pane().Press(32 + 15, 3);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) {
+    for (int ahead = 6; ahead < 240; ++ahead)
+      if (s.ColumnOf(MonthTitle(ahead), 3) == 32) return true;
+    return false;
+  }));
+  Pane().Release(32 + 15, 3);
+  EXPECT_EQ(Pane().Capture().ColumnOf(MonthTitle(1), 3), 2);
   QuitCleanly();
 }
 
