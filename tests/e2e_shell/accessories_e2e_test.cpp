@@ -148,6 +148,8 @@ TEST_F(AccessoriesE2E, ChartsFollowKeysAndDragsEachOnItsOwn) {
   ASSERT_TRUE(Shows("ASCII Chart"));
   PaneScreen s = Pane().Capture();
   // The grid at screen column 1, rows 2 to 9, the frame's separator, then the line.
+  // Control codes show as their own glyphs.
+  EXPECT_EQ(s.Row(2, 2, 31), "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼");
   EXPECT_EQ(s.Row(3, 1, 32), " !\"#$%&'()*+,-./0123456789:;<=>?");
   EXPECT_EQ(s.Row(10, 0, 3), "╟──");
   EXPECT_EQ(ChartCode(s, 0), "Decimal:   0 Hex: 00");
