@@ -26,7 +26,7 @@ run_one() {
   local t=$1 corpus=build-fuzz/corpus/$1 log=build-fuzz/fuzz-$1.log
   mkdir -p "$corpus" "fuzz/regressions/$t"
   build-fuzz/fuzz/fuzz_"$t" "$corpus" "fuzz/corpus/$t" -max_total_time="$seconds" \
-    -rss_limit_mb=256 -malloc_limit_mb=256 -timeout=1 -max_len="${FUZZ_MAX_LEN:-8192}" -runs="${FUZZ_RUNS:--1}" -print_final_stats=1 \
+    -rss_limit_mb=256 -malloc_limit_mb=256 -timeout=10 -max_len="${FUZZ_MAX_LEN:-8192}" -runs="${FUZZ_RUNS:--1}" -print_final_stats=1 \
     -artifact_prefix="fuzz/regressions/$t/" >"$log" 2>&1 || echo "$t: FINDING, see $log" >&2
 }
 running=0

@@ -95,10 +95,13 @@ void TInputDecoder::Decode(bool flush) {
   }
   pending_.erase(0, pos);
   if (flush && inPaste_) EndPaste();
+  if (flush) skippingSequence_ = false;
 }
 
 std::size_t TInputDecoder::Step(std::string_view s, bool flush) {
   if (inPaste_) return PasteBody(s, flush);
+  if (skippingSequence_)
+    if (std::size_t used = SkipRestOfSequence(s)) return used;
   auto b = static_cast<unsigned char>(s[0]);
   if (b == kEsc) return Escape(s, flush);
   if (b < 0x80) {
@@ -167,7 +170,12 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
   if (!rxvtDollar)
     while (i < s.size() && IsIntermediateByte(s[i])) ++i;
   if (i >= s.size()) {
-    if (i > kMaxSequence) return i;
+    if (i > kMaxSequence) {
+      // Too long to keep waiting for: drop it, and the rest of it as it comes, so that a
+      // sequence split across reads goes as it would have in one.
+      skippingSequence_ = true;
+      return i;
+    }
     return flush ? CutShort(s) : 0;
   }
   char final = s[i];
@@ -195,6 +203,14 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
     EmitKey(CsiKey(p[0], ModParamOf(mods), final));
   }
   return used;
+}
+
+std::size_t TInputDecoder::SkipRestOfSequence(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && (IsParamByte(s[i]) || IsIntermediateByte(s[i]))) ++i;
+  if (i == s.size()) return i;
+  skippingSequence_ = false;
+  return IsFinalByte(s[i]) ? i + 1 : i;
 }
 
 std::size_t TInputDecoder::Ss3(std::string_view s, bool flush, std::uint8_t extraMods) {

@@ -40,6 +40,9 @@ class TInputDecoder {
   std::size_t Csi(std::string_view s, bool flush, std::uint8_t extraMods);
   std::size_t CsiGeneric(std::string_view s, bool flush, std::uint8_t extraMods);
   std::size_t Ss3(std::string_view s, bool flush, std::uint8_t extraMods);
+  // What is left of an over-long sequence whose start was dropped: its parameter and
+  // intermediate bytes and its final byte. 0 once it has ended (s starts something new).
+  std::size_t SkipRestOfSequence(std::string_view s);
   std::size_t Utf8Char(std::string_view s, bool flush, std::uint8_t mods);
   std::size_t PasteBody(std::string_view s, bool flush);
   std::size_t X10Mouse(std::string_view s, bool flush);
@@ -55,6 +58,7 @@ class TInputDecoder {
   std::string pending_;
   std::int64_t lastByteMs_ = 0;
   bool inPaste_ = false;
+  bool skippingSequence_ = false;
   std::string pasteRaw_;
   std::uint8_t mouseButtons_ = 0;  // what the terminal's reports say is held
   std::deque<TInputItem> out_;

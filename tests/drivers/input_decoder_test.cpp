@@ -119,6 +119,7 @@ const DecodeCase kCases[] = {
     {"SgrWheel", At0("\x1b[<64;3;4M\x1b[<65;3;4M\x1b[<66;3;4M"), V{"M 2,3 b0 w-1", "M 2,3 b0 w1"}},
     {"SgrModifiersIgnored", At0("\x1b[<16;2;2M\x1b[<16;2;2m"), V{"M 1,1 b1 w0", "M 1,1 b0 w0"}},
     {"SgrLargeCoordinates", At0("\x1b[<0;300;120M"), V{"M 299,119 b1 w0"}},
+    {"OverlongCsiDroppedWhole", At0("\x1b[" + std::string(100, '5') + "~x"), V{"K 2D78 s00"}},
     {"SgrMalformedDropped", At0("\x1b[<0;5Mk"), V{"K 256B s00"}},
     {"X10Click", At0(std::string("\x1b[M", 3) + char(32) + char(33 + 10) + char(33 + 5) +
                      "\x1b[M" + char(35) + char(33 + 10) + char(33 + 5)),
