@@ -9,6 +9,10 @@
 
 namespace {
 
+// Fields are public: a month set from outside 1..12 still draws as January rather than
+// reading past the tables.
+int DrawnMonth(int month) { return month >= 1 && month <= 12 ? month : 1; }
+
 bool ShownMonthValid(int year, int month) {
   return month >= 1 && month <= 12 && year >= kFirstShownYear && year <= kLastShownYear;
 }
@@ -95,9 +99,7 @@ void TMonthView::DrawTitle() {
   TDrawBuffer buf;
   const std::uint8_t normal = static_cast<std::uint8_t>(GetColor(kMonthNormalColor));
   buf.MoveChar(0, ' ', normal, kMonthLineWidth);
-  // A month that cannot be shown (only a view made in an impossible year of the system
-  // clock) still gets a name rather than a read past the table.
-  const int month = ShownMonth >= 1 && ShownMonth <= 12 ? ShownMonth : 1;
+  const int month = DrawnMonth(ShownMonth);
   int x = buf.MoveStr(0, MonthNames[static_cast<std::size_t>(month - 1)], normal);
   buf.MoveStr(x, FormatStr("%4d", ShownYear), normal);
   buf.PutChar(kMonthNextColumn, kUpTriangle);
@@ -108,7 +110,7 @@ void TMonthView::DrawTitle() {
 void TMonthView::DrawWeeks() {
   const std::uint8_t normal = static_cast<std::uint8_t>(GetColor(kMonthNormalColor));
   const std::uint8_t today = static_cast<std::uint8_t>(GetColor(kMonthTodayColor));
-  const int month = ShownMonth >= 1 && ShownMonth <= 12 ? ShownMonth : 1;
+  const int month = DrawnMonth(ShownMonth);
   MonthLength = static_cast<std::uint16_t>(::MonthLength(month, ShownYear));
   const bool todaysMonth = ShownYear == TodayYear && ShownMonth == TodayMonth;
   int day = 1 - WeekdayOf(1, static_cast<std::int16_t>(month),
