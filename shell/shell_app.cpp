@@ -49,6 +49,7 @@ shell_detail::THeapLimit::THeapLimit() { MaxHeapSize = shellMaxHeapSize; }
 TShellApp::TShellApp() {
   InitViews();
   RegisterAll();
+  InsertIndicators();
   DisableCommands(kDisabledAtStart);
   EditorDialog = ShellEditorDialog;
   MakeClipboardWindow();
@@ -60,6 +61,13 @@ TShellApp::~TShellApp() {
   // it must not outlive them.
   ClipboardWindow = nullptr;
   EditorDialog = DefEditorDialog;
+}
+
+void TShellApp::InsertIndicators() {
+  TimeIndicator = new TTimeIndicator(TimeIndicatorBounds(GetExtent()));
+  Insert(TimeIndicator);
+  MemoryIndicator = new TMemoryIndicator(MemoryIndicatorBounds(GetExtent()));
+  Insert(MemoryIndicator);
 }
 
 void TShellApp::OpenCommandLine() {
@@ -76,6 +84,8 @@ TPalette* TShellApp::GetPalette() const { return &ShellPaletteView(AppPalette); 
 
 void TShellApp::Idle() {
   TApplication::Idle();
+  if (TimeIndicator) TimeIndicator->Tick();
+  if (MemoryIndicator) MemoryIndicator->Tick();
   const bool canTile = DeskTop && DeskTop->FirstThat(IsVisibleTileable) != nullptr;
   SetCmdState(kTileCommands, canTile);
 }

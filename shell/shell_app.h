@@ -11,6 +11,8 @@
 // lives at a time; the program makes it on the stack, not on the object heap.
 #include <cstdint>
 
+#include "accessories/memory_indicator.h"
+#include "accessories/time_indicator.h"
 #include "platform/app/application.h"
 #include "platform/core/palette.h"
 
@@ -31,15 +33,20 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
   TPalette* GetPalette() const override;
   // The framework's handling first; then the program's own commands (cleared once acted on).
   void HandleEvent(TEvent& event) override;
-  // The framework's idle step, then Tile and Cascade follow whether a visible tileable
-  // window stands on the desktop.
+  // The framework's idle step, the clock's and the memory figure's ticks, then Tile and
+  // Cascade follow whether a visible tileable window stands on the desktop.
   void Idle() override;
   void InitMenuBar() override;
   void InitStatusLine() override;
   // "Not enough memory available to complete operation." in an error box.
   void OutOfMemory() override;
 
+  // The two indicators; the application group owns them.
+  TTimeIndicator* TimeIndicator = nullptr;
+  TMemoryIndicator* MemoryIndicator = nullptr;
+
  private:
+  void InsertIndicators();
   void OpenCommandLine();
   // An accessory window with its help context, inserted in front (not modal).
   void OpenAccessory(TWindow* window, std::uint16_t helpCtx);

@@ -23,6 +23,7 @@
 #include "platform/drivers/headless_backend.h"
 #include "platform/editors/edit_window.h"
 #include "platform/editors/editor_dialog.h"
+#include "runtime/dos_clock.h"
 #include "runtime/params.h"
 #include "shell/shell_app.h"
 #include "shell/shell_palettes.h"
@@ -34,6 +35,8 @@ class ShellTest : public ::testing::Test {
   int width = 80;
   int height = 25;
   int paletteMode = apColor;
+  // The time of day the program sees until a test sets another (the clock shows 09:05:03).
+  static constexpr runtime::ClockMoment kClockStart{2026, 12, 24, 9, 5, 3, 0};
 
   void SetUp() override {
     oldDir_ = getcwd(nullptr, 0);
@@ -44,6 +47,7 @@ class ShellTest : public ::testing::Test {
     InitDrivers(std::move(backend));
     SetTickSource([this] { return ticks_; });
     TView::GetCommands(savedCommands_);
+    runtime::SetClockForTesting(kClockStart);
     ShellPalettes = DefaultShellPalettes();
     EditorFlags = efDefaultFlags;
     FindStr.clear();
@@ -56,6 +60,7 @@ class ShellTest : public ::testing::Test {
     TView::SetCommands(savedCommands_);
     TView::CommandSetChanged = false;
     ClearHistory();
+    runtime::SetClockForTesting(std::nullopt);
     DoneDrivers();
     if (oldDir_) {
       EXPECT_EQ(chdir(oldDir_), 0);

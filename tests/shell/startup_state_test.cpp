@@ -125,8 +125,10 @@ TEST_F(StartupState, StatusLineKeysForEveryContext) {
 TEST_F(StartupState, EmptyDesktopWithEditorCommandsDisabled) {
   Start();
   Then([] {
-    EXPECT_EQ(Row(0), "  \xF0  File  Edit  Search  Window  Options" + std::string(40, ' '));
+    EXPECT_EQ(Row(0), "  \xF0  File  Edit  Search  Window  Options" + std::string(31, ' ') +
+                          "09:05:03 ");
     EXPECT_EQ(Row(24).substr(0, 53), " Alt-X Exit  F1 Help  F3 Open  Alt-F3 Close  F5 Zoom ");
+    EXPECT_EQ(Row(24).substr(70, 9), "    " + std::to_string(MemoryFreeBytes()));
     for (int y = 1; y < 24; ++y) ASSERT_EQ(Row(y), std::string(80, '\xB0')) << y;
     for (std::uint16_t cmd : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs,
                               cmCloseAll, cmFind, cmReplace, cmSearchAgain, cmTile, cmCascade,
