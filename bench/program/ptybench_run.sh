@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Whole-program figures in a pseudo-terminal: bytes per typed key and per page, start-up,
-# CPU and wakeups over an idle minute, for dravlex and beside it the peer editors that are
-# installed. Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH]
+# Whole-program figures in a pseudo-terminal (start-up, typing, paging, scrolling a line at a
+# time, an idle minute) for dravlex and beside it the peer editors nano, vim and mcedit, at
+# each window size, on the same 2300-line file; then the ratios to the best peer.
+# Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH]
+#   PTYBENCH_SIZES (default "80x25 200x60"), PTYBENCH_RUNS (default 3: medians of 3)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:?build directory}")
-tool=${2:-$(dirname "$0")/../../../shared/tools/ptybench.py}
+tool=${2:-$here/../../../shared/tools/ptybench.py}
+sizes=${PTYBENCH_SIZES:-80x25 200x60}
+runs=${PTYBENCH_RUNS:-3}
 out=${build}/ptybench
 mkdir -p "$out"
 if [ ! -f "$tool" ]; then
   echo "ptybench.py not found at $tool: pass its path as the second argument" >&2
   exit 0
 fi
-python3 "$tool" run --name dravlex --lines 2300 --idle-s 60 --quit '<m-x>' \
-  --quit-dirty '<m-x><sleep:300>n' --ready 'Alt-X' --json "$out/dravlex.json" \
-  -- "$build/dravlex" {file}
 peers=()
 for p in nano vim.basic mcedit; do command -v "$p" >/dev/null && peers+=("$p"); done
-if [ ${#peers[@]} -gt 0 ]; then
-  python3 "$tool" peers --only "$(IFS=,; echo "${peers[*]}")" --runs 1 --json "$out/peers.json"
-  python3 "$tool" table "$out/peers.json" "$out/dravlex.json"
-else
-  python3 "$tool" table "$out/dravlex.json"
-fi
+results=()
+for size in $sizes; do
+  echo "== $size"
+  python3 "$tool" run --name dravlex --size "$size" --runs "$runs" --lines 2300 --idle-s 60 \
+    --quit '<m-x>' --quit-dirty '<m-x><sleep:300>n' --ready 'Alt-X' \
+    --json "$out/dravlex-$size.json" -- "$build/dravlex" {file} >/dev/null
+  files=("$out/dravlex-$size.json")
+  if [ ${#peers[@]} -gt 0 ]; then
+    python3 "$tool" peers --only "$(IFS=,; echo "${peers[*]}")" --size "$size" --runs "$runs" \
+      --lines 2300 --json "$out/peers-$size.json" >/dev/null
+    files+=("$out/peers-$size.json")
+  fi
+  python3 "$tool" table "${files[@]}"
+  results+=("${files[@]}")
+done
+python3 "$here/ptybench_ratios.py" "${results[@]}"

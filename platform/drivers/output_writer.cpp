@@ -44,7 +44,7 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
       ApplyLineScroll(*scroll, afterScroll, staleRows);
       TEmitted rest = TScreenEmitter(ctx, afterScroll, staleRows, next).Emit(request, moved.state, true);
       if (moved.bytes.size() + rest.bytes.size() < best.bytes.size())
-        best = {moved.bytes + rest.bytes, rest.state};
+        best = {moved.bytes + rest.bytes, rest.state, std::nullopt};
     }
   shown_ = next;
   term_ = best.state;

@@ -31,6 +31,7 @@ int TRowWriter::PutRun(int x) {
       EmitGlyph(next_[x]);
       out_ += ansi::Csi(len - 1, 'b');
       term_.at.x = x + len;
+      Note();
       break;
   }
   for (int i = x; i < x + len; ++i) {
@@ -91,8 +92,13 @@ void TRowWriter::PutCell(int x) {
   EmitGlyph(next_[x]);
   shown_[static_cast<std::size_t>(x)] = next_[x];
   term_.at.x = x + 1;
-  // At the right margin the cursor is in a state terminals disagree about.
-  if (term_.at.x >= w) term_.cursorKnown = false;
+  // At the right margin the cursor is in a state terminals disagree about, but for its row
+  // where the wrap waits for the next glyph or never comes.
+  if (term_.at.x >= w) {
+    term_.cursorKnown = false;
+    if (ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) term_.marginRow = y_;
+  }
+  Note();
 }
 
 // A terminal that wraps (and so scrolls) the moment the last cell is written gets that
@@ -112,4 +118,5 @@ void TRowWriter::PutBottomRightWithInsert() {
   shown_[last - 1] = next_[w - 2];
   stale_[last - 1] = false;
   term_.at = {w - 1, y_};
+  Note();
 }

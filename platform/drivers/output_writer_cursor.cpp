@@ -15,6 +15,27 @@ bool KeepShorter(std::string& best, std::string candidate) {
   return true;
 }
 
+// The moves relative to `from`, each after `prefix`. Line feeds move down without
+// scrolling: the target row is on the screen.
+void OfferRelativeMoves(std::string& best, const std::string& prefix, TPoint from, int x, int y) {
+  int dx = x - from.x;
+  int dy = y - from.y;
+  std::string column = dx > 0 ? ansi::Csi(dx, 'C') : dx < 0 ? ansi::Csi(-dx, 'D') : "";
+  std::string right = x != 0 ? ansi::Csi(x, 'C') : "";
+  if (dy == 0) {
+    KeepShorter(best, prefix + column);
+    KeepShorter(best, prefix + "\r" + right);
+  } else if (dy > 0) {
+    KeepShorter(best, prefix + ansi::Csi(dy, 'B') + column);
+    // A line feed keeps the column: output processing is off in raw mode.
+    std::string feeds(static_cast<std::size_t>(dy), '\n');
+    KeepShorter(best, prefix + feeds + column);
+    KeepShorter(best, prefix + "\r" + feeds + right);
+  } else {
+    KeepShorter(best, prefix + ansi::Csi(-dy, 'A') + column);
+  }
+}
+
 }  // namespace
 
 void TRowWriter::EmitGlyph(const TScreenCell& cell) {
@@ -41,28 +62,13 @@ void TRowWriter::MoveTo(int x, int y) {
   std::string best = ansi::CursorPosition(x, y);
   bool rewritten = false;
   if (term_.cursorKnown) {
-    int dx = x - term_.at.x;
-    int dy = y - term_.at.y;
-    std::string column = dx > 0 ? ansi::Csi(dx, 'C') : dx < 0 ? ansi::Csi(-dx, 'D') : "";
-    std::string fromLeft(1, '\r');
-    if (x != 0) fromLeft += ansi::Csi(x, 'C');
-    if (dy == 0) {
-      KeepShorter(best, column);
-      KeepShorter(best, fromLeft);
-      if (dx > 0 && y == y_)
-        if (auto gap = RewriteGap(x)) rewritten = KeepShorter(best, *gap);
-    } else if (dy > 0) {
-      KeepShorter(best, ansi::Csi(dy, 'B') + column);
-      // A line feed keeps the column: output processing is off in raw mode.
-      KeepShorter(best, std::string(static_cast<std::size_t>(dy), '\n') + column);
-      // Line feeds move down without scrolling: the target row is on the screen.
-      std::string down(1, '\r');
-      down.append(static_cast<std::size_t>(dy), '\n');
-      if (x != 0) down += ansi::Csi(x, 'C');
-      KeepShorter(best, down);
-    } else {
-      KeepShorter(best, ansi::Csi(-dy, 'A') + column);
-    }
+    OfferRelativeMoves(best, "", term_.at, x, y);
+    if (y == term_.at.y && x > term_.at.x && y == y_)
+      if (auto gap = RewriteGap(x)) rewritten = KeepShorter(best, *gap);
+  } else if (term_.marginRow >= 0) {
+    // Where the cursor waits at the right margin terminals agree on one thing: a carriage
+    // return takes it to the start of its row.
+    OfferRelativeMoves(best, "\r", {0, term_.marginRow}, x, y);
   }
   // Rewritten cells show what they should now, whatever they showed before.
   if (rewritten)
@@ -72,7 +78,9 @@ void TRowWriter::MoveTo(int x, int y) {
     }
   out_ += best;
   term_.cursorKnown = true;
+  term_.marginRow = -1;
   term_.at = {x, y};
+  Note();
 }
 
 void TRowWriter::SetRendition(const TRendition& r) {

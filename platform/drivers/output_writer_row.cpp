@@ -3,18 +3,27 @@
 #include "platform/drivers/output_writer_sequences.h"
 
 TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
-                       const TScreenCell* next, int y, const TTerminalState& state)
+                       const TScreenCell* next, int y, const TTerminalState& state,
+                       std::optional<TPoint> watch)
     : ctx_(ctx),
       shown_(shown, shown + ctx.width),
       stale_(static_cast<std::size_t>(ctx.width), stale),
       next_(next),
       y_(y),
-      term_(state) {}
+      term_(state),
+      watch_(watch) {
+  Note();
+}
+
+void TRowWriter::Note() {
+  if (watch_ && !passed_ && term_.cursorKnown && term_.at == *watch_ && !term_.acsOn)
+    passed_ = TPassed{out_.size(), term_};
+}
 
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                  const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
-                 const TTerminalState& state) {
-  TRowWriter row(ctx, shown, stale, next, y, state);
+                 const TTerminalState& state, std::optional<TPoint> watch) {
+  TRowWriter row(ctx, shown, stale, next, y, state, watch);
   if (shift) row.PutShift(*shift);
   row.PutChanges();
   return row.Take();

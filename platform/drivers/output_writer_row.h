@@ -18,16 +18,25 @@
 struct TTerminalState {
   std::optional<TRendition> sgr;  // unknown after a wrap
   bool cursorKnown = false;       // false after writing the last column
+  int marginRow = -1;             // the row of a cursor waiting at the right margin
   TPoint at;
   bool acsOn = false;
   std::optional<bool> cursorShown;
   std::optional<bool> cursorBlock;
 };
 
+// Where in its bytes an update first had the cursor where it must end, and the state
+// then: saving the cursor there and restoring it at the end may beat moving back.
+struct TPassed {
+  std::size_t offset;
+  TTerminalState state;
+};
+
 // Bytes for the terminal, and the state they leave it in.
 struct TEmitted {
   std::string bytes;
   TTerminalState state;
+  std::optional<TPassed> passed;
 };
 
 // What every way of writing reads and none changes.
@@ -46,10 +55,10 @@ struct TCursorRequest {
 };
 
 // Row y from `shown` (every cell unknown when `stale`) to `next`, after a sideways shift
-// when one is given.
+// when one is given; noting when the cursor passes `watch`.
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                  const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
-                 const TTerminalState& state);
+                 const TTerminalState& state, std::optional<TPoint> watch = std::nullopt);
 // The character set back to normal and the cursor as asked, every cell showing `next`.
 TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
                     const TCursorRequest& request, const TTerminalState& state);
@@ -59,7 +68,8 @@ TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
 class TRowWriter {
  public:
   TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
-             const TScreenCell* next, int y, const TTerminalState& state);
+             const TScreenCell* next, int y, const TTerminalState& state,
+             std::optional<TPoint> watch = std::nullopt);
 
   void PutShift(const TRowShift& shift);
   void PutChanges();
@@ -70,7 +80,7 @@ class TRowWriter {
   void UpdateCursor(const TCursorRequest& request);
   // After a sequence that leaves the cursor somewhere terminals disagree about.
   void ForgetCursor() { term_.cursorKnown = false; }
-  TEmitted Take() { return {std::move(out_), term_}; }
+  TEmitted Take() { return {std::move(out_), term_, passed_}; }
 
  private:
   enum class TRunWay { Cells, Erase, Repeat };
@@ -89,6 +99,8 @@ class TRowWriter {
   // move; empty when they cannot be rewritten as they are.
   std::optional<std::string> RewriteGap(int x) const;
   void SetRendition(const TRendition& r);
+  // Records the first time the cursor is at `watch_`, in the normal character set.
+  void Note();
 
   const TWriterContext& ctx_;
   std::vector<TScreenCell> shown_;
@@ -98,4 +110,6 @@ class TRowWriter {
   int y_;
   std::string out_;
   TTerminalState term_;
+  std::optional<TPoint> watch_;
+  std::optional<TPassed> passed_;
 };

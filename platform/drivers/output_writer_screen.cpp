@@ -27,32 +27,67 @@ TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalStat
 // it around every change would double what a one-cell update costs.
 TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalState& state,
                                  int lastRow) {
-  TEmitted done{{}, state};
+  TEmitted done{{}, state, std::nullopt};
   for (int y = 0; y < next_.Height(); ++y)
-    if (y != lastRow) PutRow(y, done);
-  if (lastRow >= 0) PutRow(lastRow, done);
+    if (y != lastRow) PutRow(y, request, done);
+  if (lastRow >= 0) PutRow(lastRow, request, done);
   TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
+  if (ctx_.caps.saveCursor && done.passed &&
+      (done.state.cursorKnown || done.state.marginRow >= 0))
+    return BackBySavedCursor(request, done, cursor);
   done.bytes += cursor.bytes;
   done.state = cursor.state;
   return done;
 }
 
+// Saving the cursor where the update first had it where it must end, and restoring it
+// last, costs four bytes; moving back to it costs up to eight. The restore brings back the
+// colours and the character set of that moment too.
+TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
+                                           const TEmitted& moveBack) {
+  constexpr std::string_view kSave = "\x1b" "7", kRestore = "\x1b" "8";
+  // A cursor waiting at the right margin may wait there through the restore, and the next
+  // glyph would wrap first: a carriage return ends the wait.
+  std::string normalSet = done.state.cursorKnown ? "" : "\r";
+  if (done.state.acsOn) normalSet += ctx_.caps.exitAcs;
+  TTerminalState restored = done.passed->state;
+  restored.cursorShown = done.state.cursorShown;
+  restored.cursorBlock = done.state.cursorBlock;
+  TEmitted back = EmitCursor(ctx_, next_, request, restored);
+  std::size_t saved = kSave.size() + normalSet.size() + kRestore.size() + back.bytes.size();
+  if (saved >= moveBack.bytes.size()) {
+    done.bytes += moveBack.bytes;
+    done.state = moveBack.state;
+    return done;
+  }
+  done.bytes.insert(done.passed->offset, kSave);
+  done.bytes += normalSet;
+  done.bytes += kRestore;
+  done.bytes += back.bytes;
+  done.state = back.state;
+  return done;
+}
+
 // Each row goes out the cheapest of its ways, tried in full: the bytes of a shift and its
 // repair depend on the moves and colour changes between the cells it leaves wrong.
-void TScreenEmitter::PutRow(int y, TEmitted& done) {
+void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done) {
   if (!RowToWrite(y)) return;
   bool stale = staleRows_[static_cast<std::size_t>(y)];
   const TScreenCell* shown = shown_.Row(y);
   const TScreenCell* next = next_.Row(y);
-  TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state);
+  std::optional<TPoint> watch;
+  if (request.visible && !done.passed) watch = request.at;
+  TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch);
   if (!stale) {
     const TShiftChoices& shifts = Shifts(y);
     for (const std::optional<TRowShift>& shift : {shifts.open, shifts.bounded}) {
       if (!shift) continue;
-      TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state);
+      TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state, watch);
       if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
     }
   }
+  if (best.passed)
+    done.passed = TPassed{done.bytes.size() + best.passed->offset, best.passed->state};
   done.bytes += best.bytes;
   done.state = best.state;
 }
@@ -70,9 +105,10 @@ int TScreenEmitter::RowsToWrite() const {
 }
 
 // Where many rows changed the order saves next to nothing and the second try would double
-// the work.
+// the work. A line scroll leaves a few cells to repair in other rows (a scroll bar's arrows
+// and thumb) besides a status row.
 bool TScreenEmitter::FewOtherRowsToWrite(int y) const {
-  constexpr int kFew = 3;
+  constexpr int kFew = 6;
   int changed = 0;
   for (int r = 0; r < next_.Height() && changed <= kFew; ++r)
     if (r != y && RowToWrite(r)) ++changed;

@@ -20,7 +20,9 @@ class TScreenEmitter {
  private:
   // Every row but `lastRow`, top down, then that one (none when negative), then the cursor.
   TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int lastRow);
-  void PutRow(int y, TEmitted& done);
+  TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
+                             const TEmitted& moveBack);
+  void PutRow(int y, const TCursorRequest& request, TEmitted& done);
   bool RowToWrite(int y) const;
   bool FewOtherRowsToWrite(int y) const;
   const TShiftChoices& Shifts(int y);

@@ -26,6 +26,7 @@ struct TTerminfo {
   bool deferredWrap = true;
   bool backColorErase = false;
   std::string insertChars, deleteChars, eraseChars, repeatChar, insertLines, deleteLines;
+  std::string saveCursor, restoreCursor;
   std::string blink, acsc, enterAcs, exitAcs, enterCa, exitCa, keypadOn, keypadOff;
   std::string cursorNormal, cursorStyle, cursorStyleReset;
 };
@@ -73,6 +74,7 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   caps.repeatChar = ti.repeatChar == "%p1%c\x1b[%p2%{1}%-%db";
   caps.insertLines = ti.insertLines == "\x1b[%p1%dL";
   caps.deleteLines = ti.deleteLines == "\x1b[%p1%dM";
+  caps.saveCursor = ti.saveCursor == "\x1b" "7" && ti.restoreCursor == "\x1b" "8";
   caps.acsc = ti.acsc;
   caps.enterAcs = ti.enterAcs;
   caps.exitAcs = ti.exitAcs;
@@ -259,6 +261,8 @@ TTerminfo ReadTerminfo(int fd) {
   t.repeatChar = StringCap("rep");
   t.insertLines = StringCap("il");
   t.deleteLines = StringCap("dl");
+  t.saveCursor = StringCap("sc");
+  t.restoreCursor = StringCap("rc");
   t.blink = StringCap("blink");
   t.acsc = StringCap("acsc");
   t.enterAcs = StringCap("smacs");

@@ -23,6 +23,8 @@ struct TTerminalCaps {
   // Rows that moved up or down by lines: deleted at one end and inserted at the other.
   bool insertLines = false;  // CSI n L pushes the rows from the cursor's down
   bool deleteLines = false;  // CSI n M pulls them up
+  bool saveCursor = false;   // ESC 7 saves the cursor, its colours and character set, ESC 8
+                             // brings them back
   // Line drawing without UTF-8: terminfo's acsc pairs (VT100 character, terminal character)
   // and the strings that switch the alternate character set on and off.
   std::string acsc;

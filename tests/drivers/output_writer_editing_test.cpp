@@ -134,3 +134,45 @@ TEST(WriterRepeat, MultiByteGlyphsAreNeverRepeated) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key typed at the end of a text row moves the line:column indicator on the bottom frame:
+// saving the cursor before going there and restoring it after is shorter than moving back,
+// and leaves the cursor, its colours and the screen right.
+TEST(WriterSavedCursor, TheIndicatorIsWrittenBetweenSaveAndRestore) {
+  TScreenBuffer before = Desktop();
+  Put(before, kLeft + 2, kBottom - 1, " 1:53 ", kFrame);
+  std::vector<std::pair<TScreenBuffer, TPoint>> steps;
+  TScreenBuffer typed = before;
+  for (int i = 0; i < 4; ++i) {
+    typed.At(kLeft + 53 + i, kTop + 1) = {static_cast<std::uint8_t>('a' + i), kText};
+    Put(typed, kLeft + 2, kBottom - 1, " 1:" + std::to_string(54 + i) + " ", kFrame);
+    steps.push_back({typed, {kLeft + 54 + i, kTop + 1}});
+  }
+  auto run = [&](const char* editing, std::string& all) {
+    TTerminalCaps caps = With(Utf8Caps(256, true), editing);
+    TOutputWriter writer(caps);
+    TVtermScreen vt(80, 25, true);
+    vt.Feed(writer.Update(before, {kLeft + 53, kTop + 1}, true, false));
+    std::size_t total = 0;
+    for (const auto& [screen, cursor] : steps) {
+      std::string bytes = writer.Update(screen, cursor, true, false);
+      vt.Feed(bytes);
+      all += bytes;
+      total += bytes.size();
+      EXPECT_TRUE(SameScreen(vt, screen, caps, TGlyphTable(caps)));
+      EXPECT_EQ(vt.CursorX(), cursor.x);
+      EXPECT_EQ(vt.CursorY(), cursor.y);
+    }
+    return total;
+  };
+  std::string with, without;
+  std::size_t saving = run("ids", with), moving = run("id", without);
+  EXPECT_NE(with.find("\x1b" "7"), std::string::npos) << ::testing::PrintToString(with);
+  EXPECT_NE(with.find("\x1b" "8"), std::string::npos);
+  EXPECT_EQ(without.find("\x1b" "7"), std::string::npos);
+  EXPECT_LT(saving, moving);
+}
+
+}  // namespace

@@ -165,7 +165,7 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   }
 }
 
-constexpr std::string_view kAll = "iderbl";
+constexpr std::string_view kAll = "iderbls";
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, WriterAgainstEmulator,
