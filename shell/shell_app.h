@@ -16,6 +16,9 @@
 #include "platform/app/application.h"
 #include "platform/core/palette.h"
 
+class TStream;
+class TWindow;
+
 namespace shell_detail {
 // Sets MaxHeapSize as a base class so that it runs before the framework's constructor,
 // which reads it.
@@ -45,9 +48,32 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
   TTimeIndicator* TimeIndicator = nullptr;
   TMemoryIndicator* MemoryIndicator = nullptr;
 
+  // --- the desktop file (DRAVLEX.DSK in the current directory) ---------------------------
+  // Saves the desktop's windows, the palette, the colour selection and the histories. The
+  // file is written whole under another name and then put in place, so a save that fails
+  // ("Could not create DRAVLEX.DSK.") leaves an earlier file as it was; low memory ends the
+  // save before any file is touched, without a word.
+  void WriteDesktopFile();
+  // Replaces the desktop by the one in the file, after every window agreed to close; the
+  // failures are reported in error boxes and the program goes on.
+  void ReadDesktopFile();
+  // What follows the signature, read from s (the file, or any stream): the windows (once
+  // every window agreed to close), the palette, the colour selection and the histories.
+  void ReadDesktop(TStream& s);
+  // The window list from front to back (the background left out), its nil end mark, and
+  // the palette in use.
+  void PutDesktopViews(TStream& s);
+  // False, with nothing read or changed, when a window refused to close. Otherwise every
+  // window is closed (the clipboard's only hides), the stored windows are inserted in
+  // their stacking order, and a stored palette of 135 entries replaces the one in use.
+  bool GetDesktopViews(TStream& s);
+
  private:
   void InsertIndicators();
   void OpenCommandLine();
+  // A stored window on its way to the desktop: through ValidView (low memory reported once
+  // per restore), or into the running clipboard when it is the stored clipboard window.
+  void InsertStoredWindow(TWindow* window, bool& lowMemoryShown);
   // An accessory window with its help context, inserted in front (not modal).
   void OpenAccessory(TWindow* window, std::uint16_t helpCtx);
 };

@@ -20,6 +20,9 @@ constexpr std::uint16_t cmSaveDesktopFile = 1010;
 constexpr std::uint16_t cmLoadDesktopFile = 1011;
 constexpr std::uint16_t cmShowClipboard = 1012;
 
+// The buffer of the stream a desktop restore reads through.
+constexpr std::size_t deskFileBufSize = 1024;
+
 // The accessories' broadcasts (cmKeypadPress, cmCharPicked) come from their own headers.
 
 // History lists: the text to find (find and replace dialogs), the new text, the names in the

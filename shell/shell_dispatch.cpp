@@ -16,6 +16,8 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmNew: NewEditWindow(); break;
     case cmShowClipboard: ShowClipboardWindow(); break;
     case cmChangeDir: ChangeDirectory(); break;
+    case cmSaveDesktopFile: WriteDesktopFile(); break;
+    case cmLoadDesktopFile: ReadDesktopFile(); break;
     case cmOpenPuzzle: OpenAccessory(new TTileWindow, hcPuzzleWindow); break;
     case cmOpenCalendar: OpenAccessory(new TMonthWindow, hcCalendarWindow); break;
     case cmOpenCharChart: OpenAccessory(new TCharChartWindow, hcCharChartWindow); break;

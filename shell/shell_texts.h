@@ -18,6 +18,14 @@ constexpr std::string_view txtSaveModified = "%s has been modified. Save?";
 constexpr std::string_view txtSaveUntitled = "Save untitled file?";
 constexpr std::string_view txtSearchFailed = "Search string not found.";
 constexpr std::string_view txtReplacePrompt = "Replace this occurence?";
+constexpr std::string_view txtDeskFileCreateError = "Could not create DRAVLEX.DSK.";
+constexpr std::string_view txtDeskFileOpenError = "Could not open desktop file";
+constexpr std::string_view txtDeskFileInvalid = "Error: Invalid Desktop file.";
+constexpr std::string_view txtDeskFileReadError = "Error reading desktop file";
+
+// The desktop file: its name (in the current directory) and the 21 bytes it starts with.
+constexpr std::string_view deskFileName = "DRAVLEX.DSK";
+constexpr std::string_view DeskFileSignature{"Vantrel Desktop File\x1A", 21};
 
 // File dialogs.
 constexpr std::string_view txtOpenFileTitle = "Open a file";

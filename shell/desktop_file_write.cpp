@@ -1,0 +1,42 @@
+// Saving the desktop to DRAVLEX.DSK.
+//
+// The whole file is made in memory first, then handed to the editor module's safe save: a
+// temporary file in the same directory, flushed to the disk, renamed over the old file
+// only once every byte is there. A failure anywhere (a window type with no registration,
+// a full disk, a file size limit, a directory that cannot be written) is reported and
+// leaves the earlier file byte for byte as it was; the temporary file goes with it.
+#include <string_view>
+
+#include "platform/app/history_list.h"
+#include "platform/app/memory.h"
+#include "platform/colorsel/color_indexes.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/editors/text_file.h"
+#include "platform/objects/memory_stream.h"
+#include "shell/shell_app.h"
+#include "shell/shell_editor_dialog.h"
+#include "shell/shell_texts.h"
+
+void TShellApp::WriteDesktopFile() {
+  if (LowMemory()) return;
+  TMemoryStream s;
+  s.Write(DeskFileSignature.data(), DeskFileSignature.size());
+  PutDesktopViews(s);
+  StoreIndexes(s);
+  StoreHistory(s);
+  const std::vector<std::uint8_t>& bytes = s.Bytes();
+  const bool saved =
+      s.Ok() && TTextFile::Save(std::string(deskFileName),
+                                std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                 bytes.size()),
+                                false) == TTextFile::TSave::ok;
+  if (!saved) MessageBox(txtDeskFileCreateError, shellErrorBox);
+}
+
+void TShellApp::PutDesktopViews(TStream& s) {
+  DeskTop->ForEach([&](TView* p) {
+    if (p != DeskTop->Last) s.Put(p);
+  });
+  s.Put(nullptr);
+  s.WriteStr(GetPalette()->Bytes().substr(1));
+}
