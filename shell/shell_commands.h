@@ -2,6 +2,7 @@
 // Every command, help context and history list number the program's menus, status line,
 // windows and dialogs use.
 // The framework's own commands (cmQuit .. cmSearchAgain) come from the framework header.
+#include <cstddef>
 #include <cstdint>
 
 #include "accessories/calc_const.h"
