@@ -63,7 +63,8 @@ TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
   EXPECT_EQ(Shots(), before);
   EXPECT_EQ(DeskTop->Current, Windows()[0]);
   DeskTop->Redraw();
-  for (int y = 0; y < 25; ++y) EXPECT_EQ(Row(y), screen[static_cast<std::size_t>(y)]) << y;
+  // The desktop's rows; the clock and the memory figure around it go their own way.
+  for (int y = 1; y < 24; ++y) EXPECT_EQ(Row(y), screen[static_cast<std::size_t>(y)]) << y;
   // The clipboard is the running one again, and pastes what was copied before the save.
   EXPECT_EQ(Clipboard, ClipboardWindow->Editor);
   auto* b = static_cast<TEditWindow*>(Windows()[0]);
