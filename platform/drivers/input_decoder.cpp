@@ -169,15 +169,16 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
   bool rxvtDollar = i < s.size() && s[i] == '$' && i > 2;
   if (!rxvtDollar)
     while (i < s.size() && IsIntermediateByte(s[i])) ++i;
-  if (i >= s.size()) {
-    if (i > kMaxSequence) {
-      // Too long to keep waiting for: drop it, and the rest of it as it comes, so that a
-      // sequence split across reads goes as it would have in one.
+  if (i > kMaxSequence) {
+    // No key is this long: drop it whole, also the rest of it still to come, so that a
+    // sequence split across reads goes as it would in one.
+    if (i >= s.size()) {
       skippingSequence_ = true;
       return i;
     }
-    return flush ? CutShort(s) : 0;
+    return IsFinalByte(s[i]) ? i + 1 : i;
   }
+  if (i >= s.size()) return flush ? CutShort(s) : 0;
   char final = s[i];
   if (!rxvtDollar && !IsFinalByte(final)) return i;  // broken off: drop what came
   std::size_t used = i + 1;
