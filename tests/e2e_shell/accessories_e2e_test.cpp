@@ -33,10 +33,11 @@ class AccessoriesE2E : public ShellE2E {
     Pane().Keys({letter});
     ASSERT_TRUE(Gone("Calculator"));
   }
-  // The front window one step at a time to the right by keyboard moving.
-  void MoveFrontWindowRight(int columns) {
+  // The front window one step at a time to the right (and down) by keyboard moving.
+  void MoveFrontWindowRight(int columns, int rows = 0) {
     Pane().Keys({"C-F5"});
     for (int i = 0; i < columns; ++i) Pane().Keys({"Right"});
+    for (int i = 0; i < rows; ++i) Pane().Keys({"Down"});
     Pane().Keys({"Enter"});
   }
 };
@@ -177,6 +178,45 @@ TEST_F(AccessoriesE2E, ChartsFollowKeysAndDragsEachOnItsOwn) {
   Pane().Type("z");
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal: 122 Hex: 7A"; }));
   EXPECT_EQ(ChartCode(Pane().Capture(), 40), "Decimal:  38 Hex: 26");
+  QuitCleanly();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccessoriesE2E, AccessoriesComeBackFromTheDesktopFile) {
+  Launch();
+  WaitForDesktop();
+  Choose("l");
+  Pane().Type("+");
+  ASSERT_TRUE(Shows(MonthTitle(1)));
+  MoveFrontWindowRight(45);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(1), 3) == 47; }));
+  Choose("t");
+  Pane().Type("A");
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return ChartCode(p, 0) == "Decimal:  65 Hex: 41"; }));
+  Choose("p");
+  ASSERT_TRUE(Shows("Move"));
+  MoveFrontWindowRight(0, 13);  // the board's interior at screen column 2, row 16
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.ColumnOf("Move", 17) == 15; }));
+  const std::string board = PuzzleBoard(Pane().Capture(), 2, 16);
+  Pane().Keys({"M-o", "s"});
+  ASSERT_TRUE(tmuxtest::WaitUntil([&] { return !dir.Read("DRAVLEX.DSK").empty(); }, 5000));
+  QuitCleanly();
+
+  Launch();
+  WaitForDesktop();
+  Pane().Keys({"M-o", "r"});
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.ColumnOf(MonthTitle(1), 3) == 47; }));
+  PaneScreen s = Pane().Capture();
+  EXPECT_EQ(ChartCode(s, 0), "Decimal:  65 Hex: 41");
+  EXPECT_EQ(PuzzleBoard(s, 2, 16), board);
+  EXPECT_EQ(s.Row(18, 16, 3), "  0");
+  // Each goes on from where it was: the calendar steps from its saved month.
+  Pane().Click(47 + 15, 3);
+  Pane().Click(47 + 15, 3);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.ColumnOf(MonthTitle(2), 3) == 47; }));
   QuitCleanly();
 }
 
