@@ -12,3 +12,5 @@ for b in build-bench/bench/bench_*; do
 done
 echo "== whole program in a pseudo-terminal"
 bench/program/ptybench_run.sh build-bench
+echo "== an idle desktop in a pseudo-terminal"
+bench/program/ptybench_idle.sh build-bench

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# An idle desktop in a pseudo-terminal (80x25, 10 s, median of 3): CPU, wakeups and bytes,
+# for the empty desktop (no cursor shown) and with an editor open (the cursor goes back to
+# it after each clock tick), beside the installed peer editors.
+# Usage: bench/program/ptybench_idle.sh BUILD_DIR [PTYBENCH]
+set -euo pipefail
+build=$(realpath "${1:?build directory}")
+tool=${2:-$(dirname "$0")/../../../shared/tools/ptybench.py}
+out=${build}/ptybench
+mkdir -p "$out"
+if [ ! -f "$tool" ]; then
+  echo "ptybench.py not found at $tool: pass its path as the second argument" >&2
+  exit 0
+fi
+printf 'an open file\n' >"$out/idle.txt"
+run() {
+  local name=$1
+  shift
+  python3 "$tool" run --name "$name" --scenarios idle --runs 3 --quit '<m-x>' --ready 'Alt-X' \
+    --json "$out/$name.json" -- "$@"
+}
+run dravlex-idle "$build/dravlex"
+run dravlex-idle-editor "$build/dravlex" "$out/idle.txt"
+peers=()
+for p in nano vim.basic mcedit; do command -v "$p" >/dev/null && peers+=("$p"); done
+files=("$out/dravlex-idle.json" "$out/dravlex-idle-editor.json")
+if [ ${#peers[@]} -gt 0 ]; then
+  python3 "$tool" peers --only "$(IFS=,; echo "${peers[*]}")" --scenarios idle --runs 3 \
+    --json "$out/peers-idle.json"
+  files=("$out/peers-idle.json" "${files[@]}")
+fi
+python3 "$tool" table "${files[@]}"
