@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "platform/app/program.h"
+#include "platform/core/globals.h"
 #include "platform/editors/edit_window.h"
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/file_dialog.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_texts.h"
 
-TEditWindow* ClipboardWindow = nullptr;
+PLATFORM_GLOBAL(TEditWindow*, ClipboardWindow, nullptr);
 
 namespace {
 

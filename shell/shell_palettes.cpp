@@ -4,6 +4,7 @@
 
 #include "platform/app/app_const.h"
 #include "platform/app/app_palettes.h"
+#include "platform/core/globals.h"
 #include "platform/core/view_flags.h"
 
 namespace {
@@ -37,4 +38,5 @@ const std::array<TShellPalette, 3>& DefaultShellPalettes() {
   return defaults;
 }
 
-std::array<TShellPalette, 3> ShellPalettes = DefaultShellPalettes();
+using TShellPaletteSet = std::array<TShellPalette, 3>;  // a macro argument holds no comma
+PLATFORM_GLOBAL(TShellPaletteSet, ShellPalettes, DefaultShellPalettes());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/core/globals.h"
 #include "platform/objects/stream.h"
 
 namespace {
@@ -101,6 +102,7 @@ std::string HistoryStr(std::uint8_t id, int index) {
 }
 
 void ClearHistory() { Block().used = 0; }
+PLATFORM_STATE_RESET(ClearHistory());
 
 void InitHistory() { ClearHistory(); }
 

@@ -1,15 +1,17 @@
 #include "platform/app/memory.h"
 
 #include "platform/app/program.h"
+#include "platform/core/globals.h"
 #include "platform/core/heap_account.h"
 #include "runtime/heap.h"
 
-std::uint16_t MaxHeapSize = 40960;
+PLATFORM_GLOBAL(std::uint16_t, MaxHeapSize, 40960);
 
 namespace {
 
 constexpr std::size_t kParagraph = 16;
 std::size_t capBytes = std::size_t{40960} * kParagraph;
+PLATFORM_STATE_RESET(capBytes = std::size_t{40960} * kParagraph);
 
 std::uint64_t FreeForRuntime() { return static_cast<std::uint64_t>(MemoryFreeBytes()); }
 

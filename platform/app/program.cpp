@@ -2,16 +2,17 @@
 
 #include "platform/app/app_palettes.h"
 #include "platform/app/memory.h"
+#include "platform/core/globals.h"
 #include "platform/core/keys.h"
 #include "platform/drivers/drivers.h"
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
 
-TProgram* Application = nullptr;
-TDesktop* DeskTop = nullptr;
-TMenuView* MenuBar = nullptr;
-TStatusLine* StatusLine = nullptr;
-int AppPalette = apColor;
+PLATFORM_GLOBAL(TProgram*, Application, nullptr);
+PLATFORM_GLOBAL(TDesktop*, DeskTop, nullptr);
+PLATFORM_GLOBAL(TMenuView*, MenuBar, nullptr);
+PLATFORM_GLOBAL(TStatusLine*, StatusLine, nullptr);
+PLATFORM_GLOBAL(int, AppPalette, apColor);
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
-std::unique_ptr<TColorIndex> ColorIndexes;
+#include "platform/core/globals.h"
+
+PLATFORM_GLOBAL(std::unique_ptr<TColorIndex>, ColorIndexes, nullptr);
 
 namespace {
 

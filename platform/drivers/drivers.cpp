@@ -3,18 +3,19 @@
 #include <chrono>
 #include <deque>
 
+#include "platform/core/globals.h"
 #include "platform/drivers/mouse_layer.h"
 
-TScreenBuffer ScreenBuffer;
-int ScreenWidth = 0;
-int ScreenHeight = 0;
+PLATFORM_GLOBAL(TScreenBuffer, ScreenBuffer, {});
+PLATFORM_GLOBAL(int, ScreenWidth, 0);
+PLATFORM_GLOBAL(int, ScreenHeight, 0);
 
-std::uint16_t DoubleDelay = 8;
-std::uint16_t RepeatDelay = 8;
-bool MouseReverse = false;
-bool MouseEvents = false;
-std::uint8_t MouseButtons = 0;
-TPoint MouseWhere;
+PLATFORM_GLOBAL(std::uint16_t, DoubleDelay, 8);
+PLATFORM_GLOBAL(std::uint16_t, RepeatDelay, 8);
+PLATFORM_GLOBAL(bool, MouseReverse, false);
+PLATFORM_GLOBAL(bool, MouseEvents, false);
+PLATFORM_GLOBAL(std::uint8_t, MouseButtons, 0);
+PLATFORM_GLOBAL(TPoint, MouseWhere, {});
 
 namespace {
 
@@ -41,6 +42,7 @@ TDriverState& State() {
   static TDriverState state;
   return state;
 }
+PLATFORM_STATE_RESET(State().tickSource = nullptr);
 
 std::int64_t MsSinceStart() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - State().start)

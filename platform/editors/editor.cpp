@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/globals.h"
 #include "platform/editors/editor_dialog.h"
 
-TEditor* Clipboard = nullptr;
+PLATFORM_GLOBAL(TEditor*, Clipboard, nullptr);
 
 TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                  TIndicator* indicator, std::size_t bufSize)

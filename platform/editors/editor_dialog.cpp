@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "platform/core/commands.h"
+#include "platform/core/globals.h"
 
 std::uint16_t DefEditorDialog(int, void*) { return cmCancel; }
 
-TEditorDialog EditorDialog = DefEditorDialog;
-std::uint16_t EditorFlags = efDefaultFlags;
-std::string FindStr;
-std::string ReplaceStr;
+PLATFORM_GLOBAL(TEditorDialog, EditorDialog, DefEditorDialog);
+PLATFORM_GLOBAL(std::uint16_t, EditorFlags, efDefaultFlags);
+PLATFORM_GLOBAL(std::string, FindStr, {});
+PLATFORM_GLOBAL(std::string, ReplaceStr, {});
 
 TPoint ReplacePromptPoint(const void* info) {
   auto packed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(info));

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/globals.h"
+
 namespace text_file {
 namespace {
 
@@ -79,6 +81,7 @@ TTextFile::TFaultHooks& Hooks() {
   static TTextFile::TFaultHooks hooks;
   return hooks;
 }
+PLATFORM_STATE_RESET(Hooks() = {});
 
 TTempFile::~TTempFile() {
   if (fd_ >= 0) close(fd_);

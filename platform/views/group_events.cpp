@@ -1,8 +1,11 @@
 // Event routing inside a group, and the modal loop.
 #include "platform/views/group.h"
 
+#include "platform/core/globals.h"
+
 namespace {
 int modalDepth = 0;
+PLATFORM_STATE_RESET(modalDepth = 0);
 }
 
 void TGroup::DispatchPhase(TView* p, TEvent& event, TPhase phase) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <new>
 
+#include "platform/core/globals.h"
 #include "platform/core/heap_account.h"
 #include "platform/views/group.h"
 #include "platform/views/views_const.h"
@@ -21,8 +22,8 @@ int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
 }  // namespace
 
-TCommandSet TView::CurCommandSet = InitialCommands();
-bool TView::CommandSetChanged = false;
+PLATFORM_GLOBAL(TCommandSet, TView::CurCommandSet, InitialCommands());
+PLATFORM_GLOBAL(bool, TView::CommandSetChanged, false);
 
 void* TView::operator new(std::size_t size) {
   void* p = ::operator new(size);

@@ -11,7 +11,7 @@
 #include "platform/objects/memory_stream.h"
 #include "platform/views/register_views.h"
 #include "runtime/dos_clock.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 // A left-button mouse event at view's local (x, y).
 inline TEvent Press(const TView* view, int x, int y, std::uint16_t what = evMouseDown) {
@@ -83,5 +83,5 @@ class AccessoryTest : public ::testing::Test {
 
   static void Send(TView* view, TEvent event) { view->HandleEvent(event); }
 
-  THeadlessApp env{80, 25};
+  StartedWorld<> env;
 };

@@ -15,7 +15,7 @@
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/register_objects.h"
 #include "platform/views/register_views.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<TButton*> ButtonsOf(TGroup* dialog) {
 
 class CalcWindow : public ::testing::Test {
  protected:
-  THeadlessApp world;
+  StartedWorld<> world;
 
   TCalcDialog* Open() { return static_cast<TCalcDialog*>(world.App().InsertWindow(new TCalcDialog)); }
   void Click(TPoint at) {
@@ -50,7 +50,7 @@ class CalcWindow : public ::testing::Test {
   }
   static std::string ReadoutRow(TGroup* dialog) {
     TPoint at = dialog->MakeGlobal(calcReadoutBounds.a);
-    return THeadlessApp::Row(at.y, at.x, calcReadoutBounds.b.x - calcReadoutBounds.a.x);
+    return TestWorld::Row(at.y, at.x, calcReadoutBounds.b.x - calcReadoutBounds.a.x);
   }
 };
 
@@ -83,20 +83,20 @@ TEST_F(CalcWindow, IsBuiltAsLaidOut) {
 
 TEST_F(CalcWindow, DrawsRightAlignedInItsColourWithTheKeypadGlyphs) {
   TCalcDialog* d = Open();
-  world.RunPushed();
+  world.RunApp();
   // The last digit in the column before the last, the sign in front of it.
   EXPECT_EQ(ReadoutRow(d), std::string(15, ' ') + " 0 ");
   const TPoint at = d->MakeGlobal(calcReadoutBounds.a);
-  EXPECT_EQ(THeadlessApp::Attr(at.x, at.y), world.App().GetPalette()->At(50));
-  EXPECT_EQ(THeadlessApp::Attr(at.x + 17, at.y), world.App().GetPalette()->At(50));
+  EXPECT_EQ(TestWorld::Attr(at.x, at.y), world.App().GetPalette()->At(50));
+  EXPECT_EQ(TestWorld::Attr(at.x + 17, at.y), world.App().GetPalette()->At(50));
   // The arrow and the plus-minus buttons show their code page 437 glyphs.
-  EXPECT_EQ(THeadlessApp::Char(ButtonAt(d, 1).x, ButtonAt(d, 1).y), 27);
-  EXPECT_EQ(THeadlessApp::Char(ButtonAt(d, 3).x, ButtonAt(d, 3).y), 241);
+  EXPECT_EQ(TestWorld::Char(ButtonAt(d, 1).x, ButtonAt(d, 1).y), 27);
+  EXPECT_EQ(TestWorld::Char(ButtonAt(d, 3).x, ButtonAt(d, 3).y), 241);
   Type("12.5_");
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutRow(d), std::string(12, ' ') + "-12.5 ");
   Type("/0=");
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutRow(d), std::string(11, ' ') + " Error ");
 }
 
@@ -111,7 +111,7 @@ TEST_F(CalcWindow, EveryKeyIsConsumedAndKeptFromTheDialog) {
   // Tab did not move the focus, Esc did not close the dialog.
   EXPECT_EQ(d->Current, r);
   EXPECT_EQ(DeskTop->Current, d);
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(DeskTop->Current, d);
 }
 
@@ -123,20 +123,20 @@ TEST_F(CalcWindow, ClicksPressButtonsAlsoOfAnInactiveCalculator) {
   Click(ButtonAt(front, 19));  // +
   Click(ButtonAt(front, 13));  // 2
   Click(ButtonAt(front, 18));  // =
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutOf(front)->Digits, "3");
   // One click both activates the other calculator and presses its button.
   Click(ButtonAt(back, 8));    // 4
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(DeskTop->Current, back);
   EXPECT_EQ(ReadoutOf(back)->Digits, "4");
   Click(ButtonAt(back, 3));    // plus-minus
   Click(ButtonAt(back, 1));    // arrow: one character back
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutRow(back), std::string(15, ' ') + "-0 ");
   EXPECT_EQ(ReadoutOf(front)->Digits, "3");
   Click(ButtonAt(back, 0));    // C
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutRow(back), std::string(15, ' ') + " 0 ");
 }
 
@@ -175,7 +175,7 @@ TEST_F(CalcStream, ReadoutStoresTheViewFormThenItsTwentyFiveBytes) {
 TEST_F(CalcStream, ACalculatorComesBackWhereItWas) {
   TCalcDialog* d = Open();
   Type("7-12.5_");
-  world.RunPushed();
+  world.RunApp();
   TMemoryStream s;
   s.Put(d);
   ASSERT_TRUE(s.Ok());
@@ -187,14 +187,14 @@ TEST_F(CalcStream, ACalculatorComesBackWhereItWas) {
   world.App().InsertWindow(copy);
   EXPECT_TRUE(copy->Options & ofFirstClick);
   EXPECT_EQ(ButtonsOf(copy).size(), 20u);
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutRow(copy), std::string(12, ' ') + "-12.5 ");
   // Mid-entry with 7 - pending: the chain goes on.
   Type("=");
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutRow(copy), std::string(12, ' ') + " 19.5 ");
   Click(ButtonAt(copy, 0));
-  world.RunPushed();
+  world.RunApp();
   EXPECT_EQ(ReadoutOf(copy)->Digits, "0");
 }
 

@@ -157,7 +157,7 @@ TEST_F(CharChart, DraggingFollowsTheMouseAndFreezesOutsideTheGrid) {
   in.PushMouse(grid->MakeGlobal({4, 8}), mbLeftButton);   // the separator row
   in.PushMouse(grid->MakeGlobal({40, 2}), mbLeftButton);  // beside the window
   in.PushMouse(grid->MakeGlobal({40, 2}), 0);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(picks, (std::vector<int>{35, 36, 68}));
   EXPECT_EQ(grid->Cursor, TPoint(4, 2));
   EXPECT_EQ(LineOf(w)->CharCode, 68);

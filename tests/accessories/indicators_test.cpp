@@ -9,7 +9,7 @@
 #include "platform/app/memory.h"
 #include "platform/views/window.h"
 #include "runtime/dos_clock.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ TEST_F(Indicators, ClockDrawsWhenTheSecondShownChanges) {
   At(23, 59, 58, 10);
   clock->Tick();  // the first tick always draws
   EXPECT_EQ(clock->draws, insertDraws + 1);
-  EXPECT_EQ(THeadlessApp::Row(0, 71, 9), "23:59:58 ");
-  EXPECT_EQ(THeadlessApp::Attr(71, 0), world.App().GetPalette()->At(2));
+  EXPECT_EQ(TestWorld::Row(0, 71, 9), "23:59:58 ");
+  EXPECT_EQ(TestWorld::Attr(71, 0), world.App().GetPalette()->At(2));
   At(23, 59, 58, 90);
   clock->Tick();  // the same second: nothing
   EXPECT_EQ(clock->draws, insertDraws + 1);
@@ -72,7 +72,7 @@ TEST_F(Indicators, ClockDrawsWhenTheSecondShownChanges) {
   At(0, 0, 0);  // midnight: 59 to 0 is a change as well
   clock->Tick();
   EXPECT_EQ(clock->draws, insertDraws + 3);
-  EXPECT_EQ(THeadlessApp::Row(0, 71, 9), "00:00:00 ");
+  EXPECT_EQ(TestWorld::Row(0, 71, 9), "00:00:00 ");
   EXPECT_EQ(clock->LastHour, 0);
   EXPECT_EQ(clock->TimeText, "00:00:00");
   // Only the seconds are compared: an hour later at the same second draws nothing.
@@ -86,7 +86,7 @@ TEST_F(Indicators, MemoryFigureFollowsTheChargesRightAligned) {
   world.App().Insert(memory);
   const std::int32_t before = memory->LastFree;
   EXPECT_EQ(before, MemoryFreeBytes());
-  EXPECT_EQ(THeadlessApp::Row(24, 70, 9), std::string(9 - std::to_string(before).size(), ' ') +
+  EXPECT_EQ(TestWorld::Row(24, 70, 9), std::string(9 - std::to_string(before).size(), ' ') +
                                               std::to_string(before));
   const int draws = memory->draws;
   memory->Tick();  // nothing changed
@@ -97,10 +97,10 @@ TEST_F(Indicators, MemoryFigureFollowsTheChargesRightAligned) {
   EXPECT_EQ(memory->draws, draws + 1);
   EXPECT_LT(memory->LastFree, before);
   EXPECT_EQ(memory->LastFree, MemoryFreeBytes());
-  EXPECT_EQ(THeadlessApp::Row(24, 70, 9).find(std::to_string(memory->LastFree)),
+  EXPECT_EQ(TestWorld::Row(24, 70, 9).find(std::to_string(memory->LastFree)),
             9 - std::to_string(memory->LastFree).size());
   window->Close();
-  world.RunPushed();  // a closed window goes once the event loop is back
+  world.RunApp();  // a closed window goes once the event loop is back
   memory->Tick();
   EXPECT_EQ(memory->LastFree, before);
 }

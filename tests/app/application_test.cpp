@@ -18,7 +18,8 @@
 #include "platform/views/list_viewer.h"
 #include "platform/views/scroller.h"
 #include "runtime/heap.h"
-#include "tests/views/headless_app.h"
+#include "platform/drivers/drivers.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TWindow* AddTileable(TRect r) {
 }  // namespace
 
 TEST(Tiling, TileSplitsTheDesktopAmongVisibleTileableWindows) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   TWindow* w0 = AddTileable(TRect(0, 0, 20, 8));
   TWindow* w1 = AddTileable(TRect(1, 1, 21, 9));
   TWindow* w2 = AddTileable(TRect(2, 2, 22, 10));
@@ -59,7 +60,7 @@ TEST(Tiling, ThreeWindowsTileInRowsAndAnOddCountGetsATallerLastColumn) {
            TRect(40, 15, 80, 23)}},
   };
   for (const Case& c : cases) {
-    THeadlessApp env(80, 25);
+    StartedWorld<> env;
     std::vector<TWindow*> windows;
     for (int i = 0; i < c.count; ++i) windows.push_back(AddTileable(TRect(i, i, 20 + i, 8 + i)));
     env.App().Tile();
@@ -68,7 +69,7 @@ TEST(Tiling, ThreeWindowsTileInRowsAndAnOddCountGetsATallerLastColumn) {
 }
 
 TEST(Tiling, CascadeStepsEachWindowInFrontOneCellFurther) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   TWindow* back = AddTileable(TRect(10, 5, 30, 12));
   TWindow* middle = AddTileable(TRect(10, 5, 30, 12));
   TWindow* front = AddTileable(TRect(10, 5, 30, 12));
@@ -92,7 +93,7 @@ class TMemoryApp : public TApplication {
 TEST(Memory, ASmallCapMakesValidViewDisposeAndReportLowMemory) {
   std::uint16_t savedCap = MaxHeapSize;
   {
-    THeadlessAppOf<TMemoryApp> env(80, 25);
+    StartedWorld<TMemoryApp> env;
     // Room for the safety pool and a little more; a window is far bigger than the rest.
     MaxHeapSize = static_cast<std::uint16_t>((HeapUsedBytes() + lowMemorySafetyPool + 64) / 16);
     InitMemory();
@@ -112,7 +113,7 @@ TEST(Memory, ASmallCapMakesValidViewDisposeAndReportLowMemory) {
 }
 
 TEST(Memory, TheAccountCountsEachViewBySizeUntilItIsDisposed) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   std::size_t before = HeapUsedBytes();
   auto* w = new TWindow(TRect(0, 0, 20, 8), "W", 0);
   std::size_t withWindow = HeapUsedBytes();
@@ -122,7 +123,7 @@ TEST(Memory, TheAccountCountsEachViewBySizeUntilItIsDisposed) {
 }
 
 TEST(Memory, DoneMemoryDropsTheCachedImagesSoARedrawUsesNewColours) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   auto* w = new TWindow(TRect(0, 0, 30, 10), "W", 0);
   DeskTop->Insert(w);
   ASSERT_TRUE(w->HasBuffer());
@@ -170,7 +171,7 @@ class TModalProbe : public TGroup {
 }  // namespace
 
 TEST(StatusKeys, WorkInsideAModalViewWhileTheirCommandIsEnabled) {
-  THeadlessAppOf<TKeyApp> env(80, 25);
+  StartedWorld<TKeyApp> env;
   TView::DisableCommand(cmDisabledProbe);
   struct Case { std::uint16_t key; std::uint16_t result; } cases[] = {{kbF2, cmProbe}, {kbF4, 1}};
   for (const Case& c : cases) {
@@ -222,11 +223,11 @@ TEST(IdleWait, AnIdleProgramWaitsUntilTheNextWholeSecond) {
 }
 
 TEST(Resize, TheProgramAndItsViewsFollowTheTerminalAndRedraw) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   auto* w = new TWindow(TRect(10, 5, 50, 15), "W", 0);
   DeskTop->Insert(w);
   env.Backend().PushResize(100, 30);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(env.App().Size, (TPoint{100, 30}));
   EXPECT_EQ(DeskTop->GetBounds(), TRect(0, 1, 100, 29));
   EXPECT_EQ(StatusLine->GetBounds(), TRect(0, 29, 100, 30));
@@ -253,7 +254,7 @@ TEST(DosShell, RunsTheShellOnTheNormalScreenAndRedrawsAfterwards) {
   std::string savedShell = saved ? saved : "";
   ::setenv("SHELL", script.c_str(), 1);
   {
-    THeadlessApp env(80, 25);
+    StartedWorld<> env;
     int flushes = env.Backend().FlushCount();
     ScreenBuffer.At(0, 5).ch = 'X';  // something the redraw must repaint
     Message(&env.App(), evCommand, cmDosShell, nullptr);
@@ -270,7 +271,7 @@ TEST(Memory, ARealisticDesktopFitsUnderTheProgramsCap) {
   std::uint16_t savedCap = MaxHeapSize;
   MaxHeapSize = 3072;  // what the program sets: 48 KiB
   {
-    THeadlessApp env(80, 25);
+    StartedWorld<> env;
     std::size_t before = HeapUsedBytes();
     auto window = [](int extraViews) {
       auto* w = new TWindow(TRect(0, 0, 40, 12), "A window title", 0);

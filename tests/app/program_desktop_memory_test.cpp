@@ -14,7 +14,7 @@
 #include "platform/editors/edit_window.h"
 #include "platform/stddlg/file_dialog.h"
 #include "platform/stddlg/stddlg_const.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ TEST(Memory, TenEditorWindowsAndAFileDialogOnAThousandFilesFitUnderTheProgramsCa
   std::uint16_t savedCap = MaxHeapSize;
   MaxHeapSize = 3072;
   {
-    THeadlessAppOf<TApplication> env(80, 25);
+    StartedWorld<> env;
     std::size_t before = HeapUsedBytes();
     for (int i = 0; i < 10; ++i) {
       auto* w = new TEditWindow(TRect(0, 0, 80, 23), "file" + std::to_string(i) + ".txt", 0);

@@ -11,7 +11,7 @@
 #include "platform/menus/status_line.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/views/register_views.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TWindow* AddWindow(TRect r, int number = 0) {
 }  // namespace
 
 TEST(ProgramLayout, MenuBarDesktopAndStatusLineShareTheScreenMenuBarInFront) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   ASSERT_NE(MenuBar, nullptr);
   ASSERT_NE(StatusLine, nullptr);
   ASSERT_NE(DeskTop, nullptr);
@@ -45,7 +45,7 @@ TEST(ProgramLayout, PaletteModeComesFromTheBackend) {
   struct Case { int mode; std::uint8_t desktop, menu, blueFrame; } cases[] = {
       {apColor, 0x71, 0x70, 0x1F}, {apBlackWhite, 0x70, 0x70, 0x0F}, {apMonochrome, 0x70, 0x07, 0x0F}};
   for (const Case& c : cases) {
-    THeadlessApp env(40, 10, c.mode);
+    StartedWorld<> env({.width = 40, .height = 10, .paletteMode = c.mode});
     EXPECT_EQ(AppPalette, c.mode);
     TPalette* p = env.App().GetPalette();
     EXPECT_EQ(p->Size(), appPaletteSize);
@@ -69,7 +69,7 @@ TEST(ProgramCommands, QuitEndsTheRunOnceEveryWindowAgrees) {
     }
     int refusals = 1;
   };
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   auto* w = new TReluctant(TRect(0, 0, 30, 10), "R", 0);
   DeskTop->Insert(w);
   int keys = 0;
@@ -83,21 +83,21 @@ TEST(ProgramCommands, QuitEndsTheRunOnceEveryWindowAgrees) {
 }
 
 TEST(ProgramCommands, AltNumberSelectsThatWindow) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   TWindow* one = AddWindow(TRect(0, 0, 30, 10), 1);
   TWindow* two = AddWindow(TRect(5, 2, 35, 12), 2);
   AddWindow(TRect(10, 4, 40, 14), 3);
   env.Backend().PushKey(kbAlt2);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(DeskTop->Current, two);
   env.Backend().PushKey(kbAlt1);
   env.Backend().PushKey(kbAlt9);  // no window 9: nothing changes
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(DeskTop->Current, one);
 }
 
 TEST(ProgramCommands, NextBringsTheBackWindowForwardPreviousSendsTheFrontOneBack) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   TWindow* a = AddWindow(TRect(0, 0, 30, 10));
   TWindow* b = AddWindow(TRect(5, 2, 35, 12));
   TWindow* c = AddWindow(TRect(10, 4, 40, 14));
@@ -137,7 +137,7 @@ class TCountedWindow : public TWindow {
 }  // namespace
 
 TEST(ProgramViews, InsertWindowValidatesAndAsksTheDesktopToLetTheFocusGo) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   int deaths = 0;
   EXPECT_EQ(env.App().InsertWindow(nullptr), nullptr);
   EXPECT_EQ(env.App().InsertWindow(new TCountedWindow(false, deaths)), nullptr);
@@ -190,7 +190,7 @@ class TTestDialog : public TGroup {
 }  // namespace
 
 TEST(ProgramViews, ExecuteDialogExchangesDataAndDisposesTheDialog) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   struct Case { std::uint16_t ending; int after; } cases[] = {{cmOK, 70}, {cmCancel, 7}};
   for (const Case& c : cases) {
     int seen = 0;
@@ -219,7 +219,7 @@ class TBroadcastCounter : public TView {
 }  // namespace
 
 TEST(ProgramIdle, CommandSetChangesAreBroadcastOnceFromTheIdleStep) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   auto* counter = new TBroadcastCounter;
   DeskTop->Insert(counter);
   env.App().Idle();
@@ -238,7 +238,7 @@ TEST(ProgramIdle, CommandSetChangesAreBroadcastOnceFromTheIdleStep) {
 }
 
 TEST(DesktopStream, ADesktopComesBackWithItsWindowsInOrderAndItsBackground) {
-  THeadlessApp env(80, 25);
+  StartedWorld<> env;
   RegisterTypes(ViewTypes);
   RegisterTypes(AppTypes);
   TWindow* back = AddWindow(TRect(0, 0, 30, 10), 1);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/views/window.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class WindowCycling : public ::testing::Test {
     hidden->Hide();
     for (const char* t : {"A", "B", "C"}) DeskTop->Insert(new TWindow(TRect(0, 0, 20, 8), t, 0));
   }
-  THeadlessApp env{80, 25};
+  StartedWorld<> env;
 };
 
 TEST_F(WindowCycling, EitherCommandVisitsEveryVisibleWindowOnceARound) {

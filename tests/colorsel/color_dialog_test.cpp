@@ -12,7 +12,7 @@
 #include "platform/colorsel/color_item_list.h"
 #include "platform/colorsel/color_selector.h"
 #include "platform/colorsel/mono_selector.h"
-#include "tests/stddlg/scripted_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -45,15 +45,14 @@ Record MakeRecord(std::uint8_t length = 135) {
   return r;
 }
 
-class ColorDialogTest : public ScriptedApp {
+class ColorDialogTest : public WorldTest {
  protected:
+  using WorldTest::WorldTest;
   void SetUp() override {
-    ScriptedApp::SetUp();
     ColorIndexes.reset();
   }
   void TearDown() override {
     ColorIndexes.reset();
-    ScriptedApp::TearDown();
   }
   // Every entry other than `changed` is as it was.
   static void ExpectOnlyChanged(const Record& before, const Record& after, int changed) {
@@ -177,10 +176,7 @@ TEST_F(ColorDialogTest, EntryOutsideThePaletteIsNotEdited) {
 
 class MonoColorDialogTest : public ColorDialogTest {
  protected:
-  void SetUp() override {
-    paletteMode = apMonochrome;
-    ColorDialogTest::SetUp();
-  }
+  MonoColorDialogTest() : ColorDialogTest({.paletteMode = apMonochrome}) {}
 };
 
 TEST_F(MonoColorDialogTest, MonochromeSelectorReplacesTheColourOnes) {

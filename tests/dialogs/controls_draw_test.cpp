@@ -1,7 +1,8 @@
 // What the controls look like: characters and attributes in the gray dialog palette.
 #include <gtest/gtest.h>
 
-#include "dialog_env.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/history.h"
@@ -13,10 +14,9 @@ namespace {
 using A = std::vector<std::uint8_t>;
 
 // A dialog at the desktop's top left: dialog (x, y) is screen (x, y + 1).
-class ControlsDraw : public DialogEnv {
+class ControlsDraw : public WorldTest {
  protected:
   void SetUp() override {
-    DialogEnv::SetUp();
     dialog = new TDialog(TRect(0, 0, 44, 14), "Look");
     holder = new TInputLine(TRect(30, 12, 40, 13), 5);  // takes the focus away from tests
     dialog->Insert(holder);
@@ -24,7 +24,6 @@ class ControlsDraw : public DialogEnv {
   }
   void TearDown() override {
     delete dialog;
-    DialogEnv::TearDown();
   }
   template <class T>
   T* Add(T* view) {

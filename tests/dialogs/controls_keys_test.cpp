@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-#include "dialog_env.h"
+#include "tests/support/packed_field.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/input_line.h"
@@ -57,11 +59,11 @@ struct FindRec {
 };
 #pragma pack(pop)
 
-class ControlKeys : public DialogEnv {};
+class ControlKeys : public WorldTest {};
 
 TEST_F(ControlKeys, PlainHotLetterGoesToTheFocusedLineAltPresses) {
   FindLike f = MakeFindLike();
-  Text("kw");          // typed into the line, not the OK button's K or the W box
+  Type("kw");          // typed into the line, not the OK button's K or the W box
   Keys({kbAltW});      // the box, from anywhere
   Keys({kbAltK});
   FindRec rec{};
@@ -73,13 +75,13 @@ TEST_F(ControlKeys, PlainHotLetterGoesToTheFocusedLineAltPresses) {
 TEST_F(ControlKeys, PlainHotLettersWorkWhenFocusIsOnAControlWithoutText) {
   FindLike f = MakeFindLike();
   Keys({kbTab});              // to the check boxes
-  Text("c");                  // their own item
+  Type("c");                  // their own item
   Keys({kbDown, kbSpace});    // the second item
   Then([&] { EXPECT_EQ(f.boxes->Value, 3u); });
-  Text("t");                  // the label: back to the line
+  Type("t");                  // the label: back to the line
   Then([&] { EXPECT_TRUE(f.line->GetState(sfFocused)); });
   Keys({kbTab});
-  Text("k");                  // the OK button, the focused cluster not taking it
+  Type("k");                  // the OK button, the focused cluster not taking it
   FindRec rec{};
   EXPECT_EQ(Run(f.d, &rec), cmOK);
   EXPECT_EQ(Copy(rec.options), 3);

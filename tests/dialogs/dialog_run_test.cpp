@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-#include "dialog_env.h"
+#include "tests/support/packed_field.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/history.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-using DialogRun = DialogEnv;
+using DialogRun = WorldTest;
 
 constexpr std::uint16_t cmGoOn = 300;  // a command no dialog ends on
 
@@ -91,7 +93,7 @@ TEST_F(DialogRun, RecordFilledThenReadBackAfterEdits) {
     EXPECT_EQ(b.list->Focused, 1);
   });
   Keys({kbEnd});
-  Text("d");
+  Type("d");
   Keys({kbAltB, kbAltU, kbAltM, kbTab, kbDown, kbAltK});
   EXPECT_EQ(Run(b.d, &rec), cmOK);
   EXPECT_EQ(std::string(rec.name, rec.nameLen), "abcd");
@@ -111,7 +113,7 @@ TEST_F(DialogRun, CancelledDialogLeavesTheRecordAsItWas) {
   rec.list = {&items, 0};
   FullRec before = rec;
   Built b = MakeDataDialog();
-  Text("changed");
+  Type("changed");
   Keys({kbAltA, kbAltW, kbEsc});
   EXPECT_EQ(Run(b.d, &rec), cmCancel);
   EXPECT_EQ(std::memcmp(&rec, &before, sizeof rec), 0);

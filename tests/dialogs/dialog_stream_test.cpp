@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "dialog_env.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/history.h"
@@ -19,17 +20,15 @@
 
 namespace {
 
-class DialogStream : public DialogEnv {
+class DialogStream : public WorldTest {
  protected:
   void SetUp() override {
-    DialogEnv::SetUp();
     ClearRegistrations();
     RegisterTypes(ViewTypes);
     RegisterTypes(DialogTypes);
   }
   void TearDown() override {
     ClearRegistrations();
-    DialogEnv::TearDown();
   }
 
   static TDialog* MakeEveryControl() {
@@ -152,7 +151,7 @@ TEST_F(DialogStream, MutatedFormsLoadSafelyOrNotAtAll) {
       for (std::uint16_t k : {kbTab, kbDown, kbSpace, kbRight, kbTab, kbEnd}) {
         TEvent e = TEvent::Key(k);
         d->HandleEvent(e);
-      }
+  }
       o = nullptr;
       delete d;
     }

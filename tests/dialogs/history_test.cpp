@@ -1,7 +1,9 @@
 // The history button: opening the list, choosing from it, and what gets recorded.
 #include <gtest/gtest.h>
 
-#include "dialog_env.h"
+#include "platform/app/history_list.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/history.h"
 #include "platform/dialogs/input_line.h"
@@ -15,7 +17,7 @@ struct Rec {
   char text[20];
 };
 
-class HistoryButton : public DialogEnv {
+class HistoryButton : public WorldTest {
  protected:
   // A dialog at the desktop's origin (dialog (x, y) is screen (x, y + 1)): the line at
   // (3, 3)..(23, 3), its history button right of it, OK and Cancel below.
@@ -105,7 +107,7 @@ TEST_F(HistoryButton, OkRecordsTheLineCancelDoesNot) {
   for (Case c : {Case{kbEnter, cmOK, 1}, Case{kbEsc, cmCancel, 0}}) {
     ClearHistory();
     TDialog* d = Make();
-    Text("typed");
+    Type("typed");
     Keys({c.key});
     EXPECT_EQ(Run(d, nullptr), c.answer);
     ASSERT_EQ(HistoryCount(findId), c.count);

@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "dialog_env.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/input_line.h"
 
@@ -26,7 +27,7 @@ struct EditCase {
   int cursor;
 };
 
-class InputLineEdit : public DialogEnv, public ::testing::WithParamInterface<EditCase> {};
+class InputLineEdit : public WorldTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(InputLineEdit, KeysGiveTextAndCursor) {
   const EditCase& c = GetParam();
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"HighCodePageCharactersTyped", "", 80, {T("\x82\xE1")}, "\x82\xE1", 2}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
-using InputLineRun = DialogEnv;
+using InputLineRun = WorldTest;
 
 // A centred dialog with one line and an OK button.
 TDialog* LineDialog(int maxLen, TInputLine*& line) {
@@ -98,7 +99,7 @@ struct Rec11 {
 TEST_F(InputLineRun, KeysThatAreNotTheLinesGoOn) {
   TInputLine* line;
   TDialog* d = LineDialog(10, line);
-  Text("ab");
+  Type("ab");
   Keys({kbTab});  // to the button: the line does not take Tab
   Then([&] { EXPECT_FALSE(line->GetState(sfFocused)); });
   Keys({kbEnter});
@@ -118,7 +119,7 @@ TEST_F(InputLineRun, ClickPlacesCursorDoubleClickSelectsAll) {
     EXPECT_EQ(line->CurPos, 2);
     EXPECT_EQ(line->SelStart, line->SelEnd);
   });
-  Text("X");
+  Type("X");
   Click({x0 + 17, y});  // beyond the text: the cursor goes to its end
   Then([&] { EXPECT_EQ(line->CurPos, 6); });
   Click({x0, y});

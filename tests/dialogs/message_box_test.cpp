@@ -1,12 +1,12 @@
 // Message boxes and input boxes: titles, button labels, placement and answers.
 #include <gtest/gtest.h>
 
-#include "dialog_env.h"
+#include "tests/support/test_world.h"
 #include "platform/dialogs/message_box.h"
 
 namespace {
 
-using MessageBoxes = DialogEnv;
+using MessageBoxes = WorldTest;
 
 // The box of MessageBox: 40 x 9 centred on the 80 x 23 desktop, so screen (20, 8).
 constexpr int boxX = 20, boxY = 8;
@@ -32,7 +32,7 @@ TEST_F(MessageBoxes, KeysAnswer) {
   };
   for (const AnswerCase& c : cases) {
     Keys({c.key});
-    std::uint16_t got = RunScripted([&] { return MessageBox("Question?", c.options); });
+    std::uint16_t got = Modal([&] { return MessageBox("Question?", c.options); });
     EXPECT_EQ(got, c.answer) << std::hex << c.options << " key " << c.key;
   }
 }
@@ -58,7 +58,7 @@ TEST_F(MessageBoxes, TitleAndButtonsCharacterForCharacter) {
       EXPECT_EQ(Row(boxY + 6, boxX + 1, 38), c.buttonRow);
     });
     Keys({kbEsc});
-    RunScripted([&] { return MessageBox("x", c.options); });
+    Modal([&] { return MessageBox("x", c.options); });
   }
 }
 
@@ -70,14 +70,14 @@ TEST_F(MessageBoxes, TextIsFormattedAndCentred) {
   });
   Keys({kbEsc});
   std::string name = "FILE.TXT";
-  RunScripted([&] { return MessageBox("%s has been modified. Save?", 0x0B02, name); });
+  Modal([&] { return MessageBox("%s has been modified. Save?", 0x0B02, name); });
   // A long text wraps inside the box, each row centred.
   Then([&] {
     EXPECT_EQ(Row(boxY + 2, boxX + 3, 35), "  Not enough memory available to   ");
     EXPECT_EQ(Row(boxY + 3, boxX + 3, 35), "        complete operation.        ");
   });
   Keys({kbEnter});
-  RunScripted([&] {
+  Modal([&] {
     return MessageBox("Not enough memory available to complete operation.", 0x0401);
   });
   // Lines after a carriage return are centred too.
@@ -86,7 +86,7 @@ TEST_F(MessageBoxes, TextIsFormattedAndCentred) {
     EXPECT_EQ(Row(boxY + 3, boxX + 3, 35), "                Two                ");
   });
   Keys({kbEnter});
-  RunScripted([&] { return MessageBox("One\rTwo", mfInformation | mfOKButton); });
+  Modal([&] { return MessageBox("One\rTwo", mfInformation | mfOKButton); });
 }
 
 TEST_F(MessageBoxes, RectPlacesTheBoxInDesktopCoordinates) {
@@ -98,21 +98,21 @@ TEST_F(MessageBoxes, RectPlacesTheBoxInDesktopCoordinates) {
     EXPECT_EQ(Row(4, 23, 35), "      Replace this occurence?      ");
   });
   Keys({PlainKey('n')});
-  std::uint16_t got = RunScripted(
+  std::uint16_t got = Modal(
       [&] { return MessageBoxRect(TRect(20, 1, 60, 8), "Replace this occurence?", 0x0B02); });
   EXPECT_EQ(got, cmNo);
 }
 
 TEST_F(MessageBoxes, InputBoxChangesTextOnlyOnOk) {
   std::string text = "old";
-  Text("new");
+  Type("new");
   Keys({kbEnter});
-  EXPECT_EQ(RunScripted([&] { return InputBox("Title", "~N~ame", text, 10); }), cmOK);
+  EXPECT_EQ(Modal([&] { return InputBox("Title", "~N~ame", text, 10); }), cmOK);
   EXPECT_EQ(text, "new");
   Keys({kbEnd});
-  Text("er");
+  Type("er");
   Keys({kbEsc});
-  EXPECT_EQ(RunScripted([&] { return InputBox("Title", "~N~ame", text, 10); }), cmCancel);
+  EXPECT_EQ(Modal([&] { return InputBox("Title", "~N~ame", text, 10); }), cmCancel);
   EXPECT_EQ(text, "new");
 }
 

@@ -1,7 +1,8 @@
 // Laying out static text, and the parameter text's formatting.
 #include <gtest/gtest.h>
 
-#include "dialog_env.h"
+#include "tests/support/test_world.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/param_text.h"
 #include "platform/dialogs/static_text.h"
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ZeroWidthNothing", "abc", 0, 3, {}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
-using StaticTextDraw = DialogEnv;
+using StaticTextDraw = WorldTest;
 
 TEST_F(StaticTextDraw, AboutStyleTextIsCentredInStaticColour) {
   auto* d = new TDialog(TRect(0, 0, 40, 11), "About");

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/keys.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 
 namespace {
 
-class EditorCommands : public EditorFixture {
+class EditorCommands : public EditorTest {
  protected:
   // The hidden clipboard window the program makes at start.
   TEditor* MakeClipboard() {
@@ -34,20 +34,20 @@ TEST_F(EditorCommands, FollowTheFocusedEditorsState) {
   EXPECT_EQ(Enabled(), "----------");
   TEditor* e = OpenWith("some text");
   EXPECT_EQ(Enabled(), "SAFRG-----");
-  Key(kbRight, kbLeftShift);
+  SendKey(kbRight, kbLeftShift);
   EXPECT_EQ(Enabled(), "SAFRGtc-l-");
-  Key(kbCtrlIns);
+  SendKey(kbCtrlIns);
   EXPECT_EQ(Enabled(), "SAFRGtcpl-");
-  Key(kbEnd);
+  SendKey(kbEnd);
   EXPECT_EQ(Enabled(), "SAFRG--p--");
-  Key(kbShiftIns);
+  SendKey(kbShiftIns);
   EXPECT_EQ(Enabled(), "SAFRG--p-u");
   EXPECT_EQ(e->Text().Copy(0, 20), "some texts");
   // The clipboard's own window: no cut, copy or paste into itself.
   clip->Owner->Show();
   clip->Owner->Select();
-  Key(kbEnd);
-  Key(kbHome, kbLeftShift);
+  SendKey(kbEnd);
+  SendKey(kbHome, kbLeftShift);
   EXPECT_EQ(Enabled(), "SAFRG---l-");
   // A window that is no editor takes the focus: everything goes.
   DeskTop->Insert(new TWindow(TRect(0, 0, 30, 10), "plain", 0));
@@ -73,49 +73,49 @@ TEST_F(EditorCommands, CopyCutPasteThroughTheClipboard) {
   TEditor* clip = MakeClipboard();
   TEditor* a = OpenWith("one\r\ntwo three");
   a->SetSelect(0, 8, false);  // "one\r\ntwo"
-  Command(cmCopy);
+  SendCommand(cmCopy);
   // The clipboard is a new text, so it keeps LF line ends; a paste makes them the target's.
   EXPECT_EQ(clip->Text().Copy(0, 100), "one\ntwo");
   EXPECT_EQ(clip->Text().SelectedText(), "one\ntwo");
   EXPECT_FALSE(clip->CanUndo());
   // A second copy takes the place of the first.
   a->SetSelect(9, 14, false);
-  Command(cmCut);
+  SendCommand(cmCut);
   EXPECT_EQ(clip->Text().Copy(0, 100), "three");
   EXPECT_EQ(a->Text().Copy(0, 100), "one\r\ntwo ");
   TEditor* b = OpenWith("[]\n");
   b->SetSelect(1, 1, false);
-  Command(cmPaste);
+  SendCommand(cmPaste);
   EXPECT_EQ(b->Text().Copy(0, 100), "[three]\n");
   // Pasted line ends become the text's own.
   a->SetSelect(0, 8, false);
   a->Owner->Select();
-  Command(cmCopy);
+  SendCommand(cmCopy);
   b->Owner->Select();
-  Command(cmPaste);
+  SendCommand(cmPaste);
   EXPECT_EQ(b->Text().Copy(0, 100), "[threeone\ntwo]\n");
-  Key(kbCtrlU);
+  SendKey(kbCtrlU);
   EXPECT_EQ(b->Text().Copy(0, 100), "[three]\n");
   a->Owner->Select();
   a->SetSelect(0, 0, false);
-  Command(cmPaste);
+  SendCommand(cmPaste);
   EXPECT_EQ(a->Text().Copy(0, 100), "one\r\ntwoone\r\ntwo ");
 }
 
 TEST_F(EditorCommands, BlockKeysUseTheClipboard) {
   TEditor* clip = MakeClipboard();
   TEditor* e = OpenWith("abcdef");
-  Key(kbCtrlK);
-  Key(PlainKeyCode('b'));
-  Key(kbRight);
-  Key(kbRight);
-  Key(kbCtrlK);
-  Key(PlainKeyCode('y'));  // cut "ab"
+  SendKey(kbCtrlK);
+  SendKey(PlainKeyCode('b'));
+  SendKey(kbRight);
+  SendKey(kbRight);
+  SendKey(kbCtrlK);
+  SendKey(PlainKeyCode('y'));  // cut "ab"
   EXPECT_EQ(e->Text().Copy(0, 10), "cdef");
   EXPECT_EQ(clip->Text().Copy(0, 10), "ab");
-  Key(kbCtrlEnd);
-  Key(kbCtrlK);
-  Key(kbCtrlC);  // paste
+  SendKey(kbCtrlEnd);
+  SendKey(kbCtrlK);
+  SendKey(kbCtrlC);  // paste
   EXPECT_EQ(e->Text().Copy(0, 10), "cdefab");
 }
 
@@ -123,7 +123,7 @@ TEST_F(EditorCommands, TheClipboardNeverAsksToBeSaved) {
   TEditor* clip = MakeClipboard();
   TEditor* a = OpenWith("abc");
   a->SetSelect(0, 3, false);
-  Command(cmCopy);
+  SendCommand(cmCopy);
   EXPECT_TRUE(clip->Modified());
   EXPECT_TRUE(clip->Owner->Valid(cmQuit));
   EXPECT_TRUE(clip->Owner->Valid(cmClose));
@@ -135,13 +135,13 @@ TEST_F(EditorCommands, ClosingTheClipboardWindowOnlyHidesIt) {
   auto* window = static_cast<TEditWindow*>(clip->Owner);
   window->Show();
   EXPECT_EQ(window->GetTitle(80), "Clipboard");
-  Command(cmClose);
+  SendCommand(cmClose);
   EXPECT_FALSE(window->GetState(sfVisible));
   EXPECT_EQ(window->Owner, DeskTop);
   TEditWindow* other = Open();
   EXPECT_EQ(other->GetTitle(80), "Untitled");
   EXPECT_TRUE(other->Options & ofTileable);
-  Command(cmClose);
+  SendCommand(cmClose);
   FlushDeferredDeletes();
   EXPECT_EQ(DeskTop->IndexOf(other), 0);
 }

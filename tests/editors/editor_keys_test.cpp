@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/keys.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ struct TKeyCase {
   const char* after;
 };
 
-class EditorKeys : public EditorFixture {};
+class EditorKeys : public EditorTest {};
 
 TEST_F(EditorKeys, SequencesTable) {
   const TKeyCase cases[] = {
@@ -104,8 +104,8 @@ TEST_F(EditorKeys, SequencesTable) {
     e->SetSelect(std::min(start.anchor, start.cursor), std::max(start.anchor, start.cursor),
                  start.cursor < start.anchor);
     for (const TKeyStep& k : c.keys) {
-      if (k.typed) Type(k.typed);
-      else Key(k.code, k.shift);
+      if (k.typed) SendText(k.typed);
+      else SendKey(k.code, k.shift);
     }
     EXPECT_EQ(Show(e->Text()), c.after) << c.name;
     DeskTop->Remove(static_cast<TView*>(e->Owner));
@@ -114,8 +114,8 @@ TEST_F(EditorKeys, SequencesTable) {
 
 TEST_F(EditorKeys, BinaryBytesTypeAndStayAsTheyAre) {
   TEditor* e = OpenWith(std::string("a\0\xB0", 3));
-  Key(kbCtrlEnd);
-  Key(PlainKeyCode(0xDB));
+  SendKey(kbCtrlEnd);
+  SendKey(PlainKeyCode(0xDB));
   EXPECT_EQ(e->Text().Copy(0, 10), std::string("a\0\xB0\xDB", 4));
 }
 
@@ -124,13 +124,13 @@ TEST_F(EditorKeys, PageKeysMoveByTheViewHeightLessOne) {
   for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\n";
   TEditor* e = OpenWith(text);
   int page = e->Size.y - 1;
-  Key(kbPgDn);
+  SendKey(kbPgDn);
   EXPECT_EQ(e->Text().LineOf(e->Text().Cursor()), static_cast<std::size_t>(page));
   EXPECT_EQ(e->Delta.y, page);
-  Key(kbCtrlC);  // page down by its Ctrl letter
+  SendKey(kbCtrlC);  // page down by its Ctrl letter
   EXPECT_EQ(e->Text().LineOf(e->Text().Cursor()), static_cast<std::size_t>(2 * page));
-  Key(kbCtrlR);
-  Key(kbPgUp);
+  SendKey(kbCtrlR);
+  SendKey(kbPgUp);
   EXPECT_EQ(e->Text().Cursor(), 0u);
   EXPECT_EQ(e->Delta.y, 0);
 }
@@ -142,14 +142,14 @@ TEST_F(EditorKeys, PasteIsOneEditInTheTextsLineEnds) {
   paste.paste = "one\ntwo\n";
   Send(paste);
   EXPECT_EQ(Show(e->Text()), "one\r\ntwo\r\n|x\r\ny");
-  Key(kbCtrlU);
+  SendKey(kbCtrlU);
   EXPECT_EQ(Show(e->Text()), "|x\r\ny");
 }
 
 TEST_F(EditorKeys, TypingPastTheLimitReportsOutOfMemory) {
   TEditor* e = OpenWith(std::string(maxEditorTextSize - 1, 'a'));
-  Key(kbCtrlEnd);
-  Type("bc");
+  SendKey(kbCtrlEnd);
+  SendText("bc");
   EXPECT_EQ(e->Text().Length(), maxEditorTextSize);
   EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edOutOfMemory});
   TEvent paste;

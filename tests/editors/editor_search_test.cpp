@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/keys.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 
 namespace {
 
-class EditorSearch : public EditorFixture {
+class EditorSearch : public EditorTest {
  protected:
   std::string TextOf(TEditor* e) { return e->Text().Copy(0, e->Text().Length()); }
 };
@@ -18,7 +18,7 @@ TEST_F(EditorSearch, FindSelectsMatchesUntilNoneIsLeft) {
   Dialogs().answers = {cmOK};
   Dialogs().find = "two";
   Dialogs().options = efDoReplace | efReplaceAll | efCaseSensitive | efBackupFiles;
-  Command(cmFind);
+  SendCommand(cmFind);
   ASSERT_EQ(Dialogs().calls.size(), 1u);
   EXPECT_EQ(Dialogs().calls[0].code, edFind);
   EXPECT_EQ(Dialogs().calls[0].name, "old");
@@ -26,7 +26,7 @@ TEST_F(EditorSearch, FindSelectsMatchesUntilNoneIsLeft) {
   EXPECT_EQ(FindStr, "two");
   EXPECT_EQ(EditorFlags, efReplaceAll | efCaseSensitive | efBackupFiles);  // no replacing
   EXPECT_EQ(e->Text().Selection(), (TSelection{4, 7}));
-  Key(kbCtrlL);  // search again: no other lower-case match
+  SendKey(kbCtrlL);  // search again: no other lower-case match
   EXPECT_EQ(Dialogs().Codes(), (std::vector<int>{edFind, edSearchFailed}));
   EXPECT_EQ(e->Text().Selection(), (TSelection{4, 7}));
 }
@@ -34,7 +34,7 @@ TEST_F(EditorSearch, FindSelectsMatchesUntilNoneIsLeft) {
 TEST_F(EditorSearch, ACancelledDialogChangesNothing) {
   TEditor* e = OpenWith("abc abc");
   FindStr = "abc";
-  Command(cmReplace);  // the script is empty: cmCancel
+  SendCommand(cmReplace);  // the script is empty: cmCancel
   EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edReplace});
   EXPECT_EQ(FindStr, "abc");
   EXPECT_EQ(EditorFlags, efDefaultFlags);
@@ -62,7 +62,7 @@ TEST_F(EditorSearch, PromptedReplaceFollowsTheAnswers) {
     Dialogs().find = "x";
     Dialogs().replace = "Y";
     Dialogs().options = c.options;
-    Command(cmReplace);
+    SendCommand(cmReplace);
     EXPECT_EQ(TextOf(e), c.expected) << c.options << " " << c.answers.size();
     std::size_t prompts = 0;
     for (int code : Dialogs().Codes()) prompts += code == edReplacePrompt;
@@ -79,7 +79,7 @@ TEST_F(EditorSearch, ThePromptGetsTheCursorsScreenCell) {
   Dialogs().find = "x";
   Dialogs().replace = "y";
   Dialogs().options = efPromptOnReplace;
-  Command(cmReplace);
+  SendCommand(cmReplace);
   ASSERT_EQ(Dialogs().Codes(), (std::vector<int>{edReplace, edReplacePrompt}));
   // The cursor is after the match: column 8 of line 1, inside the frame on the desktop.
   EXPECT_EQ(Dialogs().calls[1].where, (TPoint{1 + 8, 1 + 1 + 1}));
@@ -92,12 +92,12 @@ TEST_F(EditorSearch, ReplaceAllWithoutPromptsIsOneUndoStep) {
   Dialogs().find = "cat";
   Dialogs().replace = "dog";
   Dialogs().options = efReplaceAll | efWholeWordsOnly;
-  Command(cmReplace);
+  SendCommand(cmReplace);
   EXPECT_EQ(TextOf(e), "dog, dog, concat, dog.");
   EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edReplace});
   EXPECT_EQ(ReplaceStr, "dog");
   EXPECT_TRUE(EditorFlags & efDoReplace);
-  Key(kbCtrlU);
+  SendKey(kbCtrlU);
   EXPECT_EQ(TextOf(e), "cat, Cat, concat, cat.");
 }
 
@@ -106,7 +106,7 @@ TEST_F(EditorSearch, ReplaceAllThatFindsNothingSaysSo) {
   Dialogs().answers = {cmOK};
   Dialogs().find = "absent";
   Dialogs().options = efReplaceAll;
-  Command(cmReplace);
+  SendCommand(cmReplace);
   EXPECT_EQ(Dialogs().Codes(), (std::vector<int>{edReplace, edSearchFailed}));
   EXPECT_EQ(TextOf(e), "nothing here");
 }
@@ -117,13 +117,13 @@ TEST_F(EditorSearch, ReplacingWithTheFoundTextStillEnds) {
   Dialogs().find = "a";
   Dialogs().replace = "aa";
   Dialogs().options = efReplaceAll;
-  Command(cmReplace);
+  SendCommand(cmReplace);
   EXPECT_EQ(TextOf(e), "aaaaaaaa");
   Dialogs().answers = {cmOK};
   Dialogs().find = "aa";
   Dialogs().replace = "";
   e->SetSelect(0, 0, false);
-  Command(cmReplace);
+  SendCommand(cmReplace);
   EXPECT_EQ(TextOf(e), "");
 }
 
@@ -133,7 +133,7 @@ TEST_F(EditorSearch, AMatchFarAwayIsBroughtToTheMiddle) {
   TEditor* e = OpenWith(text);
   Dialogs().answers = {cmOK};
   Dialogs().find = "needle";
-  Command(cmFind);
+  SendCommand(cmFind);
   EXPECT_EQ(e->Text().LineOf(e->Text().Cursor()), 150u);
   EXPECT_EQ(e->Delta.y, 150 - e->Size.y / 2);
 }

@@ -8,23 +8,21 @@
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/registry.h"
 #include "platform/views/register_views.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
-class EditorStream : public EditorFixture {
+class EditorStream : public EditorTest {
  protected:
   void SetUp() override {
-    EditorFixture::SetUp();
     ClearRegistrations();
     RegisterTypes(ViewTypes);
     RegisterTypes(EditorTypes);
   }
   void TearDown() override {
     ClearRegistrations();
-    EditorFixture::TearDown();
-  }
+    }
   static std::vector<std::uint8_t> Put(const TObject* o) {
     TMemoryStream s;
     s.Put(o);
@@ -48,10 +46,10 @@ TEST_F(EditorStream, AModifiedEditWindowComesBackWithItsChanges) {
   TEditWindow* w = Open(dir.File("doc.txt"));
   ASSERT_NE(w, nullptr);
   w->Locate(TRect(3, 2, 50, 18));
-  Key(kbDown);
-  Type("inserted ");
-  Key(kbRight, kbLeftShift);
-  Key(kbRight, kbLeftShift);
+  SendKey(kbDown);
+  SendText("inserted ");
+  SendKey(kbRight, kbLeftShift);
+  SendKey(kbRight, kbLeftShift);
   w->Editor->ScrollTo(2, 5);
   ASSERT_EQ(w->Editor->Delta, (TPoint{2, 5}));
   std::vector<std::uint8_t> bytes = Put(w);
@@ -149,7 +147,7 @@ TEST_F(EditorStream, MemoDataIsALengthAndTheBytes) {
 
 TEST_F(EditorStream, DamagedFormsAreRefusedWithoutHarm) {
   TEditWindow* w = Open();
-  Type("some text\nmore");
+  SendText("some text\nmore");
   std::vector<std::uint8_t> bytes = Put(w);
   // Every cut-off form is refused.
   for (std::size_t n = 0; n < bytes.size(); ++n) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/keys.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 
 namespace {
 
@@ -11,11 +11,7 @@ constexpr std::uint8_t kNormal = 0x1E, kSelected = 0x71, kFrameActive = 0x1F, kF
 // The editor's first cell on the screen: the desktop starts on row 1, the frame takes one.
 constexpr int kLeft = 1, kTop = 2;
 
-class EditorView : public EditorFixture {
- protected:
-  static std::uint8_t Attr(int x, int y) { return ScreenBuffer.At(x, y).attr; }
-  static std::uint8_t Char(int x, int y) { return ScreenBuffer.At(x, y).ch; }
-};
+using EditorView = EditorTest;
 
 TEST_F(EditorView, DrawsGlyphsTabsAndTheSelection) {
   TEditor* e = OpenWith(std::string("a\tb\x01\0\xDB\r\nsecond\rline", 19));
@@ -37,12 +33,12 @@ TEST_F(EditorView, FollowsTheCursorSidewaysAndDown) {
   text.replace(90, 1, "Z");
   for (int i = 0; i < 40; ++i) text += "\nline" + std::to_string(i);
   TEditor* e = OpenWith(text);
-  Key(kbEnd);
+  SendKey(kbEnd);
   EXPECT_EQ(e->Delta.x, 100 - e->Size.x / 2);
   EXPECT_EQ(e->Cursor, (TPoint{e->Size.x / 2, 0}));
   EXPECT_EQ(Char(kLeft + 90 - e->Delta.x, kTop), 'Z');
   EXPECT_EQ(e->HScrollBar->Value, e->Delta.x);
-  Key(kbCtrlPgDn);
+  SendKey(kbCtrlPgDn);
   EXPECT_EQ(e->Delta.y, 41 - e->Size.y);
   EXPECT_EQ(e->VScrollBar->Value, e->Delta.y);
   EXPECT_EQ(e->VScrollBar->Max, 41 - e->Size.y);
@@ -55,20 +51,20 @@ TEST_F(EditorView, TypingPastTheRightEdgeJumpsByHalfTheWidth) {
   for (int length : {120, 250, 300}) {
     TEditor* e = OpenWith(std::string(static_cast<std::size_t>(length), 'x'));
     const int half = e->Size.x / 2;
-    for (int i = 0; i < e->Size.x - 1; ++i) Key(kbRight);  // to the last visible column
+    for (int i = 0; i < e->Size.x - 1; ++i) SendKey(kbRight);  // to the last visible column
     EXPECT_EQ(e->Delta.x, 0) << length;
-    Type("ab");
+    SendText("ab");
     const int jumped = e->Delta.x;
     EXPECT_EQ(jumped, e->Size.x - half) << length;
-    Type(std::string(static_cast<std::size_t>(half - 2), 'c'));
+    SendText(std::string(static_cast<std::size_t>(half - 2), 'c'));
     EXPECT_EQ(e->Delta.x, jumped) << length << ": no scroll within the half width";
-    Key(kbEnd);
+    SendKey(kbEnd);
     const int column = length + half;
     EXPECT_EQ(e->Delta.x, column - half) << length;
     EXPECT_EQ(e->Cursor.x, half) << length;
     EXPECT_EQ(e->HScrollBar->Value, e->Delta.x) << length;
     EXPECT_GE(e->HScrollBar->Max, e->Delta.x) << length;
-    Key(kbHome);
+    SendKey(kbHome);
     EXPECT_EQ(e->Delta.x, 0) << length;
   }
 }
@@ -81,43 +77,41 @@ TEST_F(EditorView, TheScrollBarScrollsWithoutMovingTheCursor) {
   EXPECT_EQ(e->Delta.y, 10);
   EXPECT_EQ(Row(kTop).substr(kLeft, 5), "row10");
   EXPECT_EQ(e->Text().Cursor(), 0u);
-  Key(kbRight);  // a key brings the cursor back into view
+  SendKey(kbRight);  // a key brings the cursor back into view
   EXPECT_EQ(e->Delta.y, 0);
 }
 
 TEST_F(EditorView, MouseClickPlacesDragSelectsDoubleClickTakesAWord) {
-  SetTickSource([] { return 100u; });
   TEditor* e = OpenWith("first line\nsecond line here\nthird");
   // Click at column 3 of line 1, drag to column 9.
-  backend_->PushMouse({kLeft + 3, kTop + 1}, mbLeftButton);
-  backend_->PushMouse({kLeft + 9, kTop + 1}, mbLeftButton);
-  backend_->PushMouse({kLeft + 9, kTop + 1}, 0);
-  RunPushed();
+  Backend().PushMouse({kLeft + 3, kTop + 1}, mbLeftButton);
+  Backend().PushMouse({kLeft + 9, kTop + 1}, mbLeftButton);
+  Backend().PushMouse({kLeft + 9, kTop + 1}, 0);
+  RunApp();
   EXPECT_EQ(e->Text().Selection(), (TSelection{14, 20}));
   // A click past the end of a line puts the cursor at its end.
-  backend_->PushMouse({kLeft + 40, kTop + 2}, mbLeftButton);
-  backend_->PushMouse({kLeft + 40, kTop + 2}, 0);
-  RunPushed();
+  Backend().PushMouse({kLeft + 40, kTop + 2}, mbLeftButton);
+  Backend().PushMouse({kLeft + 40, kTop + 2}, 0);
+  RunApp();
   EXPECT_EQ(e->Text().Selection(), (TSelection{33, 33}));
   // A double click on "line" of the first line.
   for (int i = 0; i < 2; ++i) {
-    backend_->PushMouse({kLeft + 7, kTop}, mbLeftButton);
-    backend_->PushMouse({kLeft + 7, kTop}, 0);
+    Backend().PushMouse({kLeft + 7, kTop}, mbLeftButton);
+    Backend().PushMouse({kLeft + 7, kTop}, 0);
   }
-  RunPushed();
+  RunApp();
   EXPECT_EQ(e->Text().SelStart(), 6u);
   EXPECT_EQ(e->Text().SelEnd(), 10u);
-  SetTickSource(nullptr);
 }
 
 TEST_F(EditorView, TheWheelScrollsThreeLines) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "row" + std::to_string(i) + "\n";
   TEditor* e = OpenWith(text);
-  backend_->PushMouse({kLeft + 5, kTop + 5}, 0, mwDown);
-  backend_->PushMouse({kLeft + 5, kTop + 5}, 0, mwDown);
-  backend_->PushMouse({kLeft + 5, kTop + 5}, 0, mwUp);
-  RunPushed();
+  Backend().PushMouse({kLeft + 5, kTop + 5}, 0, mwDown);
+  Backend().PushMouse({kLeft + 5, kTop + 5}, 0, mwDown);
+  Backend().PushMouse({kLeft + 5, kTop + 5}, 0, mwUp);
+  RunApp();
   EXPECT_EQ(e->Delta.y, 3);
   EXPECT_EQ(e->Text().Cursor(), 0u);
 }
@@ -128,11 +122,11 @@ TEST_F(EditorView, IndicatorShowsLineColumnAndTheModifiedMark) {
   // The ':' stays in the indicator's column 8, so the figures grow outwards from it.
   EXPECT_EQ(Row(row).substr(left, 14), std::string("\xCD\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD", 14));
   EXPECT_EQ(Attr(left, row), kFrameActive);
-  Key(kbDown);
-  Key(kbEnd);
-  Key(kbBack);
+  SendKey(kbDown);
+  SendKey(kbEnd);
+  SendKey(kbBack);
   EXPECT_EQ(Row(row).substr(left, 14), std::string("\x0F\xCD\xCD\xCD\xCD\xCD 2:10 \xCD\xCD", 14));
-  Key(kbCtrlU);
+  SendKey(kbCtrlU);
   EXPECT_EQ(Row(row).substr(left, 14), std::string("\xCD\xCD\xCD\xCD\xCD\xCD 2:11 \xCD\xCD", 14));
   // A small window in front: this one is passive and so is its indicator.
   DeskTop->Insert(new TWindow(TRect(40, 2, 60, 8), "other", 0));

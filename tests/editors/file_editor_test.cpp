@@ -8,17 +8,16 @@
 #include "platform/core/keys.h"
 #include "platform/editors/text_file.h"
 #include "runtime/paths.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
-class FileEditorTest : public EditorFixture {
+class FileEditorTest : public EditorTest {
  protected:
   void TearDown() override {
     TTextFile::SetFaultHooks({});
-    EditorFixture::TearDown();
-  }
+    }
   ScratchDir dir;
 };
 
@@ -61,7 +60,7 @@ TEST_F(FileEditorTest, LongPathsAreKeptWholeAndTooLongOnesRefused) {
   TEditWindow* w = Open(dir.File(name));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Editor->FileName, dir.File(name));
-  Type("x");
+  SendText("x");
   ASSERT_TRUE(w->Editor->Save());
   EXPECT_EQ(dir.Read(name), "xdeep");
   std::string tooLong = dir.File(std::string(260, 'n'));
@@ -83,9 +82,9 @@ TEST_F(FileEditorTest, SavingKeepsLineEndsBytesAndTheBackup) {
     dir.Write(c.name, c.before);
     TEditWindow* w = Open(dir.File(c.name));
     ASSERT_NE(w, nullptr) << c.name;
-    Key(kbEnter);
+    SendKey(kbEnter);
     EXPECT_TRUE(w->Editor->Modified());
-    Command(cmSave);
+    SendCommand(cmSave);
     EXPECT_FALSE(w->Editor->Modified());
     EXPECT_TRUE(dir.Read(c.name) == c.after) << c.name;
     std::string bak = TTextFile::BackupName(dir.File(c.name)).substr(dir.Path().size() + 1);
@@ -98,7 +97,7 @@ TEST_F(FileEditorTest, WithoutTheBackupFlagNoBackupIsMade) {
   dir.Write("a.txt", "old");
   EditorFlags = efPromptOnReplace;
   TEditWindow* w = Open(dir.File("a.txt"));
-  Type("new ");
+  SendText("new ");
   ASSERT_TRUE(w->Editor->Save());
   EXPECT_EQ(dir.Read("a.txt"), "new old");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"a.txt"}));
@@ -106,18 +105,18 @@ TEST_F(FileEditorTest, WithoutTheBackupFlagNoBackupIsMade) {
 
 TEST_F(FileEditorTest, SavingAnUntitledTextAsksForAName) {
   TEditWindow* w = Open();
-  Type("fresh");
+  SendText("fresh");
   Dialogs().answers = {cmOK};
   Dialogs().saveAsName = dir.File("NEW.TXT");
-  Command(cmSave);
+  SendCommand(cmSave);
   ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edSaveAs});
   EXPECT_EQ(Dialogs().calls[0].name, "");
   EXPECT_EQ(dir.Read("NEW.TXT"), "fresh");
   EXPECT_EQ(w->Editor->FileName, dir.File("NEW.TXT"));
   EXPECT_EQ(w->GetTitle(80), dir.File("NEW.TXT"));
   // Save as offers the present name; cancelling saves nothing.
-  Type("!");
-  Command(cmSaveAs);
+  SendText("!");
+  SendCommand(cmSaveAs);
   EXPECT_EQ(Dialogs().calls[1].name, dir.File("NEW.TXT"));
   EXPECT_EQ(dir.Read("NEW.TXT"), "fresh");
   EXPECT_TRUE(w->Editor->Modified());
@@ -134,7 +133,7 @@ TEST_F(FileEditorTest, AFailedSaveAsKeepsTheEarlierNameAndTitle) {
     TEditWindow* w = Open(c.file);
     ASSERT_NE(w, nullptr);
     const std::string title = w->GetTitle(80);
-    Type("new ");
+    SendText("new ");
     Dialogs().answers = {cmOK, cmOK};
     Dialogs().saveAsName = nowhere;
     EXPECT_FALSE(w->Editor->SaveAs());
@@ -146,7 +145,7 @@ TEST_F(FileEditorTest, AFailedSaveAsKeepsTheEarlierNameAndTitle) {
     // F2 saves where the text came from (or asks again for an untitled one).
     Dialogs().calls.clear();
     Dialogs().answers = {cmCancel};
-    Command(cmSave);
+    SendCommand(cmSave);
     if (c.file.empty()) {
       EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edSaveAs});
     } else {
@@ -159,7 +158,7 @@ TEST_F(FileEditorTest, AFailedSaveAsKeepsTheEarlierNameAndTitle) {
 TEST_F(FileEditorTest, CreationFailureIsReportedAndTheTextStaysModified) {
   dir.Write("f.txt", "old");
   TEditWindow* w = Open(dir.File("f.txt"));
-  Type("new ");
+  SendText("new ");
   if (geteuid() != 0) {
     chmod(dir.Path().c_str(), 0555);
   } else {
@@ -179,7 +178,7 @@ TEST_F(FileEditorTest, WriteFailureIsReportedAndFileAndBackupStayAsTheyWere) {
   dir.Write("f.txt", "old");
   dir.Write("f.BAK", "older");
   TEditWindow* w = Open(dir.File("f.txt"));
-  Type("new ");
+  SendText("new ");
   TTextFile::SetFaultHooks({.failWrite = [](std::size_t) { return true; }});
   EXPECT_FALSE(w->Editor->Save());
   ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edWriteError});
@@ -210,7 +209,7 @@ TEST_F(FileEditorTest, ClosingAModifiedTextAsks) {
   for (const Case& c : cases) {
     dir.Write("f.txt", "old");
     TEditWindow* w = c.named ? Open(dir.File("f.txt")) : Open();
-    Type("x");
+    SendText("x");
     Dialogs() = DialogRecorder();
     Dialogs().answers.assign(c.answers.begin(), c.answers.end());
     Dialogs().saveAsName = dir.File("f.txt");
@@ -237,10 +236,10 @@ TEST_F(FileEditorTest, ARoundStoppedByCancelKeepsEveryTextModifiedAndAsksAgain) 
     dir.Write("a.txt", "a");
     dir.Write("b.txt", "b");
     TEditWindow* a = Open(dir.File("a.txt"));
-    Type("x");
+    SendText("x");
     TEditWindow* b = Open(dir.File("b.txt"));
-    Type("y");
-    TGroup* round = command == cmQuit ? static_cast<TGroup*>(app_.get()) : DeskTop;
+    SendText("y");
+    TGroup* round = command == cmQuit ? static_cast<TGroup*>(&App()) : DeskTop;
     Dialogs() = DialogRecorder();
     Dialogs().answers = {cmNo, cmCancel};
     EXPECT_FALSE(round->Valid(command));
@@ -258,7 +257,7 @@ TEST_F(FileEditorTest, ARoundStoppedByCancelKeepsEveryTextModifiedAndAsksAgain) 
     // Once the round has gone through, closing each window does not ask a second time.
     for (TEditWindow* w : {a, b}) Message(w, evCommand, cmClose, nullptr);
     EXPECT_EQ(Dialogs().calls.size(), 2u);
-    RunPushed();
+    RunApp();
     EXPECT_EQ(DeskTop->First(), DeskTop->Background);
     EXPECT_EQ(dir.Read("a.txt"), "a");
     EXPECT_EQ(dir.Read("b.txt"), "b");
@@ -268,10 +267,10 @@ TEST_F(FileEditorTest, ARoundStoppedByCancelKeepsEveryTextModifiedAndAsksAgain) 
 TEST_F(FileEditorTest, WorkAfterANoIsAskedAboutAgain) {
   dir.Write("f.txt", "old");
   TEditWindow* w = Open(dir.File("f.txt"));
-  Type("x");
+  SendText("x");
   Dialogs().answers = {cmNo};
   EXPECT_TRUE(w->Valid(cmClose));
-  Type("y");
+  SendText("y");
   EXPECT_FALSE(w->Valid(cmClose));
   EXPECT_EQ(Dialogs().Codes(), (std::vector<int>{edSaveModify, edSaveModify}));
   EXPECT_TRUE(w->Editor->Modified());
@@ -280,8 +279,8 @@ TEST_F(FileEditorTest, WorkAfterANoIsAskedAboutAgain) {
 TEST_F(FileEditorTest, AnUnmodifiedTextClosesWithoutAQuestion) {
   dir.Write("f.txt", "old");
   TEditWindow* w = Open(dir.File("f.txt"));
-  Type("x");
-  Key(kbCtrlU);
+  SendText("x");
+  SendKey(kbCtrlU);
   EXPECT_FALSE(w->Editor->Modified());
   EXPECT_TRUE(w->Valid(cmClose));
   EXPECT_TRUE(Dialogs().calls.empty());

@@ -13,7 +13,7 @@
 #include "platform/menus/register_menus.h"
 #include "platform/menus/status_line.h"
 #include "platform/objects/memory_stream.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -44,11 +44,12 @@ class TMenuApp : public TApplication {
 
 class Menus : public ::testing::Test {
  protected:
+  Menus() { env.Start<TMenuApp>(); }
   void Keys(std::initializer_list<std::uint16_t> keys) {
     for (std::uint16_t k : keys) env.Backend().PushKey(k);
   }
-  std::vector<std::uint16_t>& Commands() { return env.App().commands; }
-  THeadlessAppOf<TMenuApp> env{80, 25};
+  std::vector<std::uint16_t>& Commands() { return env.App<TMenuApp>().commands; }
+  TestWorld env;
 };
 
 }  // namespace
@@ -62,7 +63,7 @@ TEST_F(Menus, TheBarShowsTheTitlesWithTheirHotLetters) {
 
 TEST_F(Menus, F10ThenArrowsAndEnterChooseAnItem) {
   Keys({kbF10, kbRight, kbEnter, kbDown, kbEnter});  // File, then Open...
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(Commands(), (std::vector<std::uint16_t>{cmOpen}));
 }
 
@@ -100,7 +101,7 @@ TEST_F(Menus, AltLetterAltSpaceAndHotLettersInsideABox) {
   Keys({kbAltF, 'n'});       // File, then ~N~ew by its letter
   Keys({kbAltSpace, kbEnter});  // the menu titled with character 240
   Keys({kbAltE, 'C'});       // letters match in either case
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(Commands(), (std::vector<std::uint16_t>{cmNew, cmAbout, cmCopy}));
 }
 
@@ -109,7 +110,7 @@ TEST_F(Menus, TheMousePressOpensReleaseChooses) {
   env.Backend().PushMouse({12, 0}, mbLeftButton);
   env.Backend().PushMouse({14, 5}, mbLeftButton);  // drag down onto "Copy"
   env.Backend().PushMouse({14, 5}, 0);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(Commands(), (std::vector<std::uint16_t>{cmCopy}));
 }
 
@@ -135,18 +136,18 @@ TEST_F(Menus, DisabledItemsLookDisabledAndCannotBeChosen) {
   EXPECT_TRUE(Commands().empty());
   // Its key code does nothing either, while Copy's works without opening the menu.
   Keys({kbShiftDel, kbCtrlIns});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(Commands(), (std::vector<std::uint16_t>{cmCopy}));
 }
 
 TEST_F(Menus, ItemKeyCodesWorkWithoutOpeningTheMenuWhileEnabled) {
   Keys({kbF2, kbShiftIns, kbF3});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(Commands(), (std::vector<std::uint16_t>{cmSave, cmPaste, cmOpen}));
   Commands().clear();
   // Zoom (F5) is disabled while no window is open.
   Keys({kbF5});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_TRUE(Commands().empty());
 }
 
@@ -215,7 +216,7 @@ class TStatusApp : public TApplication {
 }  // namespace
 
 TEST(StatusLineTest, ShowsTheDefinitionOfTheCurrentHelpContextAndItsHint) {
-  THeadlessAppOf<TStatusApp> env(60, 12);
+  StartedWorld<TStatusApp> env({.width = 60, .height = 12});
   env.App().Idle();
   EXPECT_EQ(env.Row(11).substr(0, 9), " F2 Save ");
   auto* w = new TWindow(TRect(0, 0, 30, 8), "W", 0);
@@ -226,18 +227,18 @@ TEST(StatusLineTest, ShowsTheDefinitionOfTheCurrentHelpContextAndItsHint) {
 }
 
 TEST(StatusLineTest, HiddenKeysWorkAndClicksOnAnItemChooseIt) {
-  THeadlessAppOf<TStatusApp> env(60, 12);
+  StartedWorld<TStatusApp> env({.width = 60, .height = 12});
   env.Backend().PushKey(kbF9);                         // hidden key of the first definition
   env.Backend().PushMouse({3, 11}, mbLeftButton);      // on " F2 Save "
   env.Backend().PushMouse({3, 11}, 0);
   env.Backend().PushMouse({30, 11}, mbLeftButton);     // on nothing
   env.Backend().PushMouse({30, 11}, 0);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(env.App().commands, (std::vector<std::uint16_t>{1100, cmSave}));
 }
 
 TEST(MenuStreams, MenuBarAndStatusLineComeBackWithTheirItems) {
-  THeadlessAppOf<TMenuApp> env(80, 25);
+  StartedWorld<TMenuApp> env;
   RegisterTypes(MenuTypes);
   TMemoryStream s;
   s.Put(MenuBar);

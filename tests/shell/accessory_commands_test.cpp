@@ -7,7 +7,7 @@
 #include "accessories/char_chart.h"
 #include "accessories/puzzle.h"
 #include "shell/shell_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_P(AccessoryCommands, EachCommandOpensANewWindowInFront) {
     EXPECT_EQ(DeskTop->Current, w[0]);
     EXPECT_EQ(App().GetHelpCtx(), c.helpCtx);
   });
-  Run();
+  RunApp();
 }
 
 INSTANTIATE_TEST_SUITE_P(

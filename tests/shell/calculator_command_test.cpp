@@ -4,7 +4,7 @@
 
 #include "accessories/calc_dialog.h"
 #include "shell/shell_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(CalculatorCommand, OpensIndependentCalculatorsThatAreNotModal) {
     ASSERT_NE(FrontReadout(), nullptr);
     EXPECT_EQ(FrontReadout()->Digits, "42");
   });
-  Run();
+  RunApp();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/menus/status_line.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -26,27 +26,27 @@ TEST_F(DesktopCommands, ChangeDirectoryDialogCarriesItsHelpContext) {
   });
   Keys({kbEsc});
   Then([this] { EXPECT_EQ(App().GetHelpCtx(), 0); });
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, SaveAllCanBeChosenAndDoesNothing) {
-  scratch.Write("a.txt", "on disk");
+  Scratch().Write("a.txt", "on disk");
   Start({"a.txt"});
   Type("typed ");
   Command(cmSaveAll);
   Then([&] {
     EXPECT_TRUE(TView::CommandEnabled(cmSaveAll));
-    EXPECT_EQ(scratch.Read("a.txt"), "on disk");
+    EXPECT_EQ(Scratch().Read("a.txt"), "on disk");
     EXPECT_TRUE(FocusedEditWindow()->Editor->Modified());
     EXPECT_FALSE(TView::CommandEnabled(cmCloseAll));
   });
   Keys({kbAltF3, PlainKeyCode('n')});
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, TileAndCascadeFollowTheVisibleTileableWindows) {
-  scratch.Write("a.txt", "a");
-  scratch.Write("b.txt", "b");
+  Scratch().Write("a.txt", "a");
+  Scratch().Write("b.txt", "b");
   Start({"a.txt", "b.txt"});
   Command(cmTile);
   Then([] {
@@ -75,11 +75,11 @@ TEST_F(DesktopCommands, TileAndCascadeFollowTheVisibleTileableWindows) {
     EXPECT_FALSE(TView::CommandEnabled(cmTile));
     EXPECT_FALSE(TView::CommandEnabled(cmCascade));
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, MenusOfferTheFocusedEditorsCommands) {
-  scratch.Write("a.txt", "alpha\n");
+  Scratch().Write("a.txt", "alpha\n");
   Start({"a.txt"});
   Keys({kbAltS});
   Then([] {
@@ -97,11 +97,11 @@ TEST_F(DesktopCommands, MenusOfferTheFocusedEditorsCommands) {
   });
   Keys({kbEsc});
   Then([] { EXPECT_TRUE(TView::CommandEnabled(cmFind)); });
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, FindReportsATextThatIsNotThere) {
-  scratch.Write("a.txt", "alpha beta\n");
+  Scratch().Write("a.txt", "alpha beta\n");
   Start({"a.txt"});
   Command(cmFind);
   Type("zeta");
@@ -109,11 +109,11 @@ TEST_F(DesktopCommands, FindReportsATextThatIsNotThere) {
   Then([] { EXPECT_TRUE(OnScreen("Search string not found.")); });
   Keys({kbEnter});
   Then([] { EXPECT_FALSE(OnScreen("Search string not found.")); });
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, ReplaceWithPromptAsksAtEachMatchAwayFromTheCursor) {
-  scratch.Write("a.txt", "one two one\n");
+  Scratch().Write("a.txt", "one two one\n");
   Start({"a.txt"});
   Command(cmReplace);
   Type("one");
@@ -133,7 +133,7 @@ TEST_F(DesktopCommands, ReplaceWithPromptAsksAtEachMatchAwayFromTheCursor) {
     EXPECT_EQ(EditorText(FocusedEditWindow()), "1 two one\n");
   });
   Keys({kbAltF3, PlainKeyCode('n')});
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, LowMemoryIsReportedOnceAndNoWindowIsMade) {
@@ -152,11 +152,11 @@ TEST_F(DesktopCommands, LowMemoryIsReportedOnceAndNoWindowIsMade) {
   });
   Command(cmNew);
   Then([] { EXPECT_EQ(Windows().size(), 2u); });
-  Run();
+  RunApp();
 }
 
 TEST_F(DesktopCommands, EverythingFollowsAResizedScreen) {
-  scratch.Write("a.txt", "text");
+  Scratch().Write("a.txt", "text");
   Start({"a.txt"});
   Then([this] { Backend().PushResize(100, 30); });
   Then([] {
@@ -171,7 +171,7 @@ TEST_F(DesktopCommands, EverythingFollowsAResizedScreen) {
   Command(cmNew);
   Then([] { ExpectCoversDesktop(FocusedEditWindow()); });
   Keys({kbAltF3});
-  Run();
+  RunApp();
 }
 
 }  // namespace

@@ -15,22 +15,23 @@
 #include "runtime/paths.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "platform/app/history_list.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
 class EditWindows : public ShellTest {};
 
 TEST_F(EditWindows, CommandLineFilesOpenFocusedAndEnableTheEditorCommands) {
-  scratch.Write("a.txt", "first file\n");
-  scratch.Write("b.txt", "second file\n");
-  Start({"a.txt", scratch.File("b.txt")});
+  Scratch().Write("a.txt", "first file\n");
+  Scratch().Write("b.txt", "second file\n");
+  Start({"a.txt", Scratch().File("b.txt")});
   const std::vector<TWindow*> windows = Windows();
   ASSERT_EQ(windows.size(), 3u);  // b, a, the clipboard's
   auto* front = dynamic_cast<TEditWindow*>(windows[0]);
   ASSERT_TRUE(front);
-  EXPECT_EQ(front->Editor->FileName, scratch.File("b.txt"));
-  EXPECT_EQ(static_cast<TEditWindow*>(windows[1])->Editor->FileName, scratch.File("a.txt"));
+  EXPECT_EQ(front->Editor->FileName, Scratch().File("b.txt"));
+  EXPECT_EQ(static_cast<TEditWindow*>(windows[1])->Editor->FileName, Scratch().File("a.txt"));
   EXPECT_EQ(FocusedEditWindow(), front);
   ExpectCoversDesktop(front);
   EXPECT_EQ(EditorText(front), "second file\n");
@@ -40,9 +41,9 @@ TEST_F(EditWindows, CommandLineFilesOpenFocusedAndEnableTheEditorCommands) {
     EXPECT_TRUE(TView::CommandEnabled(cmTile));
     EXPECT_TRUE(TView::CommandEnabled(cmCascade));
     EXPECT_TRUE(OnScreen("second file"));
-    EXPECT_TRUE(OnScreen(scratch.File("b.txt")));  // the title
+    EXPECT_TRUE(OnScreen(Scratch().File("b.txt")));  // the title
   });
-  Run();
+  RunApp();
 }
 
 struct OpenFailure {
@@ -51,17 +52,17 @@ struct OpenFailure {
 };
 
 TEST_F(EditWindows, FilesThatCannotBeOpenedAreReportedAndMakeNoWindow) {
-  scratch.Write("big.txt", std::string(65521, 'x'));
-  scratch.Write("fits.txt", std::string(65520, 'x'));
-  ASSERT_EQ(mkdir(scratch.File("sub").c_str(), 0700), 0);
+  Scratch().Write("big.txt", std::string(65521, 'x'));
+  Scratch().Write("fits.txt", std::string(65520, 'x'));
+  ASSERT_EQ(mkdir(Scratch().File("sub").c_str(), 0700), 0);
   // Cut to 79 characters, the long name's full path, and the longer parameter (whose full
   // name stays short enough to be read in the message), would each name another file.
   const std::string longName(70, 'n');
-  std::ofstream(scratch.File(longName).substr(0, 79)) << "someone else's file";
+  std::ofstream(Scratch().File(longName).substr(0, 79)) << "someone else's file";
   std::string longerName;
   while (longerName.size() < 40) longerName += "./";
   longerName += std::string(45, 'm');
-  std::ofstream(scratch.File(longerName.substr(0, 79))) << "someone else's file";
+  std::ofstream(Scratch().File(longerName.substr(0, 79))) << "someone else's file";
   const OpenFailure cases[] = {
       {"missing.txt", "Error reading file %s."},
       {"big.txt", "Not enough memory for this operation."},
@@ -73,7 +74,7 @@ TEST_F(EditWindows, FilesThatCannotBeOpenedAreReportedAndMakeNoWindow) {
   std::vector<std::string> params;
   for (const OpenFailure& c : cases) {
     params.push_back(c.param);
-    std::string full = runtime::FExpand(scratch.File(c.param));
+    std::string full = runtime::FExpand(Scratch().File(c.param));
     if (c.param.back() == '/') full += "PUBLIC";
     std::string msg = c.message;
     if (auto at = msg.find("%s"); at != std::string::npos) msg.replace(at, 2, full);
@@ -87,12 +88,12 @@ TEST_F(EditWindows, FilesThatCannotBeOpenedAreReportedAndMakeNoWindow) {
   Start(params);
   const std::vector<TWindow*> windows = Windows();
   ASSERT_EQ(windows.size(), 2u);  // only the file that fits, and the clipboard's
-  EXPECT_EQ(static_cast<TEditWindow*>(windows[0])->Editor->FileName, scratch.File("fits.txt"));
+  EXPECT_EQ(static_cast<TEditWindow*>(windows[0])->Editor->FileName, Scratch().File("fits.txt"));
 }
 
 TEST_F(EditWindows, OpenShowsPublicFilesAndOpensTheChoice) {
-  scratch.Write("PUBLIC", "the public file\n");
-  scratch.Write("other.txt", "other\n");
+  Scratch().Write("PUBLIC", "the public file\n");
+  Scratch().Write("other.txt", "other\n");
   Start();
   Keys({kbF3});
   Then([] {
@@ -111,20 +112,20 @@ TEST_F(EditWindows, OpenShowsPublicFilesAndOpensTheChoice) {
   Then([&] {
     TEditWindow* w = FocusedEditWindow();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Editor->FileName, scratch.File("PUBLIC"));
+    EXPECT_EQ(w->Editor->FileName, Scratch().File("PUBLIC"));
     ExpectCoversDesktop(w);
     EXPECT_TRUE(OnScreen("the public file"));
     EXPECT_EQ(HistoryStr(100, 0), "PUBLIC");
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(EditWindows, OpeningAMissingFileFromTheDialogIsAReadErrorAndMakesNoWindow) {
-  scratch.Write("other.txt", "other\n");
+  Scratch().Write("other.txt", "other\n");
   Start();
   // Enter on the name field's PUBLIC, where there is none; then a name typed.
   for (const char* typed : {"", "missing.txt"}) {
-    const std::string full = scratch.File(*typed ? typed : "PUBLIC");
+    const std::string full = Scratch().File(*typed ? typed : "PUBLIC");
     Keys({kbF3});
     Type(typed);
     Keys({kbEnter});
@@ -138,12 +139,12 @@ TEST_F(EditWindows, OpeningAMissingFileFromTheDialogIsAReadErrorAndMakesNoWindow
       EXPECT_EQ(Windows().size(), 1u);  // the clipboard's only
     });
   }
-  Run();
+  RunApp();
 }
 
 TEST_F(EditWindows, CommandLineWildcardRunsTheOpenDialogFirst) {
-  scratch.Write("PUBLIC", "p\n");
-  scratch.Write("one.txt", "one\n");
+  Scratch().Write("PUBLIC", "p\n");
+  Scratch().Write("one.txt", "one\n");
   Then([] {
     EXPECT_TRUE(OnScreen("Open a file"));
     EXPECT_TRUE(OnScreen("one.txt"));
@@ -154,11 +155,11 @@ TEST_F(EditWindows, CommandLineWildcardRunsTheOpenDialogFirst) {
   Start({"*.txt"});
   TEditWindow* w = FocusedEditWindow();
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->Editor->FileName, scratch.File("one.txt"));
+  EXPECT_EQ(w->Editor->FileName, Scratch().File("one.txt"));
 }
 
 TEST_F(EditWindows, UntitledTextIsSavedThroughSaveAs) {
-  scratch.Write("PUBLIC", "");
+  Scratch().Write("PUBLIC", "");
   Start();
   Command(cmNew);
   Then([] {
@@ -174,32 +175,32 @@ TEST_F(EditWindows, UntitledTextIsSavedThroughSaveAs) {
   Type("new.txt");
   Keys({kbEnter});
   Then([&] {
-    EXPECT_EQ(scratch.Read("new.txt"), "hello");
-    EXPECT_TRUE(OnScreen(scratch.File("new.txt")));
+    EXPECT_EQ(Scratch().Read("new.txt"), "hello");
+    EXPECT_TRUE(OnScreen(Scratch().File("new.txt")));
     EXPECT_FALSE(FocusedEditWindow()->Editor->Modified());
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(EditWindows, SavingKeepsTheOldFileAsBak) {
-  scratch.Write("NOTE.TXT", "old text");
+  Scratch().Write("NOTE.TXT", "old text");
   Start({"NOTE.TXT"});
   Type("new ");
   Keys({kbF2});
   Then([&] {
-    EXPECT_EQ(scratch.Read("NOTE.TXT"), "new old text");
-    EXPECT_EQ(scratch.Read("NOTE.BAK"), "old text");
+    EXPECT_EQ(Scratch().Read("NOTE.TXT"), "new old text");
+    EXPECT_EQ(Scratch().Read("NOTE.BAK"), "old text");
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(EditWindows, ClosingAModifiedWindowAsks) {
-  scratch.Write("a.txt", "kept");
+  Scratch().Write("a.txt", "kept");
   Start({"a.txt"});
   Type("changed ");
   Keys({kbAltF3});
   Then([&] {
-    EXPECT_TRUE(MessageShown(scratch.File("a.txt") + " has been modified. Save?"));
+    EXPECT_TRUE(MessageShown(Scratch().File("a.txt") + " has been modified. Save?"));
     EXPECT_TRUE(OnScreen("Information"));
   });
   Keys({kbEsc});  // Cancel: the window stays
@@ -209,9 +210,9 @@ TEST_F(EditWindows, ClosingAModifiedWindowAsks) {
   Then([&] {
     EXPECT_FALSE(FocusedEditWindow());
     EXPECT_EQ(Windows().size(), 1u);
-    EXPECT_EQ(scratch.Read("a.txt"), "kept");
+    EXPECT_EQ(Scratch().Read("a.txt"), "kept");
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(EditWindows, QuittingAsksForEachModifiedWindowAndCancelKeepsRunning) {
@@ -224,7 +225,7 @@ TEST_F(EditWindows, QuittingAsksForEachModifiedWindowAndCancelKeepsRunning) {
   Then([] { EXPECT_TRUE(FocusedEditWindow()); });  // still running, window kept
   Keys({kbAltX});
   Keys({PlainKeyCode('n')});
-  Run();  // returns: the program ended once the question was answered No
+  RunApp();  // returns: the program ended once the question was answered No
   EXPECT_EQ(Windows().size(), 2u);  // nothing was closed along the way
 }
 
@@ -244,7 +245,7 @@ TEST_F(EditWindows, ClipboardWindowShowsInFrontAndOnlyHidesWhenClosed) {
     EXPECT_FALSE(ClipboardWindow->State & sfVisible);
     EXPECT_EQ(Windows().size(), 2u);
   });
-  Run();
+  RunApp();
 }
 
 }  // namespace

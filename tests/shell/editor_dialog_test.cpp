@@ -7,7 +7,8 @@
 
 #include "platform/editors/editors_const.h"
 #include "shell/shell_editor_dialog.h"
-#include "tests/shell/shell_fixture.h"
+#include "platform/app/history_list.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ void SetRecordString(std::uint8_t* bytes, const std::string& text) {
 class EditorDialogTest : public ShellTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
     Start();
   }
 };
@@ -85,8 +85,8 @@ TEST_F(EditorDialogTest, MessagesForErrorsAndQuestions) {
 }
 
 TEST_F(EditorDialogTest, SaveAsListsPublicFilesAndGivesTheFullName) {
-  scratch.Write("PUBLIC", "p");
-  scratch.Write("other.txt", "o");
+  Scratch().Write("PUBLIC", "p");
+  Scratch().Write("other.txt", "o");
   std::uint8_t name[maxSaveAsNameLen + 1] = {};  // untitled: the name field starts empty
   Then([] {
     EXPECT_TRUE(OnScreen("Save file as"));
@@ -98,7 +98,7 @@ TEST_F(EditorDialogTest, SaveAsListsPublicFilesAndGivesTheFullName) {
   Type("saved.txt");
   Keys({kbEnter});
   EXPECT_EQ(Modal([&] { return ShellEditorDialog(edSaveAs, name); }), cmOK);
-  EXPECT_EQ(RecordString(name), scratch.File("saved.txt"));
+  EXPECT_EQ(RecordString(name), Scratch().File("saved.txt"));
   EXPECT_EQ(HistoryStr(101, 0), "saved.txt");
 }
 

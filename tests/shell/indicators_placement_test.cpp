@@ -9,7 +9,7 @@
 #include "platform/app/memory.h"
 #include "platform/core/heap_account.h"
 #include "shell/shell_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_P(IndicatorPlacement, StandAtTheRightEndsOfTheTopAndBottomRows) {
   Then([this] { ExpectPlaced(width, height); });
   Then([this] { Backend().PushResize(width + 21, height + 5); });
   Then([this] { ExpectPlaced(width + 21, height + 5); });
-  Run();
+  RunApp();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IndicatorPlacement,
@@ -77,7 +77,7 @@ TEST_F(IndicatorTicks, GoOnUnderMenusAndModalDialogs) {
   Keys({kbEsc});
   Then([] { At(0, 0, 0); });
   Then([] { EXPECT_EQ(Clock(), "00:00:00"); });
-  Run();
+  RunApp();
 }
 
 TEST_F(IndicatorTicks, MemoryFigureFallsByAWindowsChargeAndRisesBack) {
@@ -101,7 +101,7 @@ TEST_F(IndicatorTicks, MemoryFigureFallsByAWindowsChargeAndRisesBack) {
     EXPECT_EQ(App().MemoryIndicator->LastFree, before);
     EXPECT_EQ(Row(24).substr(70, 9), Figure(before));
   });
-  Run();
+  RunApp();
 }
 
 }  // namespace

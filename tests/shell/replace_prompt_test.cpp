@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "shell/shell_editor_dialog.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 

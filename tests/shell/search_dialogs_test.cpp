@@ -14,7 +14,7 @@
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
 #include "shell/search_dialogs.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -99,7 +99,6 @@ void ExpectLayout(TDialog& d, const std::vector<Control>& expected) {
 class SearchDialogsTest : public ShellTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
     Start();
   }
 };

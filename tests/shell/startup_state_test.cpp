@@ -11,7 +11,8 @@
 #include "platform/menus/status_line.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_commands.h"
-#include "tests/shell/shell_fixture.h"
+#include "shell/shell_palettes.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(StartupState, EmptyDesktopWithEditorCommandsDisabled) {
                 OnScreen("Ctrl+Del"));
   });
   Keys({kbEsc});
-  Run();
+  RunApp();
 }
 
 TEST_F(StartupState, TheClipboardWindowIsHiddenAndKeepsNoUndo) {
@@ -193,10 +194,7 @@ TEST_F(StartupState, EveryModulesStreamTypesAreRegistered) {
 
 class PaletteMode : public ShellTest, public testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    paletteMode = GetParam();
-    ShellTest::SetUp();
-  }
+  PaletteMode() : ShellTest({.paletteMode = GetParam()}) {}
 };
 
 TEST_P(PaletteMode, TheModesPaletteIsUsedAndWrittenInPlace) {
@@ -216,7 +214,7 @@ TEST_P(PaletteMode, TheModesPaletteIsUsedAndWrittenInPlace) {
     App().Redraw();
   });
   Then([] { EXPECT_EQ(Attr(5, 5), 0x4E); });
-  Run();
+  RunApp();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, PaletteMode,

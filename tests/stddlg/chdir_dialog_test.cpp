@@ -8,7 +8,8 @@
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/dir_list_box.h"
 #include "runtime/paths.h"
-#include "scripted_app.h"
+#include "platform/app/history_list.h"
+#include "tests/support/test_world.h"
 #include "temp_tree.h"
 
 namespace {
@@ -17,10 +18,9 @@ namespace {
 constexpr int kTreeX = 16 + 3;
 constexpr int kTreeY = 3 + 6;
 
-class ChDirDialogTest : public ScriptedApp {
+class ChDirDialogTest : public WorldTest {
  protected:
   void SetUp() override {
-    ScriptedApp::SetUp();
     saved_ = runtime::CurrentDir();
     tree.Dir("alpha/deep");
     tree.Dir("beta");
@@ -29,7 +29,6 @@ class ChDirDialogTest : public ScriptedApp {
   }
   void TearDown() override {
     EXPECT_EQ(chdir(saved_.c_str()), 0);
-    ScriptedApp::TearDown();
   }
 
   static std::vector<std::string> Dirs(const TDirListBox* list) {

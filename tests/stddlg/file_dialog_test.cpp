@@ -2,15 +2,28 @@
 // choosing a file (the record gets the full path), and what it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/dialog.h"
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/file_dialog.h"
 #include "platform/stddlg/file_info_pane.h"
 #include "platform/stddlg/file_input_line.h"
 #include "platform/stddlg/file_list.h"
-#include "scripted_app.h"
+#include "platform/stddlg/stddlg_const.h"
+#include "platform/app/history_list.h"
+#include "tests/support/test_world.h"
 #include "temp_tree.h"
 
 namespace {
+
+// A file name record as the program passes it: a length byte and the name.
+struct FileNameRecord {
+  std::uint8_t bytes[fileNameRecordSize] = {};
+  explicit FileNameRecord(const std::string& name) {
+    bytes[0] = static_cast<std::uint8_t>(name.size());
+    for (std::size_t i = 0; i < name.size() && i < fileNameMax; ++i) bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
+  }
+  std::string Text() const { return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]); }
+};
 
 // Where the centred 49 x 19 dialog lands on an 80 x 25 screen, and its parts.
 constexpr int kLeft = 15;
@@ -20,10 +33,9 @@ constexpr int kListY = kTop + 6;
 constexpr int kColumnWidth = 16;
 constexpr int kInfoY = kTop + 16;
 
-class FileDialogTest : public ScriptedApp {
+class FileDialogTest : public WorldTest {
  protected:
   void SetUp() override {
-    ScriptedApp::SetUp();
     for (int i = 1; i <= 9; ++i) tree.File("f" + std::to_string(i) + ".txt", static_cast<std::size_t>(i));
     tree.File("notes.doc");
     tree.File("sub/inner.txt", 5);

@@ -8,7 +8,7 @@
 #include "platform/views/list_viewer.h"
 #include "platform/views/scroller.h"
 #include "platform/views/window.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class Scrolling : public ::testing::Test {
     window->Insert(listener);
     DeskTop->Insert(window);
   }
-  THeadlessApp env{80, 25};
+  StartedWorld<> env;
   TWindow* window;
   TListener* listener;
 };
@@ -61,7 +61,7 @@ TEST_F(Scrolling, SetParamsKeepsTheValueInRangeAndBroadcastsOnlyRealChanges) {
 TEST_F(Scrolling, ThumbPositionFollowsTheValue) {
   TScrollBar* bar = window->StandardScrollBar(sbHorizontal);  // 36 cells: arrows and 34
   bar->SetParams(0, 0, 33, 10, 1);
-  auto row = [] { return THeadlessApp::Glyphs(12, 2, 36); };
+  auto row = [] { return TestWorld::Glyphs(12, 2, 36); };
   std::string atStart = row();
   EXPECT_EQ(atStart.substr(0, 3 + 3), "◄■");
   bar->SetValue(33);
@@ -81,7 +81,7 @@ TEST_F(Scrolling, MouseOnArrowsAndPageAreasSteps) {
   for (const Case& c : cases) {
     env.Backend().PushMouse({39, c.y}, mbLeftButton);
     env.Backend().PushMouse({39, c.y}, 0);
-    env.RunPushed();
+    env.RunApp();
     value += c.delta;
     EXPECT_EQ(bar->Value, value) << c.y;
   }
@@ -94,7 +94,7 @@ TEST_F(Scrolling, DraggingTheThumbSetsTheValueByPosition) {
   env.Backend().PushMouse({39, 3}, mbLeftButton);  // the thumb at value 0
   env.Backend().PushMouse({39, 10}, mbLeftButton); // the last cell before the arrow
   env.Backend().PushMouse({39, 10}, 0);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(bar->Value, 70);
 }
 

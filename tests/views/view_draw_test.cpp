@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/views/window.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TWindow* AddWindow(TRect bounds, const char* title, int number) {
 
 class ViewDraw : public ::testing::Test {
  protected:
-  THeadlessApp env{40, 12};
+  StartedWorld<> env{{.width = 40, .height = 12}};
 };
 
 }  // namespace
@@ -128,7 +128,7 @@ struct SizeCase {
 
 class WindowSizes : public ::testing::TestWithParam<SizeCase> {
  protected:
-  THeadlessApp env{80, 25};
+  StartedWorld<> env;
 };
 
 TEST_P(WindowSizes, FrameFitsEverySize) {

@@ -7,7 +7,7 @@
 
 #include "platform/core/keys.h"
 #include "platform/views/window.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class Routing : public ::testing::Test {
     group->Insert(p);
     return p;
   }
-  THeadlessApp env{40, 12};
+  StartedWorld<> env{{.width = 40, .height = 12}};
   TGroup* group;
   std::vector<std::string> log;
 };
@@ -119,7 +119,7 @@ TEST_F(Routing, DisabledViewsGetNoKeysOrMouse) {
 }
 
 TEST(Focus, TabAndShiftTabMoveBetweenControlsInInsertionOrder) {
-  THeadlessApp env(40, 12);
+  StartedWorld<> env({.width = 40, .height = 12});
   auto* w = new TWindow(TRect(0, 0, 30, 10), "W", 0);
   std::vector<std::string> log;
   TProbe* a = new TProbe(TRect(1, 1, 5, 2), "a", log);
@@ -142,7 +142,7 @@ TEST(Focus, TabAndShiftTabMoveBetweenControlsInInsertionOrder) {
 }
 
 TEST(Focus, AValidatingViewCanKeepTheFocus) {
-  THeadlessApp env(40, 12);
+  StartedWorld<> env({.width = 40, .height = 12});
   std::vector<std::string> log;
   auto* g = new TGroup(TRect(0, 0, 20, 5));
   DeskTop->Insert(g);
@@ -188,7 +188,7 @@ class TModal : public TGroup {
 }  // namespace
 
 TEST(Modal, ExecViewRunsUntilEndModalAndGivesItsCommand) {
-  THeadlessApp env(40, 12);
+  StartedWorld<> env({.width = 40, .height = 12});
   auto* m = new TModal(TRect(5, 2, 25, 8));
   TView* before = DeskTop->Current;
   env.Backend().PushKey('x');
@@ -206,7 +206,7 @@ TEST(Modal, ExecViewRunsUntilEndModalAndGivesItsCommand) {
 }
 
 TEST(Modal, TheRunGoesOnWhileValidRefusesTheEndingCommand) {
-  THeadlessApp env(40, 12);
+  StartedWorld<> env({.width = 40, .height = 12});
   auto* m = new TModal(TRect(5, 2, 25, 8));
   m->stubborn = true;
   int posts = 0;
@@ -234,7 +234,7 @@ class TDataView : public TView {
 }  // namespace
 
 TEST(GroupData, RecordsFollowInsertionOrder) {
-  THeadlessApp env(40, 12);
+  StartedWorld<> env({.width = 40, .height = 12});
   TGroup g(TRect(0, 0, 10, 10));
   auto* first = new TDataView(2, 'a');
   auto* second = new TDataView(3, 'b');

@@ -10,7 +10,8 @@
 #include "platform/views/register_views.h"
 #include "platform/views/scroller.h"
 #include "platform/views/window.h"
-#include "tests/views/headless_app.h"
+#include "platform/drivers/drivers.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class Streams : public ::testing::Test {
     return rows;
   }
 
-  THeadlessApp env{80, 25};
+  StartedWorld<> env;
 };
 
 }  // namespace

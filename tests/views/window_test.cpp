@@ -4,7 +4,7 @@
 
 #include "platform/core/keys.h"
 #include "platform/views/window.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class Windows : public ::testing::Test {
   void MoveTo(TPoint p) { env.Backend().PushMouse(p, mbLeftButton); }
   void Release(TPoint p) { env.Backend().PushMouse(p, 0); }
   void Key(std::uint16_t k, std::uint8_t shift = 0) { env.Backend().PushKey(k, shift); }
-  THeadlessApp env{80, 25};
+  StartedWorld<> env;
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ TEST_F(Windows, DraggingTheTitleBarMovesTheWindow) {
   MoveTo({25, 8});
   MoveTo({30, 10});
   Release({30, 10});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(w->GetBounds(), TRect(20, 9, 50, 19));
   EXPECT_EQ(env.Glyphs(10, 20, 1), "╔");
   EXPECT_FALSE(w->GetState(sfDragging));
@@ -49,12 +49,12 @@ TEST_F(Windows, DraggingTheCornerResizesDownToTheSmallestSize) {
   Press({39, 15});
   MoveTo({49, 20});
   Release({49, 20});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(w->GetBounds(), TRect(10, 5, 50, 20));
   Press({49, 20});
   MoveTo({12, 8});
   Release({12, 8});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(w->GetBounds(), TRect(10, 5, 10 + minWinSizeX, 5 + minWinSizeY));
 }
 
@@ -68,7 +68,7 @@ TEST_F(Windows, KeyboardSizeMoveArrowsMoveShiftArrowsResizeEnterKeeps) {
   Key(kbDown, kbLeftShift);
   Key(kbDown, kbLeftShift);
   Key(kbEnter);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(w->GetBounds(), TRect(12, 6, 43, 18));
 }
 
@@ -78,7 +78,7 @@ TEST_F(Windows, KeyboardSizeMoveEscPutsTheWindowBack) {
   Key(kbLeft);
   Key(kbUp, kbRightShift);
   Key(kbEsc);
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(w->GetBounds(), TRect(10, 5, 40, 15));
 }
 
@@ -119,7 +119,7 @@ TEST_F(Windows, CloseIconClosesTheWindowOnRelease) {
   ASSERT_EQ(DeskTop->SubViewCount(), 2);
   Press({13, 6});
   Release({13, 6});
-  env.RunPushed();
+  env.RunApp();
   EXPECT_EQ(DeskTop->SubViewCount(), 1);  // the background alone
   EXPECT_FALSE(TView::CommandEnabled(cmClose));
 }

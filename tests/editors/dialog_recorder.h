@@ -1,7 +1,7 @@
 #pragma once
-// A headless application for the editor views, and a recorder standing in for the
-// program's EditorDialog: it keeps every request and answers from a script (cmCancel once
-// the script runs out, as the default hook does).
+// A recorder standing in for the program's EditorDialog: it keeps every request and answers
+// from a script (cmCancel once the script runs out, as the default hook does); and the
+// test world with it installed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/application.h"
-#include "platform/core/keys.h"
-#include "platform/drivers/drivers.h"
-#include "platform/drivers/headless_backend.h"
 #include "platform/editors/edit_window.h"
 #include "platform/editors/editor_dialog.h"
+#include "tests/support/test_world.h"
 
 struct TDialogCall {
   int code;
@@ -91,35 +88,19 @@ inline std::uint16_t DialogRecorder::Answer(int code, void* info) {
   return answer;
 }
 
-class EditorFixture : public ::testing::Test {
+// The world with a started application and the recorder as EditorDialog (the world puts
+// the hook back), and edit windows made the way the program makes them.
+class EditorTest : public WorldTest {
  protected:
-  void SetUp() override {
-    auto backend = std::make_unique<THeadlessBackend>(80, 25);
-    backend_ = backend.get();
-    InitDrivers(std::move(backend));
-    TView::GetCommands(savedCommands_);
-    app_ = std::make_unique<TApplication>();
-    app_->InitViews();
+  EditorTest() {
     DialogRecorder::Get() = DialogRecorder();
     EditorDialog = &DialogRecorder::Hook;
-    EditorFlags = efDefaultFlags;
-    FindStr.clear();
-    ReplaceStr.clear();
-  }
-
-  void TearDown() override {
-    app_.reset();
-    Clipboard = nullptr;
-    EditorDialog = DefEditorDialog;
-    TView::SetCommands(savedCommands_);
-    TView::CommandSetChanged = false;
-    DoneDrivers();
   }
 
   DialogRecorder& Dialogs() { return DialogRecorder::Get(); }
 
   // A desktop-sized window on fileName (or untitled), inserted and focused.
-  TEditWindow* Open(std::string_view fileName = {}) {
+  static TEditWindow* Open(std::string_view fileName = {}) {
     auto* w = new TEditWindow(DeskTop->GetExtent(), fileName, 0);
     if (!w->Valid(cmValid)) {
       delete w;
@@ -129,36 +110,9 @@ class EditorFixture : public ::testing::Test {
     return w;
   }
   // An untitled window holding text, with the cursor at 0.
-  TEditor* OpenWith(std::string_view text) {
+  static TEditor* OpenWith(std::string_view text) {
     TEditWindow* w = Open();
     EXPECT_TRUE(w->Editor->SetText(text));
     return w->Editor;
   }
-
-  void Send(TEvent event) { app_->HandleEvent(event); }
-  void Key(std::uint16_t code, std::uint8_t shift = 0) { Send(TEvent::Key(code, shift)); }
-  void Type(std::string_view text) {
-    for (char c : text) Key(PlainKeyCode(static_cast<std::uint8_t>(c)));
-  }
-  void Command(std::uint16_t command) { Send(TEvent::Command(evCommand, command)); }
-
-  // Runs the input pushed to the backend through the program's loop until it is used up.
-  void RunPushed() {
-    backend_->SetIdleHook([this] {
-      if (!quitPosted_ && backend_->PendingInput() == 0) {
-        quitPosted_ = true;
-        app_->PutEvent(TEvent::Command(evCommand, cmQuit));
-      }
-    });
-    quitPosted_ = false;
-    app_->Execute();
-    backend_->SetIdleHook(nullptr);
-  }
-
-  static std::string Row(int y) { return ScreenBuffer.RowText(y); }
-
-  THeadlessBackend* backend_ = nullptr;
-  std::unique_ptr<TApplication> app_;
-  TCommandSet savedCommands_;
-  bool quitPosted_ = false;
 };
