@@ -48,7 +48,7 @@ class TCountedMemory : public TMemoryIndicator {
 
 class Indicators : public ::testing::Test {
  protected:
-  THeadlessApp world;
+  StartedWorld<> world;
   void TearDown() override { runtime::SetClockForTesting(std::nullopt); }
   static void At(int h, int m, int s, int hundredths = 0) {
     runtime::SetClockForTesting(runtime::ClockMoment{2026, 12, 31, h, m, s, hundredths});

@@ -9,6 +9,7 @@
 #include "platform/app/memory.h"
 #include "platform/core/heap_account.h"
 #include "shell/shell_commands.h"
+#include "shell/shell_palettes.h"
 #include "tests/shell/shell_world.h"
 
 namespace {
@@ -22,11 +23,9 @@ struct Screen { int w, h; };
 
 class IndicatorPlacement : public ShellTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  void SetUp() override {
-    width = GetParam().w;
-    height = GetParam().h;
-    ShellTest::SetUp();
-  }
+  IndicatorPlacement() : ShellTest({.width = GetParam().w, .height = GetParam().h}) {}
+  const int width = GetParam().w;
+  const int height = GetParam().h;
   void ExpectPlaced(int w, int h) {
     const TShellApp& app = App();
     EXPECT_EQ(app.TimeIndicator->GetBounds().a, (TPoint{w - 9, 0}));
