@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "platform/colorsel/color_indexes.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/editors/edit_window.h"
 #include "shell/edit_windows.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 
 // What a user can tell apart about one window of the desktop.
 struct TWindowShot {
@@ -143,6 +144,6 @@ class DesktopFileTest : public ShellTest {
       if (w != ClipboardWindow) delete w;
   }
 
-  std::string FileBytes() const { return scratch.Read(kFile); }
-  void WriteFile(const std::string& bytes) const { scratch.Write(kFile, bytes); }
+  std::string FileBytes() const { return Scratch().Read(kFile); }
+  void WriteFile(const std::string& bytes) const { Scratch().Write(kFile, bytes); }
 };

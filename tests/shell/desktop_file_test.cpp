@@ -29,7 +29,7 @@ std::string Lines(int n) {
 // A desktop with one of everything: a modified file scrolled down with a selection, an
 // untitled text in a moved and resized window, an unmodified file, the calculator, and a
 // clipboard holding a copy.
-void MakeDesktop(TShellApp& app, const ScratchDir& scratch) {
+void MakeDesktop(TShellApp& app, const ScratchDir& dir) {
   TEditWindow* a = OpenEditWindow("a.txt", true);
   ASSERT_TRUE(a);
   a->Editor->SetSelect(30, 45, false);
@@ -42,15 +42,15 @@ void MakeDesktop(TShellApp& app, const ScratchDir& scratch) {
   TEditWindow* b = OpenEditWindow("", true);
   ASSERT_TRUE(b && b->Editor->InsertText("an untitled text\r\nwith two lines", false));
   b->Locate(TRect(4, 3, 50, 15));
-  ASSERT_TRUE(OpenEditWindow(scratch.File("c.txt"), true));
+  ASSERT_TRUE(OpenEditWindow(dir.File("c.txt"), true));
   b->Select();  // stacking: b, c, calculator, a, the clipboard
 }
 
 TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
-  scratch.Write("a.txt", Lines(80));
-  scratch.Write("c.txt", "unchanged\n");
+  Scratch().Write("a.txt", Lines(80));
+  Scratch().Write("c.txt", "unchanged\n");
   Start();
-  MakeDesktop(App(), scratch);
+  MakeDesktop(App(), Scratch());
   const std::vector<TWindowShot> before = Shots();
   ASSERT_EQ(before.size(), 5u);
   std::vector<std::string> screen;
@@ -79,10 +79,10 @@ bool Mentions(const std::string& seen, const std::string& text) {
 }
 
 TEST_F(DesktopFile, RestoringOverTheDesktopAsksAboutEachChangeAndGivesItBack) {
-  scratch.Write("a.txt", Lines(80));
-  scratch.Write("c.txt", "unchanged\n");
+  Scratch().Write("a.txt", Lines(80));
+  Scratch().Write("c.txt", "unchanged\n");
   Start();
-  MakeDesktop(App(), scratch);
+  MakeDesktop(App(), Scratch());
   const std::vector<TWindowShot> before = Shots();
   EXPECT_TRUE(Save().empty());
   const std::vector<std::string> asked = Restore({PlainKeyCode('n'), PlainKeyCode('n')});
@@ -91,14 +91,14 @@ TEST_F(DesktopFile, RestoringOverTheDesktopAsksAboutEachChangeAndGivesItBack) {
   EXPECT_TRUE(Mentions(asked[1], "hasbeenmodified.Save?")) << asked[1];
   ExpectSoundDesktop();
   EXPECT_EQ(Shots(), before);
-  EXPECT_EQ(scratch.Read("a.txt"), Lines(80));
+  EXPECT_EQ(Scratch().Read("a.txt"), Lines(80));
 }
 
 // No for one window and Cancel for the next: the restore ends there, nothing is read, and
 // every window keeps its text and its modified mark, to be asked about again.
 TEST_F(DesktopFile, ACancelledQuestionEndsTheRestoreWithNothingChanged) {
-  scratch.Write("a.txt", "a\n");
-  scratch.Write("b.txt", "b\n");
+  Scratch().Write("a.txt", "a\n");
+  Scratch().Write("b.txt", "b\n");
   Start({"a.txt", "b.txt"});
   EXPECT_TRUE(Save().empty());
   for (TEditWindow* w : FileWindows()) ASSERT_TRUE(w->Editor->InsertText("x", false));
@@ -122,7 +122,7 @@ std::string Bytes(TMemoryStream& s) {
 }
 
 TEST_F(DesktopFile, AfterTheEndMarkComeThePaletteTheColourSelectionAndTheHistoriesOnly) {
-  scratch.Write("a.txt", "a\n");
+  Scratch().Write("a.txt", "a\n");
   for (bool remembered : {false, true}) {
     SCOPED_TRACE(remembered);
     Start({"a.txt"});
@@ -215,13 +215,13 @@ TEST_F(DesktopFile, TheColourSelectionAndTheHistoriesComeBack) {
 // The file is the one in the current directory at the moment of the command.
 TEST_F(DesktopFile, TheFileFollowsTheCurrentDirectory) {
   Start();
-  ASSERT_EQ(mkdir(scratch.File("sub").c_str(), 0755), 0);
-  ASSERT_EQ(chdir(scratch.File("sub").c_str()), 0);
+  ASSERT_EQ(mkdir(Scratch().File("sub").c_str(), 0755), 0);
+  ASSERT_EQ(chdir(Scratch().File("sub").c_str()), 0);
   EXPECT_TRUE(Save().empty());
-  EXPECT_TRUE(scratch.Exists("sub/DRAVLEX.DSK"));
-  EXPECT_FALSE(scratch.Exists(kFile));
+  EXPECT_TRUE(Scratch().Exists("sub/DRAVLEX.DSK"));
+  EXPECT_FALSE(Scratch().Exists(kFile));
   EXPECT_TRUE(Restore().empty());
-  ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
+  ASSERT_EQ(chdir(Scratch().Path().c_str()), 0);
   EXPECT_EQ(Restore(), Errors({"Could not open desktop file"}));
 }
 

@@ -78,7 +78,7 @@ class TestWorld {
   void StopApp();
   THeadlessBackend& Backend() { return *backend_; }
   // The scratch directory when the world was made inScratchDir.
-  ScratchDir& Scratch() { return *scratch_; }
+  ScratchDir& Scratch() const { return *scratch_; }
 
   // Script steps.
   void Keys(std::initializer_list<std::uint16_t> keys);
