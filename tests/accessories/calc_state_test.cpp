@@ -1,10 +1,11 @@
 // The calculator's key logic: key sequences and the display (sign and digits) they leave.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "accessories/calc_state.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct KeyCase {
   std::string keys;
   std::string shown;  // SignChar, then Digits
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Shown(const TCalcState& c) { return std::string(1, c.SignChar) + c.Digits; }
 
@@ -67,13 +70,7 @@ class CalcKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(CalcKeys, LeaveTheDisplay) { EXPECT_EQ(Shown(After(GetParam().keys)), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, CalcKeys, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sequences, CalcKeys, ::testing::ValuesIn(kCases), NamedByField());
 
 TEST(CalcStates, FollowTheKeys) {
   TCalcState c;

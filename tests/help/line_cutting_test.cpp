@@ -7,6 +7,7 @@
 
 #include "help/line_cutter.h"
 #include "tests/help/help_test_support.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -62,13 +63,7 @@ TEST_P(CutLineTest, PageShowsTheSameLines) {
   EXPECT_EQ(page->FetchLine(static_cast<int>(c.lines.size()) + 1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CutLineTest, ::testing::ValuesIn(kCutCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CutLineTest, ::testing::ValuesIn(kCutCases), NamedByField());
 
 TEST(CutLineTest, OverlongKeptLineIsShownCutTo255) {
   auto page = MakePage({{false, std::string(300, 'x') + "\rnext"}});
