@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int height = 1 + static_cast<int>(in.Below(25));
   TOutputWriter writer(caps);
   TGlyphTable glyphs(caps);
-  TVtermScreen vt(width, height, caps.utf8);
+  VtScreen vt(width, height, caps.utf8);
   TScreenBuffer screen(width, height);
   const unsigned updates = 1 + in.Below(4);
   for (unsigned update = 0; update < updates; ++update) {

@@ -67,7 +67,7 @@ class WriterEditing : public ::testing::TestWithParam<EditCase> {};
 std::string UpdateAndCheck(const TTerminalCaps& caps, const TScreenBuffer& before,
                            const TScreenBuffer& after) {
   TOutputWriter writer(caps);
-  TVtermScreen vt(80, 25, caps.utf8);
+  VtScreen vt(80, 25, caps.utf8);
   vt.Feed(writer.Update(before, {kLeft + 1, kTop + 1}, true, false));
   std::string bytes = writer.Update(after, {kLeft + 1, kTop + 1}, true, false);
   vt.Feed(bytes);
@@ -153,7 +153,7 @@ TEST(WriterSavedCursor, TheIndicatorIsWrittenBetweenSaveAndRestore) {
   auto run = [&](const char* editing, std::string& all) {
     TTerminalCaps caps = With(Utf8Caps(256, true), editing);
     TOutputWriter writer(caps);
-    TVtermScreen vt(80, 25, true);
+    VtScreen vt(80, 25, true);
     vt.Feed(writer.Update(before, {kLeft + 53, kTop + 1}, true, false));
     std::size_t total = 0;
     for (const auto& [screen, cursor] : steps) {

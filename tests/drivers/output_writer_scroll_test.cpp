@@ -73,7 +73,7 @@ void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 // Bytes of each update after the first, with the caps given; the emulator checked each time.
 std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& caps, std::string& finals) {
   TOutputWriter writer(caps);
-  TVtermScreen vt(80, 25, caps.utf8);
+  VtScreen vt(80, 25, caps.utf8);
   TGlyphTable glyphs(caps);
   std::vector<int> firsts(c.windows.size(), 50);
   std::vector<std::size_t> sizes;
@@ -135,10 +135,10 @@ TEST(WriterLineScrollResize, AScrollAfterAResizeShowsRight) {
   TTerminalCaps caps = With(Utf8Caps(256, true), "iderbl");
   TGlyphTable glyphs(caps);
   TOutputWriter writer(caps);
-  TVtermScreen small(80, 25, true);
+  VtScreen small(80, 25, true);
   small.Feed(writer.Update(Screen(80, 25, {{kWhole, 10}}), {1, 22}, true, false));
   small.Feed(writer.Update(Screen(80, 25, {{kWhole, 11}}), {1, 22}, true, false));
-  TVtermScreen big(100, 30, true);
+  VtScreen big(100, 30, true);
   const TWindowBox wide{0, 1, 100, 29};
   big.Feed(writer.Update(Screen(100, 30, {{wide, 11}}), {1, 27}, true, false));
   ASSERT_TRUE(SameScreen(big, Screen(100, 30, {{wide, 11}}), caps, glyphs));

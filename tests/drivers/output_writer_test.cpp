@@ -129,7 +129,7 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   const WriterCase& c = GetParam();
   TOutputWriter writer(c.caps);
   TGlyphTable glyphs(c.caps);
-  TVtermScreen vt(c.width, c.height, c.caps.utf8);
+  VtScreen vt(c.width, c.height, c.caps.utf8);
   TScreenBuffer screen(c.width, c.height);
   std::mt19937 rng(1234);
   std::string used;
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OutputWriterTest, AllBytesShowAsTheirGlyphs) {
   TTerminalCaps caps = Utf8Caps(16, true);
   TOutputWriter writer(caps);
-  TVtermScreen vt(32, 8, true);
+  VtScreen vt(32, 8, true);
   TScreenBuffer screen(32, 8);
   for (int b = 0; b < 256; ++b) screen.At(b % 32, b / 32) = {static_cast<std::uint8_t>(b), 0x1F};
   std::string bytes = writer.Update(screen, {0, 0}, false, false);
@@ -242,12 +242,12 @@ TEST(OutputWriterTest, ResizeRepaintsEverything) {
   TOutputWriter writer(caps);
   TScreenBuffer screen(20, 5);
   screen.At(19, 4) = {'Z', 0x2E};
-  TVtermScreen small(20, 5, true);
+  VtScreen small(20, 5, true);
   small.Feed(writer.Update(screen, {0, 0}, true, false));
   EXPECT_TRUE(SameScreen(small, screen, caps, TGlyphTable(caps)));
   screen.Resize(30, 8);
   screen.At(29, 7) = {'Q', 0x5A};
-  TVtermScreen big(30, 8, true);
+  VtScreen big(30, 8, true);
   big.Feed("garbage that the repaint must clear away");
   big.Feed(writer.Update(screen, {2, 2}, true, true));
   EXPECT_TRUE(SameScreen(big, screen, caps, TGlyphTable(caps)));

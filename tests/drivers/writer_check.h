@@ -11,7 +11,7 @@
 #include "platform/drivers/screen_buffer.h"
 #include "platform/drivers/terminal_caps.h"
 #include "runtime/cp437.h"
-#include "tests/drivers/vterm_screen.h"
+#include "tests/support/vterm_screen.h"
 
 namespace writer_check {
 
@@ -72,9 +72,9 @@ inline TTerminalCaps With(TTerminalCaps c, std::string_view editing) {
   return c;
 }
 
-inline TVtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
+inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
                         const TGlyphTable& glyphs) {
-  TVtCell e;
+  VtCell e;
   if (caps.utf8)
     e.ch = cp437::ToUnicode(cell.ch);
   else if (glyphs[cell.ch].acs)
@@ -98,7 +98,7 @@ inline TVtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
   return e;
 }
 
-inline std::string Show(const TVtCell& c) {
+inline std::string Show(const VtCell& c) {
   std::ostringstream m;
   m << "U+" << std::hex << int(c.ch) << std::dec << " fg " << c.fg << " bg " << c.bg
     << (c.bold ? " bold" : "") << (c.blink ? " blink" : "") << (c.reverse ? " reverse" : "")
@@ -109,14 +109,14 @@ inline std::string Show(const TVtCell& c) {
 // Erased cells count only where the terminal erases in the current background; there they
 // match a blank of that background (bold and blink do not show on a blank), elsewhere
 // their colour is the terminal's choice and so always wrong.
-inline ::testing::AssertionResult SameScreen(const TVtermScreen& vt, const TScreenBuffer& screen,
+inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBuffer& screen,
                                              const TTerminalCaps& caps,
                                              const TGlyphTable& glyphs) {
   bool erasedOk = caps.eraseChars && caps.backColorErase;
   for (int y = 0; y < screen.Height(); ++y)
     for (int x = 0; x < screen.Width(); ++x) {
-      TVtCell got = vt.Cell(x, y);
-      TVtCell want = Expected(screen.At(x, y), caps, glyphs);
+      VtCell got = vt.Cell(x, y);
+      VtCell want = Expected(screen.At(x, y), caps, glyphs);
       bool looseBlank = got.erased && erasedOk;
       if ((got.erased && !erasedOk) || got.ch != want.ch || got.fg != want.fg ||
           got.bg != want.bg || got.reverse != want.reverse || got.underline != want.underline ||

@@ -16,10 +16,10 @@ constexpr char kQuestion[] = "Do you want to go on?";
 TEST_F(ProbeE2E, MessageBoxShowsTitleTextAndButtons) {
   Do({Key("M-f"), Key("a")});
   ASSERT_TRUE(Shows(kQuestion));
-  const Screen screen = Pane().Capture();
+  const PaneScreen screen = Pane().Capture();
   EXPECT_FALSE(screen.Shows("~")) << screen.Text();
-  const Screen::Place title = screen.Find(" Information ");
-  const Screen::Place yes = screen.Find("Yes");
+  const PaneScreen::Place title = screen.Find(" Information ");
+  const PaneScreen::Place yes = screen.Find("Yes");
   ASSERT_GE(title.y, 0) << screen.Text();
   ASSERT_GE(yes.y, 0) << screen.Text();
   EXPECT_LT(title.y, screen.Find(kQuestion).y);
@@ -31,7 +31,7 @@ TEST_F(ProbeE2E, MessageBoxShowsTitleTextAndButtons) {
   EXPECT_LT(buttons.find("Yes"), no);
   EXPECT_LT(no, cancel);
   // The hot letters in the shortcut colour, the rest of a plain button in its own.
-  const Screen::Place noAt = screen.Find(" No ");
+  const PaneScreen::Place noAt = screen.Find(" No ");
   EXPECT_TRUE(ShowsAttr(screen.At(yes.x, yes.y), kButtonShortcut));
   EXPECT_FALSE(ShowsAttr(screen.At(yes.x + 1, yes.y), kButtonShortcut));
   EXPECT_TRUE(ShowsAttr(screen.At(noAt.x + 1, noAt.y), kButtonShortcut));
@@ -67,7 +67,7 @@ TEST_F(ProbeE2E, FileDialogListsTheDirectory) {
   Do({Key("F3")});
   ASSERT_TRUE(Shows("Open a file"));
   ASSERT_TRUE(Shows("alpha.txt"));
-  const Screen screen = Pane().Capture();
+  const PaneScreen screen = Pane().Capture();
   const int alpha = screen.Find("alpha.txt").y, beta = screen.Find("beta.txt").y;
   const int up = screen.Find("../").y, sub = screen.Find("sub/").y;
   EXPECT_GT(alpha, 0);
@@ -78,7 +78,7 @@ TEST_F(ProbeE2E, FileDialogListsTheDirectory) {
 
   Do({Key("M-f"), Key("Down")});
   const int nameRow = screen.Find("Name").y + 1;
-  EXPECT_TRUE(Pane().WaitFor([&](const Screen& s) {
+  EXPECT_TRUE(Pane().WaitFor([&](const PaneScreen& s) {
     return s.Row(nameRow).find("beta.txt") != std::string::npos;
   })) << Pane().Capture().Text();
   Pane().Key("Escape");
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ColorCell {
   int x, y;
 };
-ColorCell ForegroundCell(const Screen& s, int c) {
+ColorCell ForegroundCell(const PaneScreen& s, int c) {
   const int labelRow = s.Find("Foreground").y;
   int first = -1;
   for (int x = 0; x < 80 && first < 0; ++x)
@@ -140,7 +140,7 @@ class ColorChangeE2E : public ProbeE2E, public ::testing::WithParamInterface<Col
 
 TEST_P(ColorChangeE2E, ChangesOneEntryAndTheScreen) {
   const ColorChange& p = GetParam();
-  const Screen::Place at = Pane().Capture().Find(p.where);
+  const PaneScreen::Place at = Pane().Capture().Find(p.where);
   ASSERT_GE(at.y, 0);
   ASSERT_TRUE(ShowsAttrAt(at.x + 1, at.y, p.before));
   Do({Key("M-o"), Key("c")});
@@ -180,9 +180,9 @@ TEST_F(RepeatingTerminalE2E, MenuBoxIsDrawnWholeAndLeavesNoTrace) {
   Pane().Key("M-f");
   ASSERT_TRUE(Shows("Ask..."));
   const std::string wholeTop = "┌─────────────┐";
-  const bool drawn = Pane().WaitFor([&](const Screen& s) { return s.Shows(wholeTop); }, 1000);
+  const bool drawn = Pane().WaitFor([&](const PaneScreen& s) { return s.Shows(wholeTop); }, 1000);
   Pane().Key("Escape");
-  const bool cleared = Pane().WaitFor([&](const Screen& s) { return !s.Shows("Ask..."); }, 1000);
+  const bool cleared = Pane().WaitFor([&](const PaneScreen& s) { return !s.Shows("Ask..."); }, 1000);
   EXPECT_TRUE(drawn && cleared) << Pane().Capture().Text();
   EXPECT_EQ(QuitAndReadLog(), std::vector<std::string>{});
 }

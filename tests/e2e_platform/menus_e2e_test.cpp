@@ -53,7 +53,7 @@ class MenuEscapeE2E : public ProbeE2E, public ::testing::WithParamInterface<Menu
 // Esc leaves the menu wherever it was: the box goes, the title is drawn normally again,
 // and keys reach the program again (Alt+X ends it).
 TEST_P(MenuEscapeE2E, EscClosesTheMenu) {
-  const Screen::Place file = Pane().Capture().Find("File");
+  const PaneScreen::Place file = Pane().Capture().Find("File");
   ASSERT_GE(file.y, 0);
   Do(GetParam().steps);
   ASSERT_TRUE(ShowsAttrAt(file.x + 1, file.y, kMenuSelected));
@@ -76,7 +76,7 @@ class DisabledItemE2E : public ProbeE2E, public ::testing::WithParamInterface<Me
 TEST_P(DisabledItemE2E, IsNotChosen) {
   Pane().Key("M-f");
   ASSERT_TRUE(Shows("Disabled"));
-  const Screen::Place item = Pane().Capture().Find("Disabled");
+  const PaneScreen::Place item = Pane().Capture().Find("Disabled");
   EXPECT_TRUE(ShowsAttrAt(item.x, item.y, kMenuDisabled));
   Do(GetParam().steps);
   Pane().Key("Escape");

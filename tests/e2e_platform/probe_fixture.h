@@ -68,16 +68,16 @@ class ProbeE2E : public ::testing::Test {
                                          << pane_->Capture().Text();
   }
   ::testing::AssertionResult Gone(const std::string& text) {
-    if (pane_->WaitFor([&](const Screen& s) { return !s.Shows(text); }))
+    if (pane_->WaitFor([&](const PaneScreen& s) { return !s.Shows(text); }))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << '"' << text << "\" stayed on\n"
                                          << pane_->Capture().Text();
   }
   // Waits until the cell at (x, y), or at the first cell of text, shows the attribute.
   ::testing::AssertionResult ShowsAttrAt(int x, int y, int attr) {
-    if (pane_->WaitFor([&](const Screen& s) { return ShowsAttr(s.At(x, y), attr); }))
+    if (pane_->WaitFor([&](const PaneScreen& s) { return ShowsAttr(s.At(x, y), attr); }))
       return ::testing::AssertionSuccess();
-    const Cell c = pane_->Capture().At(x, y);
+    const PaneCell c = pane_->Capture().At(x, y);
     return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") shows fg " << c.fg
                                          << " bg " << c.bg << ", not attribute " << attr;
   }
@@ -89,7 +89,7 @@ class ProbeE2E : public ::testing::Test {
         case Step::kType: pane_->Type(step.arg); break;
         case Step::kClick: {
           ASSERT_TRUE(Shows(step.arg));
-          const Screen::Place p = pane_->Capture().Find(step.arg);
+          const PaneScreen::Place p = pane_->Capture().Find(step.arg);
           pane_->Click(p.x, p.y);
           break;
         }
@@ -110,7 +110,7 @@ class ProbeE2E : public ::testing::Test {
     return lines;
   }
   ::testing::AssertionResult LogReaches(std::size_t lines) {
-    if (pane_->WaitFor([&](const Screen&) { return LogLines().size() >= lines; }))
+    if (pane_->WaitFor([&](const PaneScreen&) { return LogLines().size() >= lines; }))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the log has " << LogLines().size()
                                          << " lines, not " << lines;

@@ -5,31 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pane_cells.h"
+#include "tests/support/pane_screen.h"
 #include "tests/support/tmux_server.h"
-
-using Cell = tmuxtest::Cell;  // colours 0-15; -1 for the terminal's default
-
-class Screen {
- public:
-  explicit Screen(std::vector<std::vector<Cell>> rows) : rows_(std::move(rows)) {}
-  int Height() const { return static_cast<int>(rows_.size()); }
-  const Cell& At(int x, int y) const;
-  std::string Row(int y) const;
-  // Where text first shows (its first cell), searching rows top down; {-1, -1} when nowhere.
-  struct Place { int x = -1, y = -1; };
-  Place Find(const std::string& text) const;
-  bool Shows(const std::string& text) const { return Find(text).y >= 0; }
-  std::string Text() const;
-
- private:
-  std::vector<std::vector<Cell>> rows_;
-};
 
 // The terminal colour a PC attribute's foreground or background shows as.
 inline int TerminalColor(int pc) { return tmuxtest::AnsiOfPc(pc); }
-// True when the cell shows the PC attribute attr (background without the blink bit).
-bool ShowsAttr(const Cell& cell, int attr);
 
 class TmuxPane {
  public:
@@ -44,8 +24,8 @@ class TmuxPane {
   // A left-button press and release on the 0-based cell.
   void Click(int x, int y);
 
-  Screen Capture();
-  bool WaitFor(const std::function<bool(const Screen&)>& test, int timeoutMs = 4000);
+  PaneScreen Capture();
+  bool WaitFor(const std::function<bool(const PaneScreen&)>& test, int timeoutMs = 4000);
   bool WaitForText(const std::string& text, int timeoutMs = 4000);
   // The program's exit status, or -1 when it has not ended in time.
   int WaitForExit(int timeoutMs = 4000);

@@ -111,7 +111,7 @@ TEST_F(AccessoriesE2E, PuzzlesMoveByKeysAndClicksEachOnItsOwn) {
   std::string board = PuzzleBoard(s, 2, 3);
   std::string sorted = board;
   std::sort(sorted.begin(), sorted.end());
-  ASSERT_EQ(sorted, " ABCDEFGHIJKLMNO") << s.Dump();
+  ASSERT_EQ(sorted, " ABCDEFGHIJKLMNO") << s.Text();
 
   // A key that moves a tile whatever the deal: Up when a row lies below the gap, else Down.
   const int gap = static_cast<int>(board.find(' '));

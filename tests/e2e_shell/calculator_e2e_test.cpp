@@ -24,7 +24,7 @@ class CalculatorE2E : public ShellE2E {
         }))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the readout never showed \"" << digits << "\" on\n"
-                                         << Pane().Capture().Dump();
+                                         << Pane().Capture().Text();
   }
   void OpenCalculator() {
     Pane().Keys({"M-Space"});

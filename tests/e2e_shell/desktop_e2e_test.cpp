@@ -104,14 +104,14 @@ TEST_F(ShellE2E, WindowMenuMovesBetweenAndArrangesWindows) {
   Pane().Keys({"F6"});  // Next: a.txt comes to the front
   ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& p) {
     return p.Row(1).find(dir.File("a.txt")) != std::string::npos;
-  })) << Pane().Capture().Dump();
+  })) << Pane().Capture().Text();
   Pane().Keys({"F5"});  // Zoom: over the whole desktop
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) {
     return p.Row(1, 0, 1) == "╔" && p.Row(23, 79, 1) == "┘";
-  })) << Pane().Capture().Dump();
+  })) << Pane().Capture().Text();
   Pane().Keys({"C-F5", "Right", "Down", "Enter"});  // Size/Move: one cell right and down
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.Row(2, 1, 1) == "╔"; }))
-      << Pane().Capture().Dump();
+      << Pane().Capture().Text();
   Pane().Keys({"M-1"});  // editor windows have no number: nothing changes
   Pane().Keys({"M-w", "o"});  // "Close all" is disabled: the menu stays open
   ASSERT_TRUE(Shows("Close all"));
@@ -173,10 +173,10 @@ TEST_F(ShellE2E, AResizedTerminalIsFilled) {
   Pane().Resize(100, 30);
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) {
     return s.Height() == 30 && s.Row(29).rfind(" Alt-X Exit", 0) == 0;
-  })) << Pane().Capture().Dump();
+  })) << Pane().Capture().Text();
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) {
     return s.Row(1, 99, 1) == "╗" && s.Row(28, 0, 1) == "╚";
-  })) << Pane().Capture().Dump();
+  })) << Pane().Capture().Text();
   Pane().Keys({"F3"});
   ASSERT_TRUE(Shows("Open a file"));
   Pane().Keys({"Escape"});

@@ -23,13 +23,13 @@ class ShellE2E : public ::testing::Test {
   ::testing::AssertionResult Shows(const std::string& text, int timeoutMs = 5000) {
     if (session_->WaitForText(text, timeoutMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << text << "\" never showed on\n"
-                                         << session_->Capture().Dump();
+                                         << session_->Capture().Text();
   }
   ::testing::AssertionResult Gone(const std::string& text, int timeoutMs = 5000) {
     if (session_->WaitFor([&](const PaneScreen& s) { return !s.Shows(text); }, timeoutMs))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << text << "\" stayed on\n"
-                                         << session_->Capture().Dump();
+                                         << session_->Capture().Text();
   }
   // Waits for a message box of the standard size and place (40 x 9, centred on the 80 x 23
   // desktop) to show text, which may be wrapped over its lines.
@@ -42,7 +42,7 @@ class ShellE2E : public ::testing::Test {
             timeoutMs))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no message box said \"" << text << "\" on\n"
-                                         << session_->Capture().Dump();
+                                         << session_->Capture().Text();
   }
   // The desktop is up: the status line is drawn.
   void WaitForDesktop() { ASSERT_TRUE(Shows("Alt-X Exit")); }

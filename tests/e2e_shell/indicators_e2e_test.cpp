@@ -30,7 +30,7 @@ TEST_F(ShellE2E, ClockShowsTheTimeOfDayAndAdvances) {
   PaneScreen s = Pane().Capture();
   const std::string first = ClockOf(s);
   const int shown = SecondsOf(first);
-  ASSERT_GE(shown, 0) << s.Dump();
+  ASSERT_GE(shown, 0) << s.Text();
   // Within a second or two of the system's local time (allowing for midnight).
   const int off = (NowSeconds() - shown + 86400) % 86400;
   EXPECT_TRUE(off <= 2 || off >= 86398) << first;
@@ -52,11 +52,11 @@ TEST_F(ShellE2E, MemoryFigureFallsWhileAWindowIsOpen) {
   ASSERT_TRUE(Shows("Calculator"));
   Pane().Keys({"c"});
   ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& s) { return FigureOf(s) != before; }))
-      << Pane().Capture().Dump();
+      << Pane().Capture().Text();
   EXPECT_LT(std::stol(FigureOf(Pane().Capture())), std::stol(before));
   Pane().Keys({"M-F3"});
   ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& s) { return FigureOf(s) == before; }))
-      << Pane().Capture().Dump();
+      << Pane().Capture().Text();
   QuitCleanly();
 }
 

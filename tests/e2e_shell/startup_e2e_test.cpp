@@ -64,7 +64,7 @@ TEST_F(ShellE2E, MenusShowWhatCanBeDoneWithoutAWindow) {
     const PaneScreen s = Pane().Capture();
     const auto look = [&](const std::string& label, int attr) {
       const int y = s.RowOf(label);
-      ASSERT_GT(y, 0) << label << "\n" << s.Dump();
+      ASSERT_GT(y, 0) << label << "\n" << s.Text();
       // The label's last letter, which is never the hot one here.
       const int x = s.ColumnOf(label, y) + static_cast<int>(label.find_last_not_of(' '));
       EXPECT_TRUE(HasAttr(s.At(x, y), attr)) << label;

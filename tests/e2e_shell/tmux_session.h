@@ -7,33 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pane_cells.h"
+#include "tests/support/pane_screen.h"
 #include "tests/support/tmux_server.h"
-
-// glyph, and fg/bg as ANSI colours 0-15 or -1 for the terminal's default.
-using PaneCell = tmuxtest::Cell;
-
-class PaneScreen {
- public:
-  PaneScreen(std::vector<std::vector<PaneCell>> rows, int width);
-  int Height() const { return static_cast<int>(rows_.size()); }
-  int Width() const { return width_; }
-  const PaneCell& At(int x, int y) const;
-  // The glyphs of row y from column x, count cells (to the end of the row by default).
-  std::string Row(int y, int x = 0, int count = -1) const;
-  // The first row showing text, or -1; the column where it starts.
-  int RowOf(const std::string& text) const;
-  int ColumnOf(const std::string& text, int row) const;
-  bool Shows(const std::string& text) const { return RowOf(text) >= 0; }
-  // Rows top..bottom-1, columns left..right-1, joined without blanks: a message wrapped
-  // over lines reads as one.
-  std::string Squeezed(int left, int top, int right, int bottom) const;
-  std::string Dump() const;
-
- private:
-  std::vector<std::vector<PaneCell>> rows_;
-  int width_;
-};
 
 class TmuxSession {
  public:

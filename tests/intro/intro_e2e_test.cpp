@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/intro/tmux_pane.h"
-#include "tests/runtime/vterm_screen.h"
+#include "tests/support/vterm_screen.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string IntroScript() {
 }
 
 // Polls the pane until `done` holds for a capture, handing every capture to `seen`.
-bool PollUntil(TmuxPane& pane, std::chrono::milliseconds limit, const std::function<bool(const PaneRows&)>& done) {
+bool PollUntil(TmuxPane& pane, std::chrono::milliseconds limit, const std::function<bool(const PaneScreen&)>& done) {
   const auto end = Clock::now() + limit;
   while (Clock::now() < end) {
     if (done(pane.Capture())) return true;
@@ -41,7 +41,7 @@ bool PollUntil(TmuxPane& pane, std::chrono::milliseconds limit, const std::funct
   return false;
 }
 
-bool ShowsHeadline(const PaneRows& rows) { return RowText(rows, 3, 13, 27) == kHeadline; }
+bool ShowsHeadline(const PaneScreen& rows) { return rows.Row(3, 13, 27) == kHeadline; }
 
 // Which frame a drop reaching `lowest` (a row from 1; 0 for none) belongs to, or -1.
 int FrameOfDrop(int lowest) {
@@ -59,11 +59,11 @@ int FrameOfDrop(int lowest) {
 
 // Which frame is on the screen, told by how far the drop in column 55 reaches; 0 when
 // no frame shows.
-int FrameShown(const PaneRows& rows) {
+int FrameShown(const PaneScreen& rows) {
   if (!ShowsHeadline(rows)) return 0;
   int lowest = 0;
   for (int r = 2; r < 25; ++r) {
-    if (rows[r][54].glyph != " ") lowest = r + 1;
+    if (rows.At(54, r).glyph != " ") lowest = r + 1;
   }
   return FrameOfDrop(lowest);
 }
@@ -102,47 +102,47 @@ Replay ReplayLog(const std::string& log, std::size_t from) {
   return replay;
 }
 
-int RowWith(const PaneRows& rows, const std::string& prefix) {
+int RowWith(const PaneScreen& rows, const std::string& prefix) {
   for (int r = 0; r < 25; ++r) {
-    if (RowText(rows, r).rfind(prefix, 0) == 0) return r;
+    if (rows.Row(r).rfind(prefix, 0) == 0) return r;
   }
   return -1;
 }
 
 TEST(IntroE2E, HeadlineAndLogoInTheirColours) {
   TmuxPane pane(IntroScript());
-  PaneRows rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [&](const PaneRows& r) {
+  PaneScreen rows;
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [&](const PaneScreen& r) {
     rows = r;
     return ShowsHeadline(r);
   }));
   for (int c = 13; c < 13 + 27; ++c) {
-    if (rows[3][c].glyph == " ") continue;
-    EXPECT_EQ(rows[3][c].fg, 15) << c;
-    EXPECT_EQ(rows[3][c].bg, 0) << c;
+    if (rows.At(c, 3).glyph == " ") continue;
+    EXPECT_EQ(rows.At(c, 3).fg, 15) << c;
+    EXPECT_EQ(rows.At(c, 3).bg, 0) << c;
   }
   for (int r = 7; r <= 11; ++r) {
-    EXPECT_EQ(RowText(rows, r, 10, 4), "<===") << r;
-    EXPECT_EQ(RowText(rows, r, 39, 4), "===>") << r;
-    EXPECT_EQ(rows[r][10].fg, 15);
+    EXPECT_EQ(rows.Row(r, 10, 4), "<===") << r;
+    EXPECT_EQ(rows.Row(r, 39, 4), "===>") << r;
+    EXPECT_EQ(rows.At(10, r).fg, 15);
   }
-  EXPECT_EQ(RowText(rows, 13, 18, 17), "KaLVoRiN COURiERS");
-  EXPECT_EQ(RowText(rows, 4, 15, 23), std::string(23, '_'));
-  EXPECT_EQ(RowText(rows, 0, 51, 9), "▄▄▄▄▄▄▄▄▄");
-  EXPECT_EQ(rows[0][51].fg, 1);  // red
-  EXPECT_EQ(rows[1][52].fg, 9);  // light red on red
-  EXPECT_EQ(rows[1][52].bg, 1);
-  EXPECT_EQ(RowText(rows, 24), std::string(80, ' '));
+  EXPECT_EQ(rows.Row(13, 18, 17), "KaLVoRiN COURiERS");
+  EXPECT_EQ(rows.Row(4, 15, 23), std::string(23, '_'));
+  EXPECT_EQ(rows.Row(0, 51, 9), "▄▄▄▄▄▄▄▄▄");
+  EXPECT_EQ(rows.At(51, 0).fg, 1);  // red
+  EXPECT_EQ(rows.At(52, 1).fg, 9);  // light red on red
+  EXPECT_EQ(rows.At(52, 1).bg, 1);
+  EXPECT_EQ(rows.Row(24), std::string(80, ' '));
   EXPECT_EQ(pane.Query("#{cursor_x},#{cursor_y}"), "0,0");
   EXPECT_EQ(pane.Query("#{alternate_on}"), "0");  // the normal screen, so the last line stays
 }
 
 TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   TmuxPane pane(IntroScript());
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [](const PaneRows& r) { return FrameShown(r) == 3; }));
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [](const PaneScreen& r) { return FrameShown(r) == 3; }));
   const std::size_t sentAt = pane.Log().size();
   pane.SendKeys("x");
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10), [](const PaneRows& r) { return RowWith(r, "key=[") >= 0; }));
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10), [](const PaneScreen& r) { return RowWith(r, "key=[") >= 0; }));
   const Replay replay = ReplayLog(pane.Log(), sentAt);
 
   // The cycle ran to its end, frames 4 to 7, and no new cycle began.
@@ -157,10 +157,10 @@ TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   ASSERT_TRUE(step != replay.topRows.end()) << "no state of row 1 with \"Coded By:\" in columns 72 to 80";
   for (auto row = replay.topRows.begin(); row != step; ++row) EXPECT_EQ(row->find_first_not_of(' '), std::string::npos);
 
-  const PaneRows rows = pane.Capture();
-  EXPECT_EQ(RowText(rows, 0), kCredit + std::string(80 - kCredit.size(), ' '));
-  EXPECT_EQ(rows[0][0].fg, -1);  // the terminal's own colours
-  EXPECT_EQ(rows[0][0].bg, -1);
+  const PaneScreen rows = pane.Capture();
+  EXPECT_EQ(rows.Row(0), kCredit + std::string(80 - kCredit.size(), ' '));
+  EXPECT_EQ(rows.At(0, 0).fg, -1);  // the terminal's own colours
+  EXPECT_EQ(rows.At(0, 0).bg, -1);
   EXPECT_EQ(RowWith(rows, "rc=0 modes=same"), 1);  // the cursor was left at the start of row 2
   EXPECT_EQ(RowWith(rows, "key=[x]"), 2);          // the key stayed for the shell
 }
@@ -169,12 +169,12 @@ TEST(IntroE2E, CtrlCWritesCaretCAndEndsWith255) {
   TmuxPane pane(IntroScript());
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline));
   pane.SendKeys("C-c");
-  PaneRows rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(5), [&](const PaneRows& r) {
+  PaneScreen rows;
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(5), [&](const PaneScreen& r) {
     rows = r;
     return RowWith(r, "rc=") >= 0;
   }));
-  EXPECT_EQ(RowText(rows, 0), "^C" + std::string(78, ' '));
+  EXPECT_EQ(rows.Row(0), "^C" + std::string(78, ' '));
   EXPECT_EQ(RowWith(rows, "rc=255 modes=same"), 1);
 }
 
@@ -190,8 +190,8 @@ TEST(IntroE2E, TerminatedByASignalGivesTheTerminalBack) {
       "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
       "echo \"rc=$rc modes=$modes\"\n"
       "sleep 30\n");
-  PaneRows rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(4), [&](const PaneRows& r) {
+  PaneScreen rows;
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(4), [&](const PaneScreen& r) {
     rows = r;
     return RowWith(r, "rc=") >= 0;
   }));

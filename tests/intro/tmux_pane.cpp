@@ -47,15 +47,7 @@ std::string TmuxPane::Log() const {
 
 void TmuxPane::SendKeys(const std::string& keys) { server_.SendKey(keys); }
 
-PaneRows TmuxPane::Capture() {
-  return tmuxtest::ParseCapture(server_.CaptureWithAttributes(), kColumns, kRows);
-}
+PaneScreen TmuxPane::Capture() { return server_.Capture(); }
 
 std::string TmuxPane::Query(const std::string& format) { return server_.Query(format); }
 
-std::string RowText(const PaneRows& rows, int r, int first, int count) {
-  std::string text;
-  for (int c = first; c < first + count && c < kColumns; ++c)
-    text += rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].glyph;
-  return text;
-}

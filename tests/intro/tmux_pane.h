@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pane_cells.h"
+#include "tests/support/pane_screen.h"
 #include "tests/support/tmux_server.h"
 
-using PaneCell = tmuxtest::Cell;  // colours 0-15, -1 for the default; blink
-using PaneRows = tmuxtest::CellRows;
 
 class TmuxPane {
  public:
@@ -19,7 +17,7 @@ class TmuxPane {
   TmuxPane& operator=(const TmuxPane&) = delete;
 
   void SendKeys(const std::string& keys);
-  PaneRows Capture();
+  PaneScreen Capture();
   // A tmux format expanded for the pane, e.g. "#{cursor_x},#{cursor_y}".
   std::string Query(const std::string& format);
   // The bytes written to the pane so far.
@@ -30,6 +28,3 @@ class TmuxPane {
   std::string scriptFile_;
   std::string logFile_;
 };
-
-// The glyphs of row r, columns from `first` (0-based) for `count` cells.
-std::string RowText(const PaneRows& rows, int r, int first = 0, int count = 80);

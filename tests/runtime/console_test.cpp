@@ -11,7 +11,7 @@
 #include "runtime/ctrl_break.h"
 #include "runtime/terminal_io.h"
 #include "runtime/text_screen.h"
-#include "tests/runtime/vterm_screen.h"
+#include "tests/support/vterm_screen.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_F(ConsoleTest, OutputReachesTheTerminalWhenTheProgramWaits) {
   EXPECT_EQ(vt.Cell(1, 2).fg, 11);
   EXPECT_EQ(vt.Cell(1, 2).bg, 4);
   EXPECT_EQ(vt.Cell(0, 2).fg, -1);
-  EXPECT_EQ(vt.CursorColumn(), 0);
-  EXPECT_EQ(vt.CursorRow(), 3);
+  EXPECT_EQ(vt.CursorX(), 0);
+  EXPECT_EQ(vt.CursorY(), 3);
 }
 
 TEST_F(ConsoleTest, ControlCharactersAndPlacesOffTheScreen) {
@@ -142,8 +142,8 @@ TEST_F(ConsoleExit, BreakAtTheNextOutputWritesCaretCAndEndsWith255) {
   VtScreen vt(80, 25);
   vt.Feed(Sent());
   EXPECT_EQ(vt.RowText(0).substr(0, 4), "^C  ");
-  EXPECT_EQ(vt.CursorRow(), 1);
-  EXPECT_EQ(vt.CursorColumn(), 0);
+  EXPECT_EQ(vt.CursorY(), 1);
+  EXPECT_EQ(vt.CursorX(), 0);
 }
 
 TEST_F(ConsoleExit, LastOutputIsShownWhenTheProgramEnds) {
@@ -158,7 +158,7 @@ TEST_F(ConsoleExit, LastOutputIsShownWhenTheProgramEnds) {
   VtScreen vt(80, 25);
   vt.Feed(Sent());
   EXPECT_EQ(vt.RowText(0).substr(0, 9), "farewell ");
-  EXPECT_EQ(vt.CursorRow(), 1);
+  EXPECT_EQ(vt.CursorY(), 1);
 }
 
 }  // namespace

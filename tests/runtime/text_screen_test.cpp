@@ -2,7 +2,7 @@
 
 #include "runtime/cp437.h"
 #include "runtime/text_screen.h"
-#include "tests/runtime/vterm_screen.h"
+#include "tests/support/vterm_screen.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ TEST(TextScreenPainter, EveryPaintBringsTheTerminalUpToDate) {
       const TextCursor cursor{static_cast<int>(x % 80), static_cast<int>((x >> 7) % 25)};
       vt.Feed(painter.Paint(cells, cursor, size.columns, size.rows));
       ExpectShows(vt, cells, size.columns, size.rows);
-      EXPECT_EQ(vt.CursorColumn(), std::min(cursor.column, size.columns - 1));
-      EXPECT_EQ(vt.CursorRow(), std::min(cursor.row, size.rows - 1));
+      EXPECT_EQ(vt.CursorX(), std::min(cursor.column, size.columns - 1));
+      EXPECT_EQ(vt.CursorY(), std::min(cursor.row, size.rows - 1));
     }
   }
 }

@@ -142,6 +142,12 @@ std::string TmuxServer::CaptureText() { return Output({"capture-pane", "-p"}); }
 
 std::string TmuxServer::CaptureWithAttributes() { return Output({"capture-pane", "-p", "-e"}); }
 
+PaneScreen TmuxServer::Capture() {
+  int width = 80, height = 25;
+  std::sscanf(Query("#{pane_width} #{pane_height}").c_str(), "%d %d", &width, &height);
+  return PaneScreen(ParseCapture(CaptureWithAttributes(), width, height), width);
+}
+
 void TmuxServer::Resize(int width, int height) {
   Run({"resize-window", "-x", std::to_string(width), "-y", std::to_string(height)});
 }

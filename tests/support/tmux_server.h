@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pane_screen.h"
+
 namespace tmuxtest {
 
 bool TmuxInstalled();
@@ -44,6 +46,7 @@ class TmuxServer {
   std::string Query(const std::string& format);
   std::string CaptureText();            // the glyphs only
   std::string CaptureWithAttributes();  // with the SGR sequences of each cell's colours
+  PaneScreen Capture();                 // the cells and colours, at the pane's size now
   void Resize(int width, int height);
   bool HasSession();
   // Ends the server and everything running in it; once is enough.

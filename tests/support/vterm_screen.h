@@ -1,0 +1,43 @@
+#pragma once
+// A real terminal emulator in memory: feed it the bytes a program wrote, read back the
+// cells, the cursor and how many lines scrolled off the top.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+typedef struct VTerm VTerm;
+
+struct VtCell {
+  char32_t ch = U' ';
+  std::string glyph = " ";  // ch in UTF-8
+  int fg = -1;  // palette index, -1 for the terminal's default, -2 for an RGB colour
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool underline = false;
+  bool erased = false;  // blanked by an erase, insert or delete, never written
+};
+
+class VtScreen {
+ public:
+  VtScreen(int width, int height, bool utf8 = true);
+  ~VtScreen();
+  VtScreen(const VtScreen&) = delete;
+  VtScreen& operator=(const VtScreen&) = delete;
+
+  void Feed(std::string_view bytes);
+  VtCell Cell(int x, int y) const;
+  std::string RowText(int y) const;  // the glyphs of a row, trailing blanks kept
+  int CursorX() const;
+  int CursorY() const;
+  bool CursorVisible() const { return cursorVisible_; }
+  int ScrolledLines() const { return scrolledLines_; }
+
+ private:
+  struct Callbacks;
+  VTerm* vt_;
+  int width_;
+  bool cursorVisible_ = true;
+  int scrolledLines_ = 0;
+};
