@@ -7,7 +7,9 @@
 #include "platform/drivers/output_writer_sequences.h"
 
 void TRowWriter::PutChanges() {
-  for (int x = 0; x < ctx_.width;) x += NeedsWrite(x) ? PutRun(x) : 1;
+  lastToWrite_ = ctx_.width - 1;
+  while (lastToWrite_ >= 0 && !NeedsWrite(lastToWrite_)) --lastToWrite_;
+  for (int x = 0; x <= lastToWrite_;) x += NeedsWrite(x) ? PutRun(x) : 1;
 }
 
 bool TRowWriter::NeedsWrite(int x) const {
@@ -36,7 +38,7 @@ int TRowWriter::PutRun(int x) {
   }
   for (int i = x; i < x + len; ++i) {
     shown_[static_cast<std::size_t>(i)] = next_[x];
-    stale_[static_cast<std::size_t>(i)] = false;
+    stale_[static_cast<std::size_t>(i)] = 0;
   }
   return len;
 }
@@ -56,8 +58,7 @@ TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int len) const {
   std::size_t asCells = glyph.text.size() * static_cast<std::size_t>(len);
   std::size_t erased = SIZE_MAX, repeated = SIZE_MAX;
   if (CanErase(next_[x])) {
-    bool moreAfter = false;
-    for (int i = x + len; i < w && !moreAfter; ++i) moreAfter = NeedsWrite(i);
+    bool moreAfter = lastToWrite_ >= x + len;
     erased = ansi::Csi(len, 'X').size() + (moreAfter ? ansi::Csi(len, 'C').size() : 0);
   }
   // ASCII only: some terminals (tmux among them, under an entry that offers the repeat)
@@ -83,7 +84,7 @@ bool TRowWriter::CanErase(const TScreenCell& cell) const {
 void TRowWriter::PutCell(int x) {
   int w = ctx_.width;
   bool bottomRight = x == w - 1 && y_ == ctx_.height - 1;
-  stale_[static_cast<std::size_t>(x)] = false;
+  stale_[static_cast<std::size_t>(x)] = 0;
   if (bottomRight && ctx_.caps.autoMargins && !ctx_.caps.deferredWrap) {
     PutBottomRightWithInsert();
     return;
@@ -116,7 +117,7 @@ void TRowWriter::PutBottomRightWithInsert() {
   EmitGlyph(next_[w - 2]);
   shown_[last] = next_[w - 1];
   shown_[last - 1] = next_[w - 2];
-  stale_[last - 1] = false;
+  stale_[last - 1] = 0;
   term_.at = {w - 1, y_};
   Note();
 }

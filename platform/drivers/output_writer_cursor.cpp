@@ -74,7 +74,7 @@ void TRowWriter::MoveTo(int x, int y) {
   if (rewritten)
     for (int gx = term_.at.x; gx < x; ++gx) {
       shown_[static_cast<std::size_t>(gx)] = next_[gx];
-      stale_[static_cast<std::size_t>(gx)] = false;
+      stale_[static_cast<std::size_t>(gx)] = 0;
     }
   out_ += best;
   term_.cursorKnown = true;

@@ -7,7 +7,7 @@ TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool
                        std::optional<TPoint> watch)
     : ctx_(ctx),
       shown_(shown, shown + ctx.width),
-      stale_(static_cast<std::size_t>(ctx.width), stale),
+      stale_(static_cast<std::size_t>(ctx.width), stale ? 1 : 0),
       next_(next),
       y_(y),
       term_(state),

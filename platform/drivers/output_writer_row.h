@@ -105,7 +105,8 @@ class TRowWriter {
   const TWriterContext& ctx_;
   std::vector<TScreenCell> shown_;
   // The cells whose look the terminal chose (blanked by a shift, never written).
-  std::vector<bool> stale_;
+  TStaleFlags stale_;
+  int lastToWrite_ = -1;  // the last cell that needs writing, once the changes begin
   const TScreenCell* next_;
   int y_;
   std::string out_;

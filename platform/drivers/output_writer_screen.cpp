@@ -79,9 +79,17 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   if (request.visible && !done.passed) watch = request.at;
   TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch);
   if (!stale) {
+    // A shift's sequences take three bytes each at least, and every cell left to write one
+    // (every run of them, where the terminal erases or repeats).
     const TShiftChoices& shifts = Shifts(y);
-    for (const std::optional<TRowShift>& shift : {shifts.open, shifts.bounded}) {
-      if (!shift) continue;
+    bool runs = (ctx_.caps.eraseChars && ctx_.caps.backColorErase) || ctx_.caps.repeatChar;
+    auto least = [runs](int sequences, int cells) {
+      return static_cast<std::size_t>(3 * sequences + (runs ? cells > 0 : cells));
+    };
+    const std::pair<const std::optional<TRowShift>&, std::size_t> ways[] = {
+        {shifts.open, least(1, shifts.openCells)}, {shifts.bounded, least(2, shifts.boundedCells)}};
+    for (const auto& [shift, leastBytes] : ways) {
+      if (!shift || leastBytes >= best.bytes.size()) continue;
       TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state, watch);
       if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
     }
@@ -118,7 +126,7 @@ bool TScreenEmitter::FewOtherRowsToWrite(int y) const {
 const TShiftChoices& TScreenEmitter::Shifts(int y) {
   std::optional<TShiftChoices>& cached = shifts_[static_cast<std::size_t>(y)];
   if (!cached) {
-    std::vector<bool> stale(static_cast<std::size_t>(ctx_.width), false);
+    TStaleFlags stale(static_cast<std::size_t>(ctx_.width), 0);
     cached = FindRowShifts({shown_.Row(y), stale, next_.Row(y), ctx_.width},
                            ctx_.caps.insertChars, ctx_.caps.deleteChars);
   }

@@ -17,6 +17,9 @@ class TShiftSearch {
 
   TShiftChoices Find(bool canInsert, bool canDelete) {
     int plain = WrongAsIs(first_, w_);
+    // A shift costs a sequence of three bytes or more and its blanks; a change of a cell or
+    // two (a digit of a counter, a character typed at the end of a line) is cheaper as it is.
+    if (plain <= kFewestWorthAShift) return {};
     for (int k = 1; first_ + k < w_; ++k) {
       if (canInsert && LinesUp(first_, first_ + k)) TryInsert(k, canDelete);
       if (canDelete && LinesUp(first_ + k, first_)) TryDelete(k, canInsert);
@@ -24,10 +27,14 @@ class TShiftSearch {
     TShiftChoices found;
     if (open_.cost < plain) found.open = open_.shift;
     if (bounded_.cost < plain) found.bounded = bounded_.shift;
+    found.openCells = open_.cost;
+    found.boundedCells = bounded_.cost;
     return found;
   }
 
  private:
+  static constexpr int kFewestWorthAShift = 2;
+
   struct TBest {
     int cost = 1 << 30;
     TRowShift shift;
@@ -107,20 +114,20 @@ TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete)
   return TShiftSearch(row).Find(canInsert, canDelete);
 }
 
-void InsertIntoRow(TScreenCell* row, std::vector<bool>& stale, int at, int count) {
+void InsertIntoRow(TScreenCell* row, TStaleFlags& stale, int at, int count) {
   int w = static_cast<int>(stale.size());
   for (int x = w - 1; x >= at + count; --x) {
     row[x] = row[x - count];
     stale[x] = stale[x - count];
   }
-  for (int x = at; x < std::min(at + count, w); ++x) stale[x] = true;
+  for (int x = at; x < std::min(at + count, w); ++x) stale[x] = 1;
 }
 
-void DeleteFromRow(TScreenCell* row, std::vector<bool>& stale, int at, int count) {
+void DeleteFromRow(TScreenCell* row, TStaleFlags& stale, int at, int count) {
   int w = static_cast<int>(stale.size());
   for (int x = at; x < w - count; ++x) {
     row[x] = row[x + count];
     stale[x] = stale[x + count];
   }
-  for (int x = std::max(at, w - count); x < w; ++x) stale[x] = true;
+  for (int x = std::max(at, w - count); x < w; ++x) stale[x] = 1;
 }

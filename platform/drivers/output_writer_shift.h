@@ -2,6 +2,7 @@
 // Rows whose cells moved sideways (a character typed or deleted, a view scrolled by a
 // column) cost a few bytes with the terminal's insert- and delete-character functions and a
 // repair of what the shift disturbed, instead of a rewrite of every moved cell.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,11 +18,14 @@ struct TRowShift {
   int end = 0;
 };
 
+// One flag for each cell of a row (bytes, not bits: they are read in every inner loop).
+using TStaleFlags = std::vector<std::uint8_t>;
+
 // A row as the terminal shows it (cells flagged stale show something we do not know) and as
 // it should be.
 struct TRowPair {
   const TScreenCell* shown;
-  const std::vector<bool>& stale;
+  const TStaleFlags& stale;
   const TScreenCell* next;
   int width;
 };
@@ -33,11 +37,15 @@ struct TRowPair {
 struct TShiftChoices {
   std::optional<TRowShift> open;
   std::optional<TRowShift> bounded;
+  // The cells each leaves to write (the ones it blanks included): every one costs a byte
+  // at least, so a way of writing the row that is already shorter needs no try.
+  int openCells = 0;
+  int boundedCells = 0;
 };
 TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete);
 
 // What the terminal's row shows after inserting or deleting `count` cells at `at`: the
 // cells it blanks, in a colour of its own choosing, become stale.
 // `stale` has one flag for each cell of `row`.
-void InsertIntoRow(TScreenCell* row, std::vector<bool>& stale, int at, int count);
-void DeleteFromRow(TScreenCell* row, std::vector<bool>& stale, int at, int count);
+void InsertIntoRow(TScreenCell* row, TStaleFlags& stale, int at, int count);
+void DeleteFromRow(TScreenCell* row, TStaleFlags& stale, int at, int count);
