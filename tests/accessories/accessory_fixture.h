@@ -55,6 +55,16 @@ class AccessoryTest : public ::testing::Test {
     EXPECT_TRUE(s.Ok());
     return s.Bytes();
   }
+  // What Put writes for an object whose type adds nothing to Base's stored form: its own
+  // type number, then Base's form.
+  template <class Base>
+  static std::vector<std::uint8_t> StoredAs(const Base* o, unsigned typeNumber) {
+    std::vector<std::uint8_t> bytes = Le16(typeNumber);
+    TMemoryStream s;
+    o->Base::Store(s);
+    bytes.insert(bytes.end(), s.Bytes().begin(), s.Bytes().end());
+    return bytes;
+  }
   // A stored form read back as T; nullptr (and the stream's status) when it was refused.
   template <class T>
   static T* Loaded(const std::vector<std::uint8_t>& bytes, int* status = nullptr) {

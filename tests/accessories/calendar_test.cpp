@@ -2,6 +2,7 @@
 // stored form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -187,16 +188,18 @@ TEST_F(Calendar, StoredFormIsTheViewThenYearAndMonth) {
   SetToday(2024, 5, 10);
   TMonthView* v = Open();
   Send(v, TEvent::Key(kbDown));
-  std::vector<std::uint8_t> want = Le16(idMonthView);
-  TMemoryStream plain;
-  v->TView::Store(plain);
-  want.insert(want.end(), plain.Bytes().begin(), plain.Bytes().end());
+  std::vector<std::uint8_t> want = StoredAs<TView>(v, idMonthView);
   for (unsigned n : {2024u, 6u}) {
     const std::vector<std::uint8_t> b = Le16(n);
     want.insert(want.end(), b.begin(), b.end());
   }
   EXPECT_EQ(Stored(v), want);
   EXPECT_EQ(want.size(), 2u + 22u + 4u);
+  // The window's own form is the framework window's under its number, the view inside.
+  const std::vector<std::uint8_t> windowForm = StoredAs<TWindow>(window, idMonthWindow);
+  EXPECT_EQ(Stored(window), windowForm);
+  EXPECT_NE(std::search(windowForm.begin(), windowForm.end(), want.begin(), want.end()),
+            windowForm.end());
 
   // Read back on another day: the month kept, today's highlight from the new date.
   SetToday(2024, 6, 3);

@@ -183,21 +183,16 @@ TEST_F(CharChart, StoredFormsKeepTheCursorAndTheCode) {
   TCharInfoLine* line = LineOf(w);
   Send(grid, TEvent::Key(PlainKeyCode('A')));
 
-  std::vector<std::uint8_t> want = Le16(idCharGrid);
-  TMemoryStream plain;
-  grid->TView::Store(plain);
-  want.insert(want.end(), plain.Bytes().begin(), plain.Bytes().end());
+  std::vector<std::uint8_t> want = StoredAs<TView>(grid, idCharGrid);
   EXPECT_EQ(Stored(grid), want);
   EXPECT_EQ(want.size(), 2u + 22u);
   EXPECT_EQ(want[10], 1);  // the cursor's column, then its row
   EXPECT_EQ(want[12], 2);
 
-  want = Le16(idCharInfoLine);
-  TMemoryStream linePlain;
-  line->TView::Store(linePlain);
-  want.insert(want.end(), linePlain.Bytes().begin(), linePlain.Bytes().end());
+  want = StoredAs<TView>(line, idCharInfoLine);
   want.insert(want.end(), {65, 0, 0, 0});
   EXPECT_EQ(Stored(line), want);
+  EXPECT_EQ(Stored(w), StoredAs<TWindow>(w, idCharChartWindow));
 
   TCharChartWindow* copy = Loaded<TCharChartWindow>(Stored(w));
   ASSERT_NE(copy, nullptr);

@@ -267,14 +267,15 @@ TEST_F(Puzzle, TwoPuzzlesKeepTheirOwnBoards) {
 TEST_F(Puzzle, StoredFormIsTheViewThenTheThirtyNineBytes) {
   TTileBoard* b = Open();
   SetBoard(b, "ABCDEFGHIJKLMN O", 300);
-  std::vector<std::uint8_t> want = Le16(idTileBoard);
-  TMemoryStream plain;
-  b->TView::Store(plain);
-  want.insert(want.end(), plain.Bytes().begin(), plain.Bytes().end());
+  std::vector<std::uint8_t> want = StoredAs<TView>(b, idTileBoard);
   const std::string cells = "???????ABCD??EFGH??IJKL??MN O???????";
   want.insert(want.end(), cells.begin(), cells.end());
   want.insert(want.end(), {0x2C, 0x01, 0x00});
   EXPECT_EQ(Stored(b), want);
+  const std::vector<std::uint8_t> windowForm = StoredAs<TWindow>(window, idTileWindow);
+  EXPECT_EQ(Stored(window), windowForm);
+  EXPECT_NE(std::search(windowForm.begin(), windowForm.end(), want.begin(), want.end()),
+            windowForm.end());
 
   Send(b, TEvent::Key(kbLeft));
   ASSERT_TRUE(b->Solved);
