@@ -202,6 +202,38 @@ void BM_ScrollPageInFramedWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollPageInFramedWindow)->DenseRange(0, 2);
 
+// Enter in the middle of the window's text, then joining the lines again (Backspace at the
+// start of a line): the rows below the cursor move down by a line and back, the indicator
+// and the cursor following. Arg: the terminal's editing functions, with (1) or without (0)
+// insert and delete line.
+void BM_EnterAndJoinInFramedWindow(benchmark::State& state) {
+  std::vector<std::string> lines = SampleLines(60);
+  std::vector<std::string> split = lines;
+  const std::size_t at = 6;
+  split.insert(split.begin() + static_cast<long>(at) + 1, split[at].substr(10));
+  split[at].resize(10);
+  TScreenBuffer joined = EditorDesktop(lines, 0, "  7:11 ");
+  TScreenBuffer entered = EditorDesktop(split, 0, "  8:1 ");
+  TTerminalCaps caps = Terminal(2);
+  caps.insertLines = caps.deleteLines = state.range(0) == 1;
+  TOutputWriter writer(caps);
+  TPoint atSplit{kLeft + 11, kTop + 1 + static_cast<int>(at)};
+  TPoint lineStart{kLeft + 1, atSplit.y + 1};
+  writer.Update(joined, atSplit, true, false);
+  std::size_t bytes = 0, updates = 0;
+  for (auto _ : state) {
+    std::string enter = writer.Update(entered, lineStart, true, false);
+    std::string join = writer.Update(joined, atSplit, true, false);
+    bytes += enter.size() + join.size();
+    updates += 2;
+    benchmark::DoNotOptimize(enter);
+    benchmark::DoNotOptimize(join);
+  }
+  state.SetLabel(state.range(0) == 1 ? "all, with lines" : "all, without lines");
+  state.counters["bytes_per_key"] = static_cast<double>(bytes) / static_cast<double>(updates);
+}
+BENCHMARK(BM_EnterAndJoinInFramedWindow)->DenseRange(0, 1);
+
 void BM_DecodeTyping(benchmark::State& state) {
   std::string input;
   for (int i = 0; i < 100; ++i) input += "text \x1b[A\x1b[1;5D\x1b[<0;10;5M\x1b[<0;10;5m\xC3\xA9";

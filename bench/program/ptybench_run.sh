@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program figures in a pseudo-terminal (start-up, typing, paging, scrolling a line at a
 # time, an idle minute) for dravlex and beside it the peer editors nano, vim and mcedit, at
-# each window size, on the same 2300-line file; then the ratios to the best peer.
+# each window size, on the same 2300-line file; dravlex's line edits (Enter, joining,
+# deleting a line); then the ratios to the best peer.
 # Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH]
 #   PTYBENCH_SIZES (default "80x25 200x60"), PTYBENCH_RUNS (default 3: medians of 3)
 set -euo pipefail
@@ -31,6 +32,7 @@ for size in $sizes; do
     files+=("$out/peers-$size.json")
   fi
   python3 "$tool" table "${files[@]}"
+  python3 "$here/ptybench_lines.py" "$tool" "$build/dravlex" --size "$size" --runs "$runs"
   results+=("${files[@]}")
 done
 python3 "$here/ptybench_ratios.py" "${results[@]}"
