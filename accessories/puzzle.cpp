@@ -140,9 +140,10 @@ void TTileBoard::Shuffle() {
 
 void TTileBoard::CheckSolved() {
   Solved = true;
-  for (std::size_t r = 0; r < Cells.size(); ++r)
-    if (std::string_view(Cells[r].data(), Cells[r].size()) != SolvedImage.substr(r * kCellsSide, kCellsSide))
-      Solved = false;
+  for (std::size_t r = 0; r < Cells.size(); ++r) {
+    const std::string_view row(Cells[r].data(), Cells[r].size());
+    if (row != SolvedImage.substr(r * kCellsSide, kCellsSide)) Solved = false;
+  }
   DrawView();
 }
 

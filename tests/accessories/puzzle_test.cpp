@@ -18,8 +18,8 @@ namespace {
 // The 16 board cells row by row, a blank for the gap.
 std::string BoardOf(const TTileBoard* b) {
   std::string s;
-  for (int r = 1; r <= 4; ++r)
-    for (int c = 1; c <= 4; ++c) s += b->Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  for (std::size_t r = 1; r <= 4; ++r)
+    for (std::size_t c = 1; c <= 4; ++c) s += b->Cells[r][c];
   return s;
 }
 
