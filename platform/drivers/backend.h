@@ -4,6 +4,7 @@
 // Nothing above platform/drivers knows which one runs.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/event.h"
 #include "platform/core/geometry.h"
@@ -44,4 +45,8 @@ class TBackend {
   // takes it again; the next Flush then repaints everything.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+
+  // Hands text (UTF-8) to the system clipboard where the device has one it can reach;
+  // nothing otherwise.
+  virtual void SetClipboard(std::string_view /*utf8*/) {}
 };

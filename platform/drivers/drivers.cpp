@@ -5,6 +5,7 @@
 
 #include "platform/core/globals.h"
 #include "platform/drivers/mouse_layer.h"
+#include "runtime/utf8_text.h"
 
 PLATFORM_GLOBAL(TScreenBuffer, ScreenBuffer, {});
 PLATFORM_GLOBAL(int, ScreenWidth, 0);
@@ -219,6 +220,10 @@ std::uint32_t TicksNow() {
 }
 
 void SetTickSource(std::function<std::uint32_t()> source) { State().tickSource = std::move(source); }
+
+void SetSystemClipboard(std::string_view cp437Text) {
+  if (TBackend* b = State().backend.get()) b->SetClipboard(utf8_text::FromCp437(cp437Text));
+}
 
 void SuspendDrivers() {
   TDriverState& s = State();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/event.h"
 #include "platform/drivers/backend.h"
@@ -50,5 +51,8 @@ std::uint32_t TicksNow();
 void SetTickSource(std::function<std::uint32_t()> source);
 
 // Shell escape: hand the terminal back and take it again (the screen is repainted).
+// The text of a cut or copy (code page 437) for other programs too, as UTF-8.
+void SetSystemClipboard(std::string_view cp437Text);
+
 void SuspendDrivers();
 void ResumeDrivers();

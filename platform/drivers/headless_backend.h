@@ -29,6 +29,8 @@ class THeadlessBackend : public TBackend {
   bool ShownCursorBlock() const { return shownCursorBlock_; }
   int FlushCount() const { return flushCount_; }
   bool Suspended() const { return suspended_; }
+  // What the last cut or copy handed to the system clipboard (UTF-8).
+  const std::string& SystemClipboard() const { return clipboard_; }
 
   void SetPaletteMode(int mode) { paletteMode_ = mode; }
   // Called whenever WaitInput finds the queue empty; whatever it pushes is taken at once.
@@ -44,6 +46,7 @@ class THeadlessBackend : public TBackend {
              bool cursorBlock) override;
   void Suspend() override { suspended_ = true; }
   void Resume() override { suspended_ = false; }
+  void SetClipboard(std::string_view utf8) override { clipboard_ = utf8; }
 
  private:
   bool TakeNext(TInputItem& item);
@@ -58,5 +61,6 @@ class THeadlessBackend : public TBackend {
   bool shownCursorVisible_ = false;
   bool shownCursorBlock_ = false;
   int flushCount_ = 0;
+  std::string clipboard_;
   bool suspended_ = false;
 };

@@ -231,7 +231,9 @@ std::size_t TInputDecoder::Utf8Char(std::string_view s, bool flush, std::uint8_t
   int length = DecodeUtf8(s, cp);
   if (length == 0) return flush ? s.size() : 0;  // cut short: drop it
   if (length < 0) return 1;                        // not UTF-8: skip the byte
-  EmitKey(ModifiedChar(cp, mods));
+  TKeyPress key = ModifiedChar(cp, mods);
+  if (key.keyCode == 0 && cp >= 0x80) unmappable_ = true;
+  EmitKey(key);
   return static_cast<std::size_t>(length);
 }
 

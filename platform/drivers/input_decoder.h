@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/drivers/backend.h"
 #include "platform/drivers/key_sequences.h"
@@ -27,6 +28,9 @@ class TInputDecoder {
   void Poll(std::int64_t nowMs);
   bool Take(TInputItem& item);
   bool HasItems() const { return !out_.empty(); }
+  // Whether a character was typed since the last call that the code page has no byte for
+  // (it gave no key).
+  bool TakeUnmappable() { return std::exchange(unmappable_, false); }
   // Milliseconds until Poll has something to resolve; -1 when nothing waits.
   int MsUntilDeadline(std::int64_t nowMs) const;
 
@@ -59,6 +63,7 @@ class TInputDecoder {
   std::int64_t lastByteMs_ = 0;
   bool inPaste_ = false;
   bool skippingSequence_ = false;
+  bool unmappable_ = false;
   std::string pasteRaw_;
   std::uint8_t mouseButtons_ = 0;  // what the terminal's reports say is held
   std::deque<TInputItem> out_;

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/utf8_text.h"
+
 // `utf8`: the terminal sends UTF-8; otherwise each byte is taken as Latin-1.
 std::string PasteTextToCp437(std::string_view raw, bool utf8);
 
-// Decodes one UTF-8 character at the front of s: its length (0 when s ends inside it,
-// -1 when the bytes are not valid UTF-8, in which case one byte should be skipped).
-int DecodeUtf8(std::string_view s, char32_t& codePoint);
+// One UTF-8 character at the front of s (see utf8_text::Decode).
+inline int DecodeUtf8(std::string_view s, char32_t& codePoint) { return utf8_text::Decode(s, codePoint); }

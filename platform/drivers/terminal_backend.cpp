@@ -14,6 +14,7 @@
 #include "platform/core/keys.h"
 #include "platform/core/view_flags.h"
 #include "platform/drivers/terminal_environment.h"
+#include "platform/drivers/system_clipboard.h"
 #include "platform/drivers/terminal_guard.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct TTerminfo {
   std::string saveCursor, restoreCursor;
   std::string blink, acsc, enterAcs, exitAcs, enterCa, exitCa, keypadOn, keypadOff;
   std::string cursorNormal, cursorStyle, cursorStyleReset;
+  std::string setClipboard;
 };
 TTerminfo ReadTerminfo(int fd);
 
@@ -79,6 +81,7 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   caps.enterAcs = ti.enterAcs;
   caps.exitAcs = ti.exitAcs;
   setup.escDelayMs = EscDelayMs(env);
+  setup.systemClipboard = SystemClipboardWanted(!ti.setClipboard.empty(), env);
 
   setup.enterBytes = ti.enterCa + ti.keypadOn + std::string(kModesOn);
   setup.leaveBytes = std::string(kModesOff) + ti.exitAcs + "\x1b[0m" +
@@ -103,6 +106,7 @@ TTerminalBackend::TTerminalBackend(const TSetup& setup)
       paletteMode_(setup.paletteMode),
       enterBytes_(setup.enterBytes),
       leaveBytes_(setup.leaveBytes),
+      systemClipboard_(setup.systemClipboard),
       decoder_({setup.caps.utf8, setup.escDelayMs, 2000}),
       writer_(setup.caps) {
   size_ = QuerySize();
@@ -185,6 +189,8 @@ void TTerminalBackend::ReadAvailable() {
   ssize_t n = read(in_, buf, sizeof buf);
   if (n > 0) {
     decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), NowMs());
+    // A typed character the code page has no byte for inserts nothing: say so.
+    if (decoder_.TakeUnmappable()) WriteAll("\a");
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal is gone: end as a hang-up does, terminal restored on the way (and
     // when hang-ups are ignored, end all the same rather than poll a dead terminal).
@@ -214,6 +220,10 @@ void TTerminalBackend::Resume() {
   TTerminalGuard::TakeContinued();  // a stop during the shell escape needs nothing more
   TTerminalGuard::TakeResized();
   size_ = QuerySize();
+}
+
+void TTerminalBackend::SetClipboard(std::string_view utf8) {
+  if (systemClipboard_ && !suspended_) WriteAll(SystemClipboardSequence(utf8));
 }
 
 void TTerminalBackend::WriteAll(std::string_view bytes) {
@@ -274,6 +284,7 @@ TTerminfo ReadTerminfo(int fd) {
   t.cursorNormal = StringCap("cnorm");
   t.cursorStyle = StringCap("Ss");
   t.cursorStyleReset = StringCap("Se");
+  t.setClipboard = StringCap("Ms");
   del_curterm(cur_term);
   return t;
 }

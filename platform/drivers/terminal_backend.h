@@ -28,6 +28,7 @@ class TTerminalBackend : public TBackend {
              bool cursorBlock) override;
   void Suspend() override;
   void Resume() override;
+  void SetClipboard(std::string_view utf8) override;
 
   const TTerminalCaps& Caps() const { return caps_; }
 
@@ -38,6 +39,7 @@ class TTerminalBackend : public TBackend {
     int escDelayMs;
     std::string enterBytes;
     std::string leaveBytes;
+    bool systemClipboard = false;
   };
   explicit TTerminalBackend(const TSetup& setup);
 
@@ -57,6 +59,7 @@ class TTerminalBackend : public TBackend {
   int paletteMode_;
   std::string enterBytes_;
   std::string leaveBytes_;
+  bool systemClipboard_;
   TInputDecoder decoder_;
   TOutputWriter writer_;
   TPoint size_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/globals.h"
+#include "platform/drivers/drivers.h"
 #include "platform/editors/editor_dialog.h"
 
 PLATFORM_GLOBAL(TEditor*, Clipboard, nullptr);
@@ -208,6 +209,7 @@ bool TEditor::SetText(std::string_view bytes) {
 bool TEditor::ClipCopy() {
   if (!Clipboard || Clipboard == this || !HasSelection()) return false;
   bool copied = Clipboard->InsertFrom(this);
+  if (copied) SetSystemClipboard(text_.SelectedText());
   selecting_ = false;
   Changed(false, false);
   return copied;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/globals.h"
 #include "platform/editors/editor_dialog.h"
 #include "platform/editors/text_file.h"
 #include "platform/views/group.h"
 #include "runtime/paths.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -19,6 +21,22 @@ std::string NameInfo(std::string_view name) {
 }
 
 }  // namespace
+
+PLATFORM_GLOBAL(TTextEncoding, TFileEditor::NewTextEncoding, TTextEncoding::cp437);
+PLATFORM_GLOBAL(bool, TFileEditor::TakeUtf8Files, true);
+
+TTextEncoding TFileEditor::EncodingOf(std::string_view fileBytes) {
+  if (!TakeUtf8Files) return TTextEncoding::cp437;
+  if (utf8_text::IsCp437Text(fileBytes)) return TTextEncoding::utf8;
+  for (char c : fileBytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return TTextEncoding::cp437;
+  return NewTextEncoding;
+}
+
+std::string TFileEditor::FileBytes() {
+  std::string_view text = Model().Contiguous();
+  return Encoding == TTextEncoding::utf8 ? utf8_text::FromCp437(text) : std::string(text);
+}
 
 const TStreamRec RFileEditor{otFileEditor, "TFileEditor", &TFileEditor::Build};
 
@@ -46,7 +64,14 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
     return;
   }
   FileName = name;
-  if (!IsValid || TextWasStored()) return;
+  if (!IsValid) return;
+  if (TextWasStored()) {
+    // The form keeps the text, not how its file is written: the file on disk tells.
+    std::string onDisk;
+    if (!FileName.empty() && TTextFile::Load(FileName, maxEditorTextSize * 3, onDisk) == TTextFile::TLoad::ok)
+      Encoding = EncodingOf(onDisk);
+    return;
+  }
   if (FileName.empty()) {
     // Only a named file may leave its text out of the form.
     s.Error(stGetError, 0);
@@ -66,7 +91,9 @@ bool TFileEditor::SetFileName(std::string_view name) {
 
 bool TFileEditor::LoadFile() {
   std::string bytes;
-  switch (TTextFile::Load(FileName, BufSize(), bytes)) {
+  // A UTF-8 file takes up to three bytes for a character the editor holds in one.
+  const std::size_t limit = TakeUtf8Files ? BufSize() * 3 : BufSize();
+  switch (TTextFile::Load(FileName, limit, bytes)) {
     case TTextFile::TLoad::readError: {
       std::string info = NameInfo(FileName);
       EditorDialog(edReadError, info.data());
@@ -78,7 +105,9 @@ bool TFileEditor::LoadFile() {
     case TTextFile::TLoad::ok:
       break;
   }
-  if (!SetText(bytes)) {
+  Encoding = EncodingOf(bytes);
+  if (Encoding == TTextEncoding::utf8) bytes = utf8_text::ToCp437(bytes);
+  if (bytes.size() > BufSize() || !SetText(bytes)) {
     EditorDialog(edOutOfMemory, nullptr);
     return false;
   }
@@ -115,7 +144,7 @@ bool TFileEditor::SaveAs() {
 
 bool TFileEditor::SaveFile() {
   bool backup = (EditorFlags & efBackupFiles) != 0;
-  TTextFile::TSave result = TTextFile::Save(FileName, Model().Contiguous(), backup);
+  TTextFile::TSave result = TTextFile::Save(FileName, FileBytes(), backup);
   if (result != TTextFile::TSave::ok) {
     std::string info = NameInfo(FileName);
     EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError, info.data());

@@ -9,8 +9,21 @@
 
 #include "platform/editors/editor.h"
 
+// How a text is kept on disk. The editor always holds code page 437; a UTF-8 file whose
+// every character has a code page 437 byte is taken in as such and written back as UTF-8,
+// byte for byte as it came when unchanged. Every other file is its raw bytes.
+enum class TTextEncoding : std::uint8_t { cp437, utf8 };
+
 class TFileEditor : public TEditor {
  public:
+  // How a text with no file yet (and a file of ASCII only, which reads the same either
+  // way) will be saved: the program sets UTF-8 under a UTF-8 locale.
+  static TTextEncoding NewTextEncoding;
+  // Off: every file is loaded and saved as its raw bytes.
+  static bool TakeUtf8Files;
+  // The encoding a file of these bytes is kept in.
+  static TTextEncoding EncodingOf(std::string_view fileBytes);
+
   // fileName is expanded to a full path; empty: untitled. A full name longer than
   // maxFileNameLen is reported as unreadable (edReadError) and leaves the editor invalid.
   TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
@@ -20,6 +33,10 @@ class TFileEditor : public TEditor {
   explicit TFileEditor(TStream& s);
 
   std::string FileName;
+  TTextEncoding Encoding = NewTextEncoding;
+
+  // The bytes a save writes: the text in its file's encoding.
+  std::string FileBytes();
 
   // Reads FileName into the editor; false (reported through EditorDialog) on failure.
   bool LoadFile();

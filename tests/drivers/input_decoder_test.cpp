@@ -225,3 +225,17 @@ TEST(InputDecoderTest, RecoversAfterRandomBytes) {
 }
 
 }  // namespace
+
+TEST(InputDecoderTest, ATypedCharacterOutsideTheCodePageGivesNoKeyButIsNoted) {
+  TInputDecoder d({true, 50, 2000});
+  d.Feed("\xC3\xA9", 0);  // é has a byte
+  EXPECT_EQ(TakeAll(d), std::vector<std::string>{"K 0082 s00"});
+  EXPECT_FALSE(d.TakeUnmappable());
+  d.Feed("\xE2\x82\xAC", 0);  // the euro sign has none
+  EXPECT_TRUE(TakeAll(d).empty());
+  EXPECT_TRUE(d.TakeUnmappable());
+  EXPECT_FALSE(d.TakeUnmappable());
+  d.Feed("\x1b[200~\xE2\x82\xAC\x1b[201~", 0);  // pasted, it keeps a visible substitute
+  EXPECT_EQ(TakeAll(d), std::vector<std::string>{"P ?"});
+  EXPECT_FALSE(d.TakeUnmappable());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Texts and file names between code page 437, which the program holds, and UTF-8, which
+// most files and terminals of today use. A UTF-8 file is taken in only when every one of its
+// characters has exactly one code page 437 byte, so writing it back gives the same bytes.
+#include <string>
+#include <string_view>
+
+namespace utf8_text {
+
+// Decodes one UTF-8 character at the front of s: its length (0 when s ends inside it, -1
+// when the bytes are not valid UTF-8, in which case one byte should be skipped).
+int Decode(std::string_view s, char32_t& codePoint);
+
+// True when bytes are valid UTF-8, hold at least one character beyond ASCII, and every
+// character is ASCII or the one glyph of a byte 0x80-0xFF (the pictures of the control
+// codes and characters of no byte, or of two, do not count).
+bool IsCp437Text(std::string_view bytes);
+// The code page 437 bytes of a text for which IsCp437Text holds.
+std::string ToCp437(std::string_view utf8);
+// ASCII as it is, each byte 0x80-0xFF as the UTF-8 of its glyph: the inverse of ToCp437.
+std::string FromCp437(std::string_view cp437);
+
+// A file name as the screen shows it: a name that is UTF-8 beyond ASCII in code page 437,
+// with '?' for a character the code page has no printable glyph for; any other name as it is.
+std::string DisplayName(std::string_view name);
+
+}  // namespace utf8_text

@@ -1,0 +1,103 @@
+// Files in UTF-8 and in raw code page 437 through the file editor: each comes back to disk
+// in the form it came in, an edit in a UTF-8 text is saved as valid UTF-8, and the limit
+// counts the characters held, not the bytes on disk.
+#include <gtest/gtest.h>
+
+#include "platform/core/keys.h"
+#include "tests/editors/editor_fixture.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+class FileEncoding : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    TFileEditor::NewTextEncoding = TTextEncoding::utf8;  // as under a UTF-8 locale
+  }
+  void TearDown() override {
+    TFileEditor::NewTextEncoding = TTextEncoding::cp437;
+    TFileEditor::TakeUtf8Files = true;
+    EditorFixture::TearDown();
+  }
+  // Opens the file, optionally types at its start, saves it and gives back what is on disk.
+  std::string SaveAfter(const std::string& bytes, std::uint16_t typed = 0) {
+    dir.Write("f.txt", bytes);
+    TEditWindow* w = Open(dir.File("f.txt"));
+    EXPECT_NE(w, nullptr);
+    if (!w) return {};
+    if (typed) Key(typed);
+    EXPECT_TRUE(w->Editor->SaveFile());
+    return dir.Read("f.txt");
+  }
+  ScratchDir dir;
+};
+
+TEST_F(FileEncoding, UnchangedFilesSaveByteForByte) {
+  const std::string files[] = {
+      "Caf\xC3\xA9 cr\xC3\xA8me\r\n\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n",  // UTF-8
+      "\x1b[1;31m\xDB\xDB\xB2\xB1\xB0\x1b[0m\r\n\x82",                        // code page 437 art
+      "price 5 \xE2\x82\xAC\n",                                                // UTF-8 beyond the code page
+      "ascii only\n",
+  };
+  for (const std::string& f : files) EXPECT_EQ(SaveAfter(f), f);
+}
+
+TEST_F(FileEncoding, AUtf8TextIsHeldInTheCodePageAndEditedAsCharacters) {
+  dir.Write("f.txt", "\xC3\xA9t\xC3\xA9");
+  TEditWindow* w = Open(dir.File("f.txt"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->Encoding, TTextEncoding::utf8);
+  EXPECT_EQ(w->Editor->Text().Copy(0, 3), "\x82t\x82");
+  Key(kbEnd);
+  Key(kbBack);  // one character, two bytes on disk
+  ASSERT_TRUE(w->Editor->SaveFile());
+  EXPECT_EQ(dir.Read("f.txt"), "\xC3\xA9t");
+}
+
+TEST_F(FileEncoding, TypingIntoAnAsciiFileOrANewTextSavesUtf8) {
+  EXPECT_EQ(SaveAfter("x\n", 0x0082), "\xC3\xA9x\n");  // é typed, as the decoder gives it
+}
+
+TEST_F(FileEncoding, RawCodePageFilesStayRaw) {
+  EXPECT_EQ(SaveAfter("\xB0\xB1 art\n", 0x0082), "\x82\xB0\xB1 art\n");
+}
+
+TEST_F(FileEncoding, TheRawOptionTakesEveryFileAsBytes) {
+  TFileEditor::TakeUtf8Files = false;
+  TFileEditor::NewTextEncoding = TTextEncoding::cp437;
+  dir.Write("f.txt", "\xC3\xA9");
+  TEditWindow* w = Open(dir.File("f.txt"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->Encoding, TTextEncoding::cp437);
+  EXPECT_EQ(w->Editor->Text().Length(), 2u);
+}
+
+TEST_F(FileEncoding, TheLimitCountsTheCharactersHeld) {
+  std::string full;
+  for (std::size_t i = 0; i < maxEditorTextSize; ++i) full += "\xC3\xA9";
+  dir.Write("full.txt", full);
+  TEditWindow* w = Open(dir.File("full.txt"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->Text().Length(), maxEditorTextSize);
+  dir.Write("over.txt", full + "\xC3\xA9");
+  EXPECT_EQ(Open(dir.File("over.txt")), nullptr);
+  EXPECT_EQ(Dialogs().Codes().back(), edOutOfMemory);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileEncoding, ACopyReachesTheSystemClipboardAsUtf8) {
+  TEditWindow* clip = Open();
+  Clipboard = clip->Editor;
+  TEditor* e = OpenWith("caf\x82 \xC4\xC4 tail");
+  Key(kbEnd, kbLeftShift);  // select the whole line
+  Key(kbCtrlIns);
+  auto* headless = static_cast<THeadlessBackend*>(CurrentBackend());
+  EXPECT_EQ(headless->SystemClipboard(), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80 tail");
+  (void)e;
+}
+
+}  // namespace

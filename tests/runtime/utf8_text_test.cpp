@@ -1,0 +1,63 @@
+// Which UTF-8 texts are taken in as code page 437, and that what is taken in goes back to
+// the same bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/utf8_text.h"
+
+namespace {
+
+struct LoadCase {
+  const char* name;
+  std::string bytes;
+  bool takenAsUtf8;
+};
+
+const LoadCase kLoadCases[] = {
+    {"AsciiOnly", "plain text\r\nline two\n", false},
+    {"Accents", "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\n", true},
+    {"BoxLines", "\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n\xE2\x95\x91 \xE2\x96\x91\xE2\x96\x93\n", true},
+    {"OutsideTheCodePage", "price: 5 \xE2\x82\xAC\n", false},                  // the euro sign
+    {"SmileyIsAControlCodePicture", "hello \xE2\x98\xBA\n", false},            // the glyph of 0x01
+    {"HouseIsAPictureToo", "\xE2\x8C\x82 and \xC3\xA9", false},                // the glyph of 0x7F
+    {"InvalidUtf8", "caf\xE9\n", false},
+    {"CutInsideACharacter", "caf\xC3", false},
+    {"OverlongEncoding", "\xC0\xAF", false},
+    {"ArtWithEscapesAndHighBytes", "\x1b[1;31m\xDB\xDB\xB2\xB1\xB0\x1b[0m\r\n", false},
+    {"NoBreakSpaceAndSharpS", "\xC2\xA0\xC3\x9F", true},
+};
+
+class Utf8Load : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(Utf8Load, TakesInExactlyTheTextsThatGoBackByteForByte) {
+  const LoadCase& c = GetParam();
+  EXPECT_EQ(utf8_text::IsCp437Text(c.bytes), c.takenAsUtf8);
+  if (!c.takenAsUtf8) return;
+  const std::string held = utf8_text::ToCp437(c.bytes);
+  EXPECT_LT(held.size(), c.bytes.size());
+  EXPECT_EQ(utf8_text::FromCp437(held), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Utf8Load, ::testing::ValuesIn(kLoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8Text, EveryHighByteGoesToUtf8AndBack) {
+  std::string all;
+  for (int b = 0x80; b < 0x100; ++b) all += static_cast<char>(b);
+  const std::string utf8 = utf8_text::FromCp437(all);
+  EXPECT_TRUE(utf8_text::IsCp437Text(utf8));
+  EXPECT_EQ(utf8_text::ToCp437(utf8), all);
+  // Control codes and DEL stay bytes: a tab or an escape in a text is not a picture.
+  EXPECT_EQ(utf8_text::FromCp437("\t\x1b\x7f"), "\t\x1b\x7f");
+}
+
+TEST(Utf8Text, FileNamesShowTheirCharacters) {
+  EXPECT_EQ(utf8_text::DisplayName("caf\xC3\xA9.txt"), "caf\x82.txt");
+  EXPECT_EQ(utf8_text::DisplayName("\xE2\x82\xAC.txt"), "?.txt");        // no glyph: a substitute
+  EXPECT_EQ(utf8_text::DisplayName("caf\x82.txt"), "caf\x82.txt");       // not UTF-8: the bytes
+  EXPECT_EQ(utf8_text::DisplayName("plain.txt"), "plain.txt");
+  EXPECT_EQ(utf8_text::DisplayName("\xE2\x98\xBA"), "?");                // a control picture
+}
+
+}  // namespace
