@@ -4,29 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/keys.h"
-#include "tests/editors/editor_fixture.h"
+#include "tests/editors/dialog_recorder.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
-class FileEncoding : public EditorFixture {
+// The world puts both settings back after each test.
+class FileEncoding : public EditorTest {
  protected:
-  void SetUp() override {
-    EditorFixture::SetUp();
-    TFileEditor::NewTextEncoding = TTextEncoding::utf8;  // as under a UTF-8 locale
-  }
-  void TearDown() override {
-    TFileEditor::NewTextEncoding = TTextEncoding::cp437;
-    TFileEditor::TakeUtf8Files = true;
-    EditorFixture::TearDown();
-  }
+  FileEncoding() { TFileEditor::NewTextEncoding = TTextEncoding::utf8; }  // a UTF-8 locale
   // Opens the file, optionally types at its start, saves it and gives back what is on disk.
   std::string SaveAfter(const std::string& bytes, std::uint16_t typed = 0) {
     dir.Write("f.txt", bytes);
     TEditWindow* w = Open(dir.File("f.txt"));
     EXPECT_NE(w, nullptr);
     if (!w) return {};
-    if (typed) Key(typed);
+    if (typed) SendKey(typed);
     EXPECT_TRUE(w->Editor->SaveFile());
     return dir.Read("f.txt");
   }
@@ -49,8 +42,8 @@ TEST_F(FileEncoding, AUtf8TextIsHeldInTheCodePageAndEditedAsCharacters) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Editor->Encoding, TTextEncoding::utf8);
   EXPECT_EQ(w->Editor->Text().Copy(0, 3), "\x82t\x82");
-  Key(kbEnd);
-  Key(kbBack);  // one character, two bytes on disk
+  SendKey(kbEnd);
+  SendKey(kbBack);  // one character, two bytes on disk
   ASSERT_TRUE(w->Editor->SaveFile());
   EXPECT_EQ(dir.Read("f.txt"), "\xC3\xA9t");
 }
@@ -93,8 +86,8 @@ TEST_F(FileEncoding, ACopyReachesTheSystemClipboardAsUtf8) {
   TEditWindow* clip = Open();
   Clipboard = clip->Editor;
   TEditor* e = OpenWith("caf\x82 \xC4\xC4 tail");
-  Key(kbEnd, kbLeftShift);  // select the whole line
-  Key(kbCtrlIns);
+  SendKey(kbEnd, kbLeftShift);  // select the whole line
+  SendKey(kbCtrlIns);
   auto* headless = static_cast<THeadlessBackend*>(CurrentBackend());
   EXPECT_EQ(headless->SystemClipboard(), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80 tail");
   (void)e;
