@@ -1,6 +1,7 @@
 #pragma once
-// The fixed numbers of the help file: its signature, header layout, stream type numbers and
-// the limits its readers and writers share.
+// The fixed numbers of the help file (its signature, header layout, stream type numbers and
+// the limits its readers and writers share) and of the help window.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -32,3 +33,17 @@ inline constexpr std::size_t kLinkRecordSize = 5;
 inline constexpr char kLineEnd = '\r';
 inline constexpr char kLineFeed = '\n';
 inline constexpr char kBlank = ' ';
+
+// The help window: its size, the pane's distance from the frame, the pane's fixed scrollable
+// width, and the palettes of pane and window. Pane colours 1 to 3 (text, cross-reference,
+// selected cross-reference) are window entries 6 to 8; window entry k is application entry
+// 127 + k.
+inline constexpr int kHelpWindowWidth = 50;
+inline constexpr int kHelpWindowHeight = 18;
+inline constexpr int kHelpPaneInsetX = 2;
+inline constexpr int kHelpPaneInsetY = 1;
+inline constexpr int kHelpPaneLimitX = 78;
+inline constexpr std::array<std::uint8_t, 3> CTopicPane = {6, 7, 8};
+inline constexpr std::array<std::uint8_t, 8> CTopicWindow = {0x80, 0x81, 0x82, 0x83,
+                                                             0x84, 0x85, 0x86, 0x87};
+inline constexpr std::string_view txtHelpTitle = "Help";

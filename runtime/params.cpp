@@ -17,14 +17,6 @@ std::vector<std::string>& Args() {
   return args;
 }
 
-std::string ReadSelfExe() {
-  std::string buffer(4096, '\0');
-  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return {};
-  buffer.resize(static_cast<std::size_t>(n));
-  return buffer;
-}
-
 // PATH separates its entries with ':', the file search with ';'.
 std::string PathAsSearchList() {
   std::string list = GetEnv("PATH");
@@ -51,8 +43,16 @@ std::string ParamStr(int n) {
   return Args()[static_cast<std::size_t>(n)];
 }
 
+std::string SelfExePath() {
+  std::string buffer(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return {};
+  buffer.resize(static_cast<std::size_t>(n));
+  return buffer;
+}
+
 std::string ProgramPath() {
-  std::string path = ReadSelfExe();
+  std::string path = SelfExePath();
   if (!path.empty()) return path;
   return Args().empty() ? std::string{} : LocateProgram(Args().front());
 }

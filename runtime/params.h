@@ -15,6 +15,10 @@ int ParamCount();
 // Parameter n (1 to ParamCount); 0 gives the program's full path; any other n gives "".
 std::string ParamStr(int n);
 
+// The kernel's record of the running program's file (/proc/self/exe), "" where the system
+// keeps none. Unlike argv[0], which the caller chose, it names the file that really runs.
+std::string SelfExePath();
+
 // The running program's full path: /proc/self/exe where the system has it, otherwise
 // argv[0] made absolute, or looked up along PATH when it names no directory; "" when
 // none of these finds it.

@@ -32,6 +32,10 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
   TShellApp();
   ~TShellApp() override;
 
+  // The framework's event fetch, with context help: cmHelp opens the help window on the
+  // current help context (unless help is showing already) and is cleared when the window
+  // was shown. A mouse press of anything but the left button alone becomes nothing.
+  void GetEvent(TEvent& event) override;
   // The entry of ShellPalettes for the palette mode in force; written through in place.
   TPalette* GetPalette() const override;
   // The framework's handling first; then the program's own commands (cleared once acted on).
@@ -68,6 +72,17 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
   // their stacking order, and a stored palette of 135 entries replaces the one in use.
   bool GetDesktopViews(TStream& s);
 
+  // The dialogs of the system menu and the Options menu, each made for one run.
+  void ShowAboutBox();
+  // The colour dialog on the palette in force; after OK every view repaints in the new
+  // colours, after Cancel nothing changes.
+  void EditColors();
+  // The mouse options dialog; OK takes its check box into MouseReverse.
+  void EditMouseOptions();
+
+  // True while a help request is being served, so that F1 in the help window does nothing.
+  bool HelpActive = false;
+
  private:
   void InsertIndicators();
   void OpenCommandLine();
@@ -76,6 +91,7 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
   void InsertStoredWindow(TWindow* window, bool& lowMemoryShown);
   // An accessory window with its help context, inserted in front (not modal).
   void OpenAccessory(TWindow* window, std::uint16_t helpCtx);
+  void ShowHelp(TEvent& event);
 };
 
 // The object heap's cap in paragraphs while the program runs.

@@ -22,6 +22,9 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmOpenCalendar: OpenAccessory(new TMonthWindow, hcCalendarWindow); break;
     case cmOpenCharChart: OpenAccessory(new TCharChartWindow, hcCharChartWindow); break;
     case cmOpenCalculator: OpenAccessory(new TCalcDialog, hcCalculator); break;
+    case cmAboutBox: ShowAboutBox(); break;
+    case cmColorOptions: EditColors(); break;
+    case cmMouseOptions: EditMouseOptions(); break;
     default: return;
   }
   ClearEvent(event);

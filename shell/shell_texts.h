@@ -43,3 +43,14 @@ constexpr std::string_view txtPromptOnReplace = "~P~rompt on replace";
 constexpr std::string_view txtReplaceAll = "~R~eplace all";
 constexpr std::string_view txtOK = "O~K~";
 constexpr std::string_view txtCancel = "Cancel";
+
+// Help.
+constexpr std::string_view txtHelpFileName = "KLVHELP.HLP";
+constexpr std::string_view txtNoHelpFile = "Could not open help file.";
+
+// The About box: the program's name, its version and what it is, each line centred.
+constexpr std::string_view txtAboutTitle = "About";
+constexpr std::string_view txtAboutName = "KaLVoRiN File Zorbler";
+constexpr std::string_view txtAboutVersionPrefix = "Version ";
+constexpr std::string_view txtAboutWhat = "An editor for PCB/Text format files";
+constexpr std::string_view txtAboutOK = "O~K";

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "help/context_table.h"
 #include "help/help_types.h"
 #include "platform/objects/dos_stream.h"
 #include "platform/objects/memory_stream.h"
@@ -65,4 +66,24 @@ std::string PutToBytes(const TObject& obj) {
   TMemoryStream s;
   s.Put(&obj);
   return std::string(s.Bytes().begin(), s.Bytes().end());
+}
+
+std::string HelpFileOf(const std::vector<std::pair<std::uint16_t, const TTopicPage*>>& pages) {
+  std::string body;
+  std::vector<std::uint16_t> contexts;
+  std::vector<std::int32_t> positions;
+  for (const auto& [context, page] : pages) {
+    contexts.push_back(context);
+    positions.push_back(static_cast<std::int32_t>(12 + body.size()));
+    body += PutToBytes(*page);
+  }
+  const TContextTable table(contexts, positions, static_cast<std::uint16_t>(contexts.size()));
+  const std::string tableBytes = PutToBytes(table);
+  auto le32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  const auto tablePos = static_cast<std::uint32_t>(12 + body.size());
+  return "FBHF" + le32(static_cast<std::uint32_t>(tablePos + tableBytes.size() - 8)) + le32(tablePos) +
+         body + tableBytes;
 }

@@ -3,8 +3,10 @@
 // streams on bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "help/topic_page.h"
@@ -34,3 +36,5 @@ std::unique_ptr<TStream> FileStreamOf(const std::string& path);
 std::string ReadBinaryFile(const std::string& path);
 // The bytes that Put writes for obj.
 std::string PutToBytes(const TObject& obj);
+// A help file holding these pages, each for its context (contexts in ascending order).
+std::string HelpFileOf(const std::vector<std::pair<std::uint16_t, const TTopicPage*>>& pages);
