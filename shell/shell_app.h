@@ -34,7 +34,7 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
 
   // The framework's event fetch, with context help: cmHelp opens the help window on the
   // current help context (unless help is showing already) and is cleared when the window
-  // was shown. A mouse press of anything but the left button alone becomes nothing.
+  // was shown.
   void GetEvent(TEvent& event) override;
   // The entry of ShellPalettes for the palette mode in force; written through in place.
   TPalette* GetPalette() const override;
@@ -82,6 +82,11 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
 
   // True while a help request is being served, so that F1 in the help window does nothing.
   bool HelpActive = false;
+
+ protected:
+  // A mouse press of anything but the left button alone becomes nothing, before even the
+  // status line could act on it.
+  void PreviewEvent(TEvent& event) override;
 
  private:
   void InsertIndicators();

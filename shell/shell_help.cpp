@@ -50,14 +50,15 @@ std::string LocateHelpFile() { return FindHelpFile(runtime::SelfExePath(), DRAVL
 
 void TShellApp::GetEvent(TEvent& event) {
   TApplication::GetEvent(event);
-  if (event.what == evCommand && event.message.command == cmHelp) {
-    if (HelpActive) return;
-    HelpActive = true;
-    ShowHelp(event);
-    HelpActive = false;
-  } else if (event.what == evMouseDown && event.mouse.buttons != mbLeftButton) {
-    event.what = evNothing;
-  }
+  if (event.what != evCommand || event.message.command != cmHelp || HelpActive) return;
+  HelpActive = true;
+  ShowHelp(event);
+  HelpActive = false;
+}
+
+void TShellApp::PreviewEvent(TEvent& event) {
+  // The buttons are those after MouseReverse.
+  if (event.what == evMouseDown && event.mouse.buttons != mbLeftButton) event.what = evNothing;
 }
 
 void TShellApp::ShowHelp(TEvent& event) {

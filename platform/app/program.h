@@ -71,6 +71,9 @@ class TProgram : public TGroup {
  protected:
   // Shows the screen buffer and the focused view's cursor.
   void FlushScreen();
+  // Sees every event as it arrives, before the status line does; an event made evNothing
+  // here reaches no view at all. Default: nothing.
+  virtual void PreviewEvent(TEvent& event);
 
  private:
   bool TakeEvent(TEvent& event);

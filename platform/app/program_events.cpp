@@ -59,5 +59,8 @@ void TProgram::GetEvent(TEvent& event) {
       return;
     }
   }
-  RouteToStatusLine(event);
+  PreviewEvent(event);
+  if (event.what != evNothing) RouteToStatusLine(event);
 }
+
+void TProgram::PreviewEvent(TEvent&) {}

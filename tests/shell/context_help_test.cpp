@@ -1,0 +1,161 @@
+// Context help through the program's event fetch: F1 opens the help window on the current
+// context and not a second time from inside it; a missing help file is reported; presses of
+// any button but the left one alone do nothing; the help file is found in the first of its
+// three places.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "help/topic_window.h"
+#include "tests/shell/shell_fixture.h"
+#include "shell/shell_help.h"
+#include "shell/shell_texts.h"
+
+namespace {
+
+class ContextHelpTest : public ShellTest {
+ protected:
+  void InstallShippedHelp() {
+    std::ifstream shipped(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP", std::ios::binary);
+    scratch.Write(std::string(txtHelpFileName),
+                  {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()});
+  }
+  int HelpWindows() {
+    int n = 0;
+    App().ForEach([&](TView* p) { n += dynamic_cast<TTopicWindow*>(p) != nullptr; });
+    return n;
+  }
+  void Press(TPoint where, int buttons) {
+    Then([this, where, buttons] {
+      Backend().PushMouse(where, static_cast<std::uint8_t>(buttons));
+      Backend().PushMouse(where, 0);
+    });
+  }
+};
+
+TEST_F(ContextHelpTest, F1OpensHelpOnTheWholeScreenOnceAndEscClosesIt) {
+  InstallShippedHelp();
+  Start();
+  Keys({kbF1});
+  Then([&] {
+    EXPECT_EQ(HelpWindows(), 1);
+    EXPECT_TRUE(App().HelpActive);
+    // Centred on the whole screen, not on the desktop below the menu bar.
+    EXPECT_NE(Row(3).find("Help"), std::string::npos);
+    EXPECT_EQ(Row(4, 17, 7), "DRAVLEX");
+  });
+  Keys({kbF1});
+  Then([&] { EXPECT_EQ(HelpWindows(), 1); });
+  Keys({kbEsc});
+  Then([&] {
+    EXPECT_EQ(HelpWindows(), 0);
+    EXPECT_FALSE(App().HelpActive);
+    EXPECT_FALSE(OnScreen("DRAVLEX"));
+  });
+  Run();
+}
+
+TEST_F(ContextHelpTest, F1InAMenuShowsTheHighlightedItemsTopic) {
+  InstallShippedHelp();
+  Start();
+  Keys({kbAltE});
+  Keys({kbF1});
+  Then([&] { EXPECT_EQ(Row(4, 17, 20), "Undo (Alt+Backspace)"); });
+  Keys({kbEsc});
+  Then([&] { EXPECT_TRUE(OnScreen("Show clipboard")); });
+  Keys({kbEsc});
+  Run();
+}
+
+TEST_F(ContextHelpTest, MissingHelpFileIsReportedAndNothingOpens) {
+  Start();
+  // The test program's own directory and the installed data directory hold no help file
+  // either: the build leaves it at the top of the build tree only.
+  ASSERT_EQ(LocateHelpFile(), "");
+  Keys({kbF1});
+  Then([&] {
+    EXPECT_TRUE(MessageShown(std::string(txtNoHelpFile)));
+    EXPECT_EQ(HelpWindows(), 0);
+  });
+  Keys({kbEnter});
+  Then([&] {
+    EXPECT_FALSE(App().HelpActive);
+    EXPECT_FALSE(MessageShown(std::string(txtNoHelpFile)));
+  });
+  Run();
+}
+
+TEST_F(ContextHelpTest, OnlyTheLeftButtonAloneActsAlsoOnMenuBarAndStatusLine) {
+  Start();
+  const TPoint fileMenu{7, 0};
+  const TPoint exitKey{3, 24};  // "Alt-X Exit" on the status line
+  for (int buttons : {int{mbRightButton}, int{mbMiddleButton}, mbLeftButton | mbRightButton}) {
+    Press(fileMenu, buttons);
+    Then([&] { EXPECT_FALSE(OnScreen("Save as...")); });
+    Press(exitKey, buttons);
+  }
+  // Swapped buttons: the right button is the left one from then on.
+  Then([] { MouseReverse = true; });
+  Press(fileMenu, mbRightButton);
+  Then([&] { EXPECT_TRUE(OnScreen("Save as...")); });
+  Keys({kbEsc});
+  Then([] { MouseReverse = false; });
+  Run();
+}
+
+class HelpLocatorTest : public ShellTest {
+ protected:
+  void Place(const std::string& dir) {
+    if (!dir.empty()) mkdir(scratch.File(dir).c_str(), 0755);
+    scratch.Write((dir.empty() ? "" : dir + "/") + std::string(txtHelpFileName), "FBHF");
+  }
+};
+
+TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataDirectory) {
+  const std::string program = scratch.File("bin/dravlex");
+  const std::string data = scratch.File("share");
+  struct Case {
+    bool inCurrent, inProgramDir, inDataDir;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {true, true, true, "KLVHELP.HLP"},
+      {false, true, true, scratch.File("bin/KLVHELP.HLP")},
+      {false, false, true, scratch.File("share/KLVHELP.HLP")},
+      {false, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    std::remove(scratch.File("KLVHELP.HLP").c_str());
+    std::remove(scratch.File("bin/KLVHELP.HLP").c_str());
+    std::remove(scratch.File("share/KLVHELP.HLP").c_str());
+    mkdir(scratch.File("bin").c_str(), 0755);
+    mkdir(data.c_str(), 0755);
+    if (c.inCurrent) Place("");
+    if (c.inProgramDir) Place("bin");
+    if (c.inDataDir) Place("share");
+    EXPECT_EQ(FindHelpFile(program, data), c.expected) << c.inCurrent << c.inProgramDir << c.inDataDir;
+  }
+}
+
+TEST_F(HelpLocatorTest, DirectoriesNamedLikeTheFileAreSkippedAndLongPathsAreNotCut) {
+  mkdir(scratch.File("KLVHELP.HLP").c_str(), 0755);
+  // A program directory far longer than 79 characters, whose name holds a ';' as well.
+  std::string deep = "a;b";
+  while (deep.size() < 120) deep += "/directory";
+  std::string made;
+  for (std::size_t from = 0; from < deep.size();) {
+    const std::size_t slash = deep.find('/', from);
+    made = deep.substr(0, slash);
+    mkdir(scratch.File(made).c_str(), 0755);
+    from = slash == std::string::npos ? deep.size() : slash + 1;
+  }
+  Place(deep);
+  EXPECT_EQ(FindHelpFile(scratch.File(deep + "/dravlex"), ""), scratch.File(deep + "/KLVHELP.HLP"));
+  // Beyond what the system takes as a path: not found, and nothing else in its place.
+  const std::string tooLong = scratch.File(std::string(5000, 'x') + "/dravlex");
+  EXPECT_EQ(FindHelpFile(tooLong, ""), "");
+}
+
+}  // namespace
