@@ -8,27 +8,22 @@
 #include "platform/core/keys.h"
 #include "platform/dialogs/cluster.h"
 #include "platform/views/scroll_bar.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
 class MouseSetupTest : public ::testing::Test {
  protected:
-  THeadlessApp env;
+  StartedWorld<> env;
   void TearDown() override { DoubleDelay = 8; }
 
   // The dialog centred on the desktop (rows 1 to 23): at (23, 6).
   static constexpr TPoint kAt{23, 6};
   static std::uint8_t AppColor(int entry) { return StandardAppPalette(apColor).At(entry); }
 
-  // Runs the dialog modally with the input pushed; a loop left waiting ends with 999.
+  // Runs the dialog modally on the input pushed so far.
   std::uint16_t Run(TMouseSetupDialog* d) {
-    env.Backend().SetIdleHook([this, d] {
-      if (env.Backend().PendingInput() == 0) d->EndModal(999);
-    });
-    const std::uint16_t result = DeskTop->ExecView(d);
-    env.Backend().SetIdleHook(nullptr);
-    return result;
+    return env.Modal([d] { return DeskTop->ExecView(d); });
   }
 };
 

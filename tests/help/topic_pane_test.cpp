@@ -13,7 +13,7 @@
 #include "platform/app/app_palettes.h"
 #include "platform/core/keys.h"
 #include "tests/help/help_test_support.h"
-#include "tests/views/headless_app.h"
+#include "tests/support/test_world.h"
 #include "tools/helpc/compile.h"
 
 namespace {
@@ -52,7 +52,7 @@ const char* kThreeTopics =
 
 class TopicPaneTest : public HelpTypesTest {
  protected:
-  THeadlessAppOf<THelpPaletteApp> env;
+  StartedWorld<THelpPaletteApp> env;
   TTopicWindow* window = nullptr;
   TTopicPane* pane = nullptr;
 
@@ -96,15 +96,10 @@ class TopicPaneTest : public HelpTypesTest {
   static std::string PaneRow(int row) { return ScreenBuffer.RowText(kPaneY + row).substr(kPaneX, 46); }
   static std::uint8_t PaneAttr(int col, int row) { return ScreenBuffer.At(kPaneX + col, kPaneY + row).attr; }
 
-  // Runs the window modally with the keys pushed; a loop left waiting ends with 999.
+  // Runs the window modally on the input pushed so far.
   std::uint16_t RunModal() {
     env.App().Delete(window);
-    env.Backend().SetIdleHook([this] {
-      if (env.Backend().PendingInput() == 0) window->EndModal(999);
-    });
-    const std::uint16_t result = env.App().ExecView(window);
-    env.Backend().SetIdleHook(nullptr);
-    return result;
+    return env.Modal([this] { return env.App().ExecView(window); });
   }
 };
 

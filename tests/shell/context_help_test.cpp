@@ -9,7 +9,7 @@
 #include <string>
 
 #include "help/topic_window.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 #include "shell/shell_help.h"
 #include "shell/shell_texts.h"
 
@@ -54,7 +54,7 @@ TEST_F(ContextHelpTest, F1OpensHelpOnTheWholeScreenOnceAndEscClosesIt) {
     EXPECT_FALSE(App().HelpActive);
     EXPECT_FALSE(OnScreen("DRAVLEX"));
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(ContextHelpTest, F1InAMenuShowsTheHighlightedItemsTopic) {
@@ -66,7 +66,7 @@ TEST_F(ContextHelpTest, F1InAMenuShowsTheHighlightedItemsTopic) {
   Keys({kbEsc});
   Then([&] { EXPECT_TRUE(OnScreen("Show clipboard")); });
   Keys({kbEsc});
-  Run();
+  RunApp();
 }
 
 TEST_F(ContextHelpTest, MissingHelpFileIsReportedAndNothingOpens) {
@@ -84,7 +84,7 @@ TEST_F(ContextHelpTest, MissingHelpFileIsReportedAndNothingOpens) {
     EXPECT_FALSE(App().HelpActive);
     EXPECT_FALSE(MessageShown(std::string(txtNoHelpFile)));
   });
-  Run();
+  RunApp();
 }
 
 TEST_F(ContextHelpTest, OnlyTheLeftButtonAloneActsAlsoOnMenuBarAndStatusLine) {
@@ -102,7 +102,7 @@ TEST_F(ContextHelpTest, OnlyTheLeftButtonAloneActsAlsoOnMenuBarAndStatusLine) {
   Then([&] { EXPECT_TRUE(OnScreen("Save as...")); });
   Keys({kbEsc});
   Then([] { MouseReverse = false; });
-  Run();
+  RunApp();
 }
 
 class HelpLocatorTest : public ShellTest {

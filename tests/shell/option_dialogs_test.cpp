@@ -5,8 +5,9 @@
 
 #include "platform/colorsel/color_items.h"
 #include "shell/option_dialogs.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_world.h"
 #include "shell/shell_commands.h"
+#include "shell/shell_palettes.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(OptionDialogsTest, AboutBoxShowsThreeCentredLinesAndClosesWithEnter) {
   });
   Keys({kbEnter});
   Then([&] { EXPECT_FALSE(OnScreen(std::string(txtAboutName))); });
-  Run();
+  RunApp();
 }
 
 TEST_F(OptionDialogsTest, ColourGroupsNameThePaletteEntriesOfTheProgramsViews) {
@@ -82,7 +83,7 @@ TEST_F(OptionDialogsTest, ColourDialogOKRepaintsAndCancelLeavesTheScreenAlone) {
       EXPECT_EQ(Attr(79, 23), expected);
     });
   }
-  Run();
+  RunApp();
 }
 
 TEST_F(OptionDialogsTest, MouseDialogSetsTheSpeedAtOnceAndTheButtonsOnOK) {
@@ -109,7 +110,7 @@ TEST_F(OptionDialogsTest, MouseDialogSetsTheSpeedAtOnceAndTheButtonsOnOK) {
   Command(cmMouseOptions);
   Then([&] { EXPECT_TRUE(OnScreen("[X] Reverse mouse buttons")); });
   Keys({kbEsc});
-  Run();
+  RunApp();
 }
 
 }  // namespace
