@@ -11,34 +11,34 @@ namespace {
 
 constexpr std::size_t RecordHeader = 2;  // id byte and length byte
 
-struct HistoryBlock {
+struct THistoryBlock {
   std::array<std::uint8_t, HistorySize> bytes{};
   std::size_t used = 0;
 };
 
-HistoryBlock& Block() {
-  static HistoryBlock block;
+THistoryBlock& Block() {
+  static THistoryBlock block;
   return block;
 }
 
 // The end of the record that starts at pos, or nothing when it runs past the used bytes.
-std::optional<std::size_t> RecordEnd(const HistoryBlock& b, std::size_t pos) {
+std::optional<std::size_t> RecordEnd(const THistoryBlock& b, std::size_t pos) {
   if (pos + RecordHeader > b.used) return std::nullopt;
   std::size_t end = pos + RecordHeader + b.bytes[pos + 1];
   if (end > b.used) return std::nullopt;
   return end;
 }
 
-std::string_view RecordText(const HistoryBlock& b, std::size_t pos) {
+std::string_view RecordText(const THistoryBlock& b, std::size_t pos) {
   return {reinterpret_cast<const char*>(b.bytes.data() + pos + RecordHeader), b.bytes[pos + 1]};
 }
 
-void DeleteRecord(HistoryBlock& b, std::size_t pos, std::size_t end) {
+void DeleteRecord(THistoryBlock& b, std::size_t pos, std::size_t end) {
   std::memmove(b.bytes.data() + pos, b.bytes.data() + end, b.used - end);
   b.used -= end - pos;
 }
 
-void DeleteString(HistoryBlock& b, std::uint8_t id, std::string_view str) {
+void DeleteString(THistoryBlock& b, std::uint8_t id, std::string_view str) {
   std::size_t pos = 0;
   while (auto end = RecordEnd(b, pos)) {
     if (b.bytes[pos] == id && RecordText(b, pos) == str) {
@@ -50,7 +50,7 @@ void DeleteString(HistoryBlock& b, std::uint8_t id, std::string_view str) {
 }
 
 // Cuts a damaged tail so that the block holds whole records only.
-void DropBrokenTail(HistoryBlock& b) {
+void DropBrokenTail(THistoryBlock& b) {
   std::size_t pos = 0;
   while (auto end = RecordEnd(b, pos)) pos = *end;
   b.used = pos;
@@ -61,7 +61,7 @@ void DropBrokenTail(HistoryBlock& b) {
 void HistoryAdd(std::uint8_t id, std::string_view str) {
   if (str.empty()) return;
   str = str.substr(0, 255);
-  HistoryBlock& b = Block();
+  THistoryBlock& b = Block();
   DeleteString(b, id, str);
   std::size_t size = RecordHeader + str.size();
   while (b.used + size > HistorySize) {
@@ -79,7 +79,7 @@ void HistoryAdd(std::uint8_t id, std::string_view str) {
 }
 
 int HistoryCount(std::uint8_t id) {
-  const HistoryBlock& b = Block();
+  const THistoryBlock& b = Block();
   int count = 0;
   std::size_t pos = 0;
   while (auto end = RecordEnd(b, pos)) {
@@ -92,7 +92,7 @@ int HistoryCount(std::uint8_t id) {
 std::string HistoryStr(std::uint8_t id, int index) {
   int fromOldest = HistoryCount(id) - 1 - index;
   if (index < 0 || fromOldest < 0) return {};
-  const HistoryBlock& b = Block();
+  const THistoryBlock& b = Block();
   std::size_t pos = 0;
   while (auto end = RecordEnd(b, pos)) {
     if (b.bytes[pos] == id && fromOldest-- == 0) return std::string(RecordText(b, pos));
@@ -109,13 +109,13 @@ void InitHistory() { ClearHistory(); }
 void DoneHistory() { ClearHistory(); }
 
 void StoreHistory(TStream& s) {
-  const HistoryBlock& b = Block();
+  const THistoryBlock& b = Block();
   s.WriteU16(static_cast<std::uint16_t>(b.used));
   if (b.used > 0) s.Write(b.bytes.data(), b.used);
 }
 
 void LoadHistory(TStream& s) {
-  HistoryBlock& b = Block();
+  THistoryBlock& b = Block();
   b.used = 0;
   std::uint16_t count = s.ReadU16();
   if (count > HistorySize) {

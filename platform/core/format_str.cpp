@@ -6,15 +6,15 @@ namespace {
 
 constexpr std::size_t kMaxWidth = 255;
 
-struct FieldSpec {
+struct TFieldSpec {
   bool leftAlign = false;
   bool zeroPad = false;
   std::size_t width = 0;
 };
 
 // Reads "[-][0][width]" starting at `pos`; leaves `pos` on the type character.
-FieldSpec ReadFieldSpec(std::string_view format, std::size_t& pos) {
-  FieldSpec field;
+TFieldSpec ReadFieldSpec(std::string_view format, std::size_t& pos) {
+  TFieldSpec field;
   if (pos < format.size() && format[pos] == '-') {
     field.leftAlign = true;
     ++pos;
@@ -46,7 +46,7 @@ std::string Hex(std::int64_t n) {
   return text;
 }
 
-void AppendField(std::string& out, std::string_view text, const FieldSpec& field) {
+void AppendField(std::string& out, std::string_view text, const TFieldSpec& field) {
   const std::size_t pad = field.width > text.size() ? field.width - text.size() : 0;
   if (field.leftAlign) {
     out += text;
@@ -63,7 +63,7 @@ void AppendField(std::string& out, std::string_view text, const FieldSpec& field
 }
 
 // The text of one conversion, or nothing when the argument does not fit the type.
-std::string Convert(char type, const FormatArg* arg) {
+std::string Convert(char type, const TFormatArg* arg) {
   if (arg == nullptr || arg->IsText() != (type == 's')) return {};
   switch (type) {
     case 's': return std::string(arg->Text());
@@ -75,7 +75,7 @@ std::string Convert(char type, const FormatArg* arg) {
 
 }  // namespace
 
-std::string FormatStr(std::string_view format, const FormatArg* args, std::size_t count) {
+std::string FormatStr(std::string_view format, const TFormatArg* args, std::size_t count) {
   std::string out;
   std::size_t next = 0;
   std::size_t pos = 0;
@@ -91,13 +91,13 @@ std::string FormatStr(std::string_view format, const FormatArg* args, std::size_
       ++pos;
       continue;
     }
-    const FieldSpec field = ReadFieldSpec(format, pos);
+    const TFieldSpec field = ReadFieldSpec(format, pos);
     const char type = pos < format.size() ? format[pos] : '\0';
     if (type == '#') {
       next = field.width;
       ++pos;
     } else if (type == 's' || type == 'd' || type == 'x' || type == 'c') {
-      const FormatArg* arg = next < count ? &args[next] : nullptr;
+      const TFormatArg* arg = next < count ? &args[next] : nullptr;
       ++next;
       AppendField(out, Convert(type, arg), field);
       ++pos;

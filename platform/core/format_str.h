@@ -24,13 +24,13 @@
 #include <string>
 #include <string_view>
 
-class FormatArg {
+class TFormatArg {
  public:
   template <std::integral T>
-  FormatArg(T number) : number_(static_cast<std::int64_t>(number)) {}  // NOLINT: implicit on purpose
-  FormatArg(std::string_view text) : text_(text), isText_(true) {}     // NOLINT
-  FormatArg(const char* text) : text_(text), isText_(true) {}          // NOLINT
-  FormatArg(const std::string& text) : text_(text), isText_(true) {}   // NOLINT
+  TFormatArg(T number) : number_(static_cast<std::int64_t>(number)) {}  // NOLINT: implicit on purpose
+  TFormatArg(std::string_view text) : text_(text), isText_(true) {}     // NOLINT
+  TFormatArg(const char* text) : text_(text), isText_(true) {}          // NOLINT
+  TFormatArg(const std::string& text) : text_(text), isText_(true) {}   // NOLINT
 
   bool IsText() const { return isText_; }
   std::int64_t Number() const { return number_; }
@@ -42,15 +42,15 @@ class FormatArg {
   bool isText_ = false;
 };
 
-std::string FormatStr(std::string_view format, const FormatArg* args, std::size_t count);
+std::string FormatStr(std::string_view format, const TFormatArg* args, std::size_t count);
 
 template <typename... Args>
-  requires(std::constructible_from<FormatArg, const Args&> && ...)
+  requires(std::constructible_from<TFormatArg, const Args&> && ...)
 std::string FormatStr(std::string_view format, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
-    return FormatStr(format, static_cast<const FormatArg*>(nullptr), 0);
+    return FormatStr(format, static_cast<const TFormatArg*>(nullptr), 0);
   } else {
-    const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+    const std::array<TFormatArg, sizeof...(Args)> list{TFormatArg(args)...};
     return FormatStr(format, list.data(), list.size());
   }
 }

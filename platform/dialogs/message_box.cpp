@@ -85,7 +85,7 @@ TDialog* MakeMessageBox(const TRect& bounds, std::string_view text, std::uint16_
 }
 
 std::uint16_t MessageBoxRectArgs(const TRect& bounds, std::string_view msg,
-                                 const std::vector<FormatArg>& params, std::uint16_t options) {
+                                 const std::vector<TFormatArg>& params, std::uint16_t options) {
   if (!DeskTop) return cmCancel;
   std::string text = FormatStr(msg, params.data(), params.size());
   TDialog* d = MakeMessageBox(bounds, text, options);

@@ -22,12 +22,12 @@
 class TDialog;
 
 std::uint16_t MessageBoxRectArgs(const TRect& bounds, std::string_view msg,
-                                 const std::vector<FormatArg>& params, std::uint16_t options);
+                                 const std::vector<TFormatArg>& params, std::uint16_t options);
 
 template <typename... Args>
 std::uint16_t MessageBoxRect(const TRect& bounds, std::string_view msg, std::uint16_t options,
                              const Args&... params) {
-  return MessageBoxRectArgs(bounds, msg, std::vector<FormatArg>{FormatArg(params)...}, options);
+  return MessageBoxRectArgs(bounds, msg, std::vector<TFormatArg>{TFormatArg(params)...}, options);
 }
 
 // The rectangle of MessageBox: 40 x 9 centred on the desktop (at (0, 0) without one).

@@ -62,15 +62,15 @@ void TParamText::Store(TStream& s) const {
 }
 
 std::size_t TParamText::DataSize() {
-  return static_cast<std::size_t>(ParamCount) * sizeof(FormatArg);
+  return static_cast<std::size_t>(ParamCount) * sizeof(TFormatArg);
 }
 
 void TParamText::SetData(const void* rec) {
-  const auto* args = static_cast<const FormatArg*>(rec);
-  SetParams(std::vector<FormatArg>(args, args + ParamCount));
+  const auto* args = static_cast<const TFormatArg*>(rec);
+  SetParams(std::vector<TFormatArg>(args, args + ParamCount));
 }
 
-void TParamText::SetParams(const std::vector<FormatArg>& args) {
+void TParamText::SetParams(const std::vector<TFormatArg>& args) {
   params_.clear();
   for (std::size_t i = 0; i < args.size() && static_cast<int>(i) < ParamCount; ++i) {
     TParam p;
@@ -85,7 +85,7 @@ void TParamText::SetParams(const std::vector<FormatArg>& args) {
 }
 
 std::string TParamText::GetText() {
-  std::vector<FormatArg> args;
+  std::vector<TFormatArg> args;
   args.reserve(params_.size());
   for (const TParam& p : params_) {
     if (p.isText)

@@ -16,12 +16,12 @@ class TParamText : public TStaticText {
 
   int ParamCount;
 
-  // The data record: ParamCount FormatArg values, read by SetData; GetData leaves the
+  // The data record: ParamCount TFormatArg values, read by SetData; GetData leaves the
   // record as it is.
   std::size_t DataSize() override;
   void SetData(const void* rec) override;
   // Copies at most ParamCount arguments and redraws.
-  void SetParams(const std::vector<FormatArg>& args);
+  void SetParams(const std::vector<TFormatArg>& args);
   // FormatStr(Text, parameters).
   std::string GetText() override;
 

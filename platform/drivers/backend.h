@@ -13,9 +13,10 @@
 // One unit of input as the device reports it. Keys and pastes come as finished events;
 // the mouse comes as raw reports that the event layer turns into press, release, move,
 // auto-repeat and double-click events.
+enum class TInputKind : std::uint8_t { none, key, paste, mouse, resize };
+
 struct TInputItem {
-  enum Kind : std::uint8_t { None, Key, Paste, Mouse, Resize };
-  Kind kind = None;
+  TInputKind kind = TInputKind::none;
   TEvent event;               // Key and Paste
   TPoint where;               // Mouse: cell under the pointer, screen coordinates
   std::uint8_t buttons = 0;   // Mouse: physical buttons held after this report (bit 0 left,

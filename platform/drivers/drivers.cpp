@@ -83,20 +83,20 @@ void ApplyResize(TPoint size) {
 void Dispatch(TInputItem& item) {
   TDriverState& s = State();
   switch (item.kind) {
-    case TInputItem::Key:
-    case TInputItem::Paste:
+    case TInputKind::key:
+    case TInputKind::paste:
       s.keyQueue.push_back(std::move(item.event));
       break;
-    case TInputItem::Mouse: {
+    case TInputKind::mouse: {
       TMouseSettings settings{DoubleDelay, RepeatDelay, MouseReverse};
       s.mouse.Report(item.where, item.buttons, item.wheel, TicksNow(), settings, s.mouseQueue);
       PublishMouseState();
       break;
     }
-    case TInputItem::Resize:
+    case TInputKind::resize:
       ApplyResize(item.size);
       break;
-    case TInputItem::None:
+    case TInputKind::none:
       break;
   }
 }

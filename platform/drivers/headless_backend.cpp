@@ -12,14 +12,14 @@ void THeadlessBackend::PushInput(const TInputItem& item) { input_.push_back(item
 
 void THeadlessBackend::PushKey(std::uint16_t keyCode, std::uint8_t shiftState) {
   TInputItem item;
-  item.kind = TInputItem::Key;
+  item.kind = TInputKind::key;
   item.event = TEvent::Key(keyCode, shiftState);
   PushInput(item);
 }
 
 void THeadlessBackend::PushMouse(TPoint where, std::uint8_t buttons, std::int8_t wheel) {
   TInputItem item;
-  item.kind = TInputItem::Mouse;
+  item.kind = TInputKind::mouse;
   item.where = where;
   item.buttons = buttons;
   item.wheel = wheel;
@@ -28,7 +28,7 @@ void THeadlessBackend::PushMouse(TPoint where, std::uint8_t buttons, std::int8_t
 
 void THeadlessBackend::PushPaste(std::string cp437Text) {
   TInputItem item;
-  item.kind = TInputItem::Paste;
+  item.kind = TInputKind::paste;
   item.event.what = evPaste;
   item.event.paste = std::move(cp437Text);
   PushInput(item);
@@ -36,7 +36,7 @@ void THeadlessBackend::PushPaste(std::string cp437Text) {
 
 void THeadlessBackend::PushResize(int width, int height) {
   TInputItem item;
-  item.kind = TInputItem::Resize;
+  item.kind = TInputKind::resize;
   item.size = {width, height};
   PushInput(item);
 }
@@ -45,7 +45,7 @@ bool THeadlessBackend::TakeNext(TInputItem& item) {
   if (input_.empty()) return false;
   item = std::move(input_.front());
   input_.pop_front();
-  if (item.kind == TInputItem::Resize) size_ = item.size;
+  if (item.kind == TInputKind::resize) size_ = item.size;
   emptyWaits_ = 0;
   return true;
 }

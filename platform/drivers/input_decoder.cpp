@@ -258,7 +258,7 @@ std::size_t TInputDecoder::PasteBody(std::string_view s, bool flush) {
 
 void TInputDecoder::EndPaste() {
   TInputItem item;
-  item.kind = TInputItem::Paste;
+  item.kind = TInputKind::paste;
   item.event.what = evPaste;
   item.event.paste = PasteTextToCp437(pasteRaw_, options_.utf8);
   pasteRaw_.clear();
@@ -305,7 +305,7 @@ void TInputDecoder::EmitMouse(int column, int row, int button, bool release, boo
     mouseButtons_ |= ButtonBit(button);
   }
   TInputItem item;
-  item.kind = TInputItem::Mouse;
+  item.kind = TInputKind::mouse;
   item.where = {std::max(0, column), std::max(0, row)};
   item.buttons = mouseButtons_;
   item.wheel = button == 64 ? mwUp : button == 65 ? mwDown : 0;
@@ -315,7 +315,7 @@ void TInputDecoder::EmitMouse(int column, int row, int button, bool release, boo
 void TInputDecoder::EmitKey(TKeyPress key) {
   if (key.keyCode == 0) return;
   TInputItem item;
-  item.kind = TInputItem::Key;
+  item.kind = TInputKind::key;
   item.event = TEvent::Key(key.keyCode, key.shiftState);
   out_.push_back(std::move(item));
 }

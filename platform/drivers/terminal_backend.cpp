@@ -144,13 +144,13 @@ bool TTerminalBackend::TakeReady(TInputItem& item) {
     if (now != size_) {
       size_ = now;
       item = TInputItem{};
-      item.kind = TInputItem::Resize;
+      item.kind = TInputKind::resize;
       item.size = now;
       return true;
     }
   }
   while (decoder_.Take(item)) {
-    bool stopKey = item.kind == TInputItem::Key && item.event.keyDown.keyCode == kbCtrlZ &&
+    bool stopKey = item.kind == TInputKind::key && item.event.keyDown.keyCode == kbCtrlZ &&
                    item.event.keyDown.shiftState == kbCtrlShift;
     if (!stopKey) return true;
     TTerminalGuard::StopSelf();  // returns after SIGCONT

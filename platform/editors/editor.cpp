@@ -147,7 +147,7 @@ void TEditor::SetEditCmdState(std::uint16_t command, bool enable) {
 }
 
 void TEditor::UpdateCommands() {
-  SetEditCmdState(cmUndo, text_.CanUndo());
+  SetEditCmdState(cmUndo, text_.HasUndo());
   bool clip = IsClipboard();
   SetEditCmdState(cmCut, !clip && HasSelection());
   SetEditCmdState(cmCopy, !clip && HasSelection());

@@ -133,7 +133,7 @@ void TTextModel::SetUndoEnabled(bool enabled) {
 }
 
 bool TTextModel::Undo() {
-  if (!CanUndo()) return false;
+  if (!HasUndo()) return false;
   TUndoRecord& r = history_.Newest();
   if (!buffer_.Replace(r.pos, r.insertedLength, r.removed)) return false;
   TSelection before = r.before;

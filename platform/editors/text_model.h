@@ -88,7 +88,8 @@ class TTextModel {
   // --- undo -------------------------------------------------------------------------
   bool UndoEnabled() const { return undoEnabled_; }
   void SetUndoEnabled(bool enabled);
-  bool CanUndo() const { return undoEnabled_ && !history_.Empty(); }
+  // Something to undo (TEditor::CanUndo is whether undo is switched on at all).
+  bool HasUndo() const { return undoEnabled_ && !history_.Empty(); }
   // Takes back the newest record and restores the selection it had; false if none.
   bool Undo();
   // Ends the run of edits that the next edit would join.

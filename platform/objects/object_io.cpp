@@ -5,12 +5,12 @@
 namespace {
 
 // Keeps the nesting count right on every way out of a load.
-class DepthGuard {
+class TDepthGuard {
  public:
-  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-  ~DepthGuard() { --depth_; }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
+  explicit TDepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~TDepthGuard() { --depth_; }
+  TDepthGuard(const TDepthGuard&) = delete;
+  TDepthGuard& operator=(const TDepthGuard&) = delete;
 
  private:
   int& depth_;
@@ -30,7 +30,7 @@ TObject* TStream::Get() {
     Error(stGetError, type);
     return nullptr;
   }
-  DepthGuard guard(getDepth_);
+  TDepthGuard guard(getDepth_);
   TObject* obj = rec->Load(*this);
   if (!Ok()) {
     delete obj;

@@ -13,10 +13,10 @@
 namespace stddlg {
 namespace {
 
-struct DirCloser {
+struct TDirCloser {
   void operator()(DIR* d) const { closedir(d); }
 };
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
+using DirHandle = std::unique_ptr<DIR, TDirCloser>;
 
 TFileTime LocalFileTime(std::time_t t) {
   std::tm parts{};

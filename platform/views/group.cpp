@@ -95,12 +95,6 @@ void TGroup::Delete(TView* p) {
   if (saved & sfVisible) p->Show();
 }
 
-void TGroup::Remove(TView* p) {
-  if (!p || p->Owner != this) return;
-  Delete(p);
-  delete p;
-}
-
 void TGroup::ForEach(const std::function<void(TView*)>& f) {
   std::vector<TView*> views;
   for (TView* p = First(); p; p = p->NextView()) views.push_back(p);

@@ -35,10 +35,9 @@ class TGroup : public TView {
   void Insert(std::unique_ptr<TView> p) { Insert(p.release()); }
   // Takes ownership of p and puts it in front of target (nullptr: at the back).
   void InsertBefore(TView* p, TView* target);
-  // Removes p without deleting it; ownership goes back to the caller.
+  // Removes p without deleting it; ownership goes back to the caller. Deleting a subview
+  // (delete p) removes it first.
   void Delete(TView* p);
-  // Removes and deletes p.
-  void Remove(TView* p);
   // Calls f on every subview from the front-most to the back-most; f may delete the view
   // it is given.
   void ForEach(const std::function<void(TView*)>& f);

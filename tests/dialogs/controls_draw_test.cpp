@@ -60,7 +60,7 @@ TEST_F(ControlsDraw, ButtonFaceShadowAndHotLetterByState) {
     EXPECT_EQ(Attrs(3, 2, 10), A({c.text, c.text, c.text, c.text, c.hot, c.text, c.text, c.text,
                                   c.text, 0x70}));
     EXPECT_EQ(Attrs(4, 2, 10), A(10, 0x70));
-    dialog->Remove(b);
+    delete b;
   }
 }
 

@@ -43,7 +43,7 @@ class DialogStream : public WorldTest {
     d->Insert(new TMultiCheckBoxes(TRect(30, 4, 55, 6), {"~M~ulti"}, 3, cfTwoBits, " xy"));
     d->Insert(new TStaticText(TRect(3, 10, 25, 12), "\x03" "centred\rplain"));
     auto* param = new TParamText(TRect(30, 10, 55, 11), "count %d", 1);
-    param->SetParams({FormatArg(7)});
+    param->SetParams({TFormatArg(7)});
     d->Insert(param);
     auto* bar = new TScrollBar(TRect(55, 13, 56, 17));
     d->Insert(bar);

@@ -65,15 +65,15 @@ TEST_F(StaticTextDraw, ParamTextFormatsCopiedParameters) {
   DeskTop->Insert(d);
   {
     std::string name = "FILE.TXT";
-    std::vector<FormatArg> args = {FormatArg(name), FormatArg(42)};
+    std::vector<TFormatArg> args = {TFormatArg(name), TFormatArg(42)};
     p->SetData(args.data());
     name = "overwritten";  // the text keeps its own copy
   }
   EXPECT_EQ(p->GetText(), "FILE.TXT has 42 lines");
   EXPECT_EQ(Row(2, 1, 21), "FILE.TXT has 42 lines");
-  EXPECT_EQ(p->DataSize(), 2 * sizeof(FormatArg));
+  EXPECT_EQ(p->DataSize(), 2 * sizeof(TFormatArg));
   // Extra parameters beyond ParamCount are not taken.
-  p->SetParams({FormatArg("A"), FormatArg(1), FormatArg("ignored")});
+  p->SetParams({TFormatArg("A"), TFormatArg(1), TFormatArg("ignored")});
   EXPECT_EQ(p->GetText(), "A has 1 lines");
   delete d;
 }

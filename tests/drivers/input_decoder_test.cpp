@@ -15,15 +15,15 @@ namespace {
 std::string Describe(const TInputItem& item) {
   char buf[64];
   switch (item.kind) {
-    case TInputItem::Key:
+    case TInputKind::key:
       std::snprintf(buf, sizeof buf, "K %04X s%02X", item.event.keyDown.keyCode,
                     item.event.keyDown.shiftState);
       return buf;
-    case TInputItem::Mouse:
+    case TInputKind::mouse:
       std::snprintf(buf, sizeof buf, "M %d,%d b%d w%d", item.where.x, item.where.y,
                     item.buttons, item.wheel);
       return buf;
-    case TInputItem::Paste: return "P " + item.event.paste;
+    case TInputKind::paste: return "P " + item.event.paste;
     default: return "?";
   }
 }

@@ -63,9 +63,9 @@ TEST_F(EditorCommands, FollowTheFocusedEditorsState) {
   menu->Select();
   ASSERT_FALSE(e->GetState(sfFocused));
   EXPECT_EQ(Enabled(), "SAFRG--p-u");
-  Application->Remove(menu);
+  delete menu;
   DeskTop->Select();
-  DeskTop->Remove(e->Owner);
+  delete e->Owner;
   EXPECT_EQ(Enabled().substr(0, 5), "-----");
 }
 

@@ -108,7 +108,7 @@ TEST_F(EditorKeys, SequencesTable) {
       else SendKey(k.code, k.shift);
     }
     EXPECT_EQ(Show(e->Text()), c.after) << c.name;
-    DeskTop->Remove(static_cast<TView*>(e->Owner));
+    delete static_cast<TView*>(e->Owner);
   }
 }
 

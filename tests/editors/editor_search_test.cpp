@@ -69,7 +69,7 @@ TEST_F(EditorSearch, PromptedReplaceFollowsTheAnswers) {
     EXPECT_EQ(prompts, c.prompts) << c.expected;
     // A replace-all that ran to the end of the text ends without "not found".
     for (int code : Dialogs().Codes()) EXPECT_NE(code, edSearchFailed) << c.expected;
-    DeskTop->Remove(e->Owner);
+    delete e->Owner;
   }
 }
 

@@ -224,7 +224,7 @@ TEST_F(FileEditorTest, ClosingAModifiedTextAsks) {
       EXPECT_TRUE(w->Valid(cmQuit));
       EXPECT_EQ(Dialogs().Codes(), c.codes);
     }
-    DeskTop->Remove(w);
+    delete w;
   }
 }
 

@@ -165,7 +165,7 @@ TEST(TextModel, GroupUndoesInOneStepAndRestoresTheSelection) {
   ASSERT_TRUE(m.Undo());
   EXPECT_EQ(TextOf(m), "a.b.c.d");
   EXPECT_EQ(m.Selection(), (TSelection{1, 2}));
-  EXPECT_FALSE(m.CanUndo());
+  EXPECT_FALSE(m.HasUndo());
 }
 
 TEST(TextModel, UndoBackToTheSavedTextIsNotModified) {
@@ -189,7 +189,7 @@ TEST(TextModel, UndoSwitchedOffKeepsNothing) {
   TTextModel m = Model("abc", 0, 0);
   m.SetUndoEnabled(false);
   ASSERT_TRUE(m.TypeChar('x', false));
-  EXPECT_FALSE(m.CanUndo());
+  EXPECT_FALSE(m.HasUndo());
   EXPECT_FALSE(m.Undo());
   EXPECT_EQ(TextOf(m), "xabc");
   EXPECT_EQ(m.UndoMemoryUsed(), 0u);

@@ -49,7 +49,7 @@ TEST(FormatStr, Conversions) {
 }
 
 TEST(FormatStr, ArgumentArrayAndWidthLimit) {
-  const std::vector<FormatArg> args{FormatArg(3), FormatArg("x")};
+  const std::vector<TFormatArg> args{TFormatArg(3), TFormatArg("x")};
   EXPECT_EQ(FormatStr("%d%s%d", args.data(), args.size()), "3x");
   EXPECT_EQ(FormatStr("%99999d", 1).size(), 255u);
   EXPECT_EQ(FormatStr("%9#%d", 1), "");  // pointer moved past the last argument
