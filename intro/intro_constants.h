@@ -18,4 +18,8 @@ inline constexpr int kScrollTextLength = 150;
 inline constexpr int kScrollWindow = 80;
 inline constexpr unsigned kScrollStepMs = 55;
 
+// Started with standard output elsewhere than on a terminal.
+inline constexpr const char* kNotATerminal = "klvintro: standard output is not a terminal";
+inline constexpr int kNotATerminalExitCode = 2;
+
 }  // namespace intro

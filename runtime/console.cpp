@@ -147,12 +147,14 @@ void Delay(unsigned ms) {
 }
 
 bool KeyPressed() {
+  RetakeTerminalIfContinued();
   if (BreakPending()) return true;
   pollfd input{STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP)) != 0;
 }
 
 void FlushConsole() {
+  RetakeTerminalIfContinued();
   if (onTextScreen) ShowTextScreen(cursor);
 }
 

@@ -3,8 +3,10 @@
 //
 // While a session lives, keys are neither echoed nor held back for a whole line (so that
 // KeyPressed sees them), Ctrl+C is noted as Ctrl-Break instead of ending the program, and
-// the terminal modes are restored on return from main, on exit(), and on SIGTERM, SIGHUP,
-// SIGQUIT and the crash signals. The modes are restored without discarding pending
+// the terminal guard (terminal_guard.h) restores the modes and colours on return from main,
+// on exit(), and before every signal that ends the program. Ctrl+Z stops the program with
+// the terminal restored; once continued, the console takes its modes again and repaints the
+// whole text screen at its next output. The modes are restored without discarding pending
 // input: a key left waiting stays there for whatever reads the terminal next.
 namespace runtime {
 
@@ -16,8 +18,11 @@ class ConsoleSession {
   ConsoleSession& operator=(const ConsoleSession&) = delete;
 };
 
-// Puts the terminal modes back as the session found them; idempotent and safe inside a
-// signal handler.
+// Puts the terminal back as the session found it; idempotent.
 void RestoreTerminal() noexcept;
+
+// After the program was stopped and continued: the modes taken again and the next output
+// repaints everything. Called by the console before it shows anything.
+void RetakeTerminalIfContinued();
 
 }  // namespace runtime

@@ -2,12 +2,14 @@
 
 #include "platform/app/memory.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/drivers/drivers.h"
 #include "platform/editors/edit_window.h"
 #include "platform/editors/editor_dialog.h"
 #include "runtime/params.h"
 #include "runtime/paths.h"
 #include "shell/command_line.h"
 #include "shell/edit_windows.h"
+#include "shell/emergency_exit.h"
 #include "shell/register_all.h"
 #include "shell/shell_editor_dialog.h"
 #include "shell/shell_palettes.h"
@@ -53,6 +55,7 @@ TShellApp::TShellApp() {
   DisableCommands(kDisabledAtStart);
   EditorDialog = ShellEditorDialog;
   MakeClipboardWindow();
+  SetEmergencySave(SaveUnsavedTextsAside);
   OpenCommandLine();
 }
 
@@ -61,6 +64,7 @@ TShellApp::~TShellApp() {
   // it must not outlive them.
   ClipboardWindow = nullptr;
   EditorDialog = DefEditorDialog;
+  SetEmergencySave({});
 }
 
 void TShellApp::InsertIndicators() {

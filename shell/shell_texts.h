@@ -8,6 +8,14 @@ constexpr std::string_view txtBannerTitle = "KaLVoRiN File Zorbler Fot PCB/Text 
 constexpr std::string_view txtBannerAuthor = "Coded By: Torvek [KLV PREZ]";
 constexpr std::string_view txtFarewell = "KaLVoRiN File Zorbler - Coded By: Torvek ";
 
+// Lines on the restored terminal after the program had to end at once (a hang-up, a
+// request to terminate); the unsaved texts were written aside.
+constexpr std::string_view txtUntitledSaveName = "dravlex.save";
+constexpr std::string_view txtSavedAside = "dravlex: the unsaved text of %s is in %s";
+constexpr std::string_view txtUntitledSavedAside = "dravlex: an unsaved untitled text is in %s";
+constexpr std::string_view txtNotSavedAside = "dravlex: the unsaved text of %s could not be saved: %s";
+constexpr std::string_view txtUntitledText = "an untitled window";
+
 // Messages.
 constexpr std::string_view txtOutOfMemory = "Not enough memory available to complete operation.";
 constexpr std::string_view txtEditorOutOfMemory = "Not enough memory for this operation.";

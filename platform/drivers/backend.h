@@ -13,7 +13,7 @@
 // One unit of input as the device reports it. Keys and pastes come as finished events;
 // the mouse comes as raw reports that the event layer turns into press, release, move,
 // auto-repeat and double-click events.
-enum class TInputKind : std::uint8_t { none, key, paste, mouse, resize };
+enum class TInputKind : std::uint8_t { none, key, paste, mouse, resize, end };
 
 struct TInputItem {
   TInputKind kind = TInputKind::none;
@@ -23,6 +23,8 @@ struct TInputItem {
                               // bit 1 right, bit 2 middle), before MouseReverse
   std::int8_t wheel = 0;      // Mouse: mwUp / mwDown for a wheel step, else 0
   TPoint size;                // Resize: the new size in cells
+  int signal = 0;             // End: the program is to end as by this signal (SIGHUP when
+                              // the terminal went away)
 };
 
 class TBackend {

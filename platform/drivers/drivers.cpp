@@ -1,5 +1,8 @@
 #include "platform/drivers/drivers.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <deque>
 
@@ -37,6 +40,7 @@ struct TDriverState {
   bool cursorBlock = false;
   Clock::time_point start = Clock::now();
   std::function<std::uint32_t()> tickSource;
+  TEmergencySave emergencySave;
 };
 
 TDriverState& State() {
@@ -80,6 +84,30 @@ void ApplyResize(TPoint size) {
   State().resizePending = true;
 }
 
+void WriteLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const std::string text = line + "\n";
+    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
+  }
+}
+
+[[noreturn]] void EndBySignal(int signal) {
+  std::vector<std::string> report;
+  if (TEmergencySave save = std::move(State().emergencySave)) report = save();
+  DoneDrivers();  // the terminal as it was found
+  WriteLines(report);
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+  _exit(128 + signal);  // a signal whose default does not end the process
+}
+
 void Dispatch(TInputItem& item) {
   TDriverState& s = State();
   switch (item.kind) {
@@ -96,6 +124,8 @@ void Dispatch(TInputItem& item) {
     case TInputKind::resize:
       ApplyResize(item.size);
       break;
+    case TInputKind::end:
+      EndBySignal(item.signal);
     case TInputKind::none:
       break;
   }
@@ -224,6 +254,8 @@ void SetTickSource(std::function<std::uint32_t()> source) { State().tickSource =
 void SetSystemClipboard(std::string_view cp437Text) {
   if (TBackend* b = State().backend.get()) b->SetClipboard(utf8_text::FromCp437(cp437Text));
 }
+
+void SetEmergencySave(TEmergencySave save) { State().emergencySave = std::move(save); }
 
 void SuspendDrivers() {
   TDriverState& s = State();

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/event.h"
 #include "platform/drivers/backend.h"
@@ -50,9 +52,16 @@ void WaitForEvents(int timeoutMs);
 std::uint32_t TicksNow();
 void SetTickSource(std::function<std::uint32_t()> source);
 
-// Shell escape: hand the terminal back and take it again (the screen is repainted).
+// What the program saves when it must end at once: on SIGHUP, SIGTERM or SIGQUIT, or when
+// the terminal went away. Called once, outside any signal handler, while the views still
+// live; the lines it gives back are written on the terminal after it was restored, and
+// then the program ends as by the signal.
+using TEmergencySave = std::function<std::vector<std::string>()>;
+void SetEmergencySave(TEmergencySave save);
+
 // The text of a cut or copy (code page 437) for other programs too, as UTF-8.
 void SetSystemClipboard(std::string_view cp437Text);
 
+// Shell escape: hand the terminal back and take it again (the screen is repainted).
 void SuspendDrivers();
 void ResumeDrivers();

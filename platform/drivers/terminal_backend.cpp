@@ -15,13 +15,16 @@
 #include "platform/core/view_flags.h"
 #include "platform/drivers/terminal_environment.h"
 #include "platform/drivers/system_clipboard.h"
-#include "platform/drivers/terminal_guard.h"
+#include "runtime/terminal_guard.h"
 
 namespace {
+
+using runtime::TerminalGuard;
 
 // What terminfo says, read at the bottom of this file where <term.h> and its macros live.
 struct TTerminfo {
   bool found = false;
+  bool cursorAddressing = false;
   int colors = 8;
   bool autoMargins = true;
   bool deferredWrap = true;
@@ -33,6 +36,16 @@ struct TTerminfo {
   std::string setClipboard;
 };
 TTerminfo ReadTerminfo(int fd);
+
+// A full screen needs cursor addressing: without it (TERM=dumb, or a type terminfo does not
+// know) the desktop would be a stream of garbage.
+std::string TypeProblem(const TTerminfo& ti) {
+  const char* term = std::getenv("TERM");
+  const std::string name = term && *term ? term : "(none)";
+  if (!ti.found) return "the terminal type \"" + name + "\" is not known";
+  if (!ti.cursorAddressing) return "the terminal type \"" + name + "\" cannot place the cursor";
+  return {};
+}
 
 constexpr std::string_view kModesOn =
     "\x1b[?1000h\x1b[?1002h\x1b[?1006h"  // mouse: presses, drags, SGR coordinates
@@ -84,13 +97,25 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   setup.systemClipboard = SystemClipboardWanted(!ti.setClipboard.empty(), env);
 
   setup.enterBytes = ti.enterCa + ti.keypadOn + std::string(kModesOn);
+  // The terminal's own default cursor, shape and blinking, whatever the entry's reset
+  // (some set a steady block) says.
   setup.leaveBytes = std::string(kModesOff) + ti.exitAcs + "\x1b[0m" +
-                     (caps.cursorShape ? Or(ti.cursorStyleReset, "\x1b[0 q") : "") +
+                     (caps.cursorShape ? "\x1b[0 q" : "") +
                      Or(ti.cursorNormal, "\x1b[?25h") + ti.keypadOff;
   // Without an alternate screen, leave a clean one rather than our last picture.
   setup.leaveBytes += ti.exitCa.empty() ? std::string("\x1b[H\x1b[2J") : ti.exitCa;
 
-  if (!TTerminalGuard::Install(STDIN_FILENO, setup.leaveBytes, error)) return nullptr;
+  if (std::string problem = TypeProblem(ti); !problem.empty()) {
+    error = problem;
+    return nullptr;
+  }
+  TerminalGuard::Setup guardSetup;
+  guardSetup.fd = STDIN_FILENO;
+  guardSetup.outFd = STDOUT_FILENO;
+  guardSetup.restoreBytes = setup.leaveBytes;
+  guardSetup.modes = TerminalGuard::Modes::raw;
+  guardSetup.recordEndRequests = true;
+  if (!TerminalGuard::Install(guardSetup, error)) return nullptr;
   std::unique_ptr<TTerminalBackend> backend(new TTerminalBackend(setup));
   if (!backend->Enter()) {
     error = std::string("cannot set the terminal to raw mode: ") + std::strerror(errno);
@@ -112,21 +137,22 @@ TTerminalBackend::TTerminalBackend(const TSetup& setup)
   size_ = QuerySize();
 }
 
-TTerminalBackend::~TTerminalBackend() { TTerminalGuard::Uninstall(); }
+TTerminalBackend::~TTerminalBackend() { TerminalGuard::Uninstall(); }
 
 bool TTerminalBackend::Enter() {
-  if (!TTerminalGuard::EnterRaw()) return false;
+  if (!TerminalGuard::EnterModes()) return false;
   WriteAll(enterBytes_);
   writer_.Invalidate();
   suspended_ = false;
   return true;
 }
 
-// Back from a stop: the shell had the terminal, so take it again and paint it all.
+// Back from a stop: the shell had the terminal, so take it again and paint it all (at a
+// new size the resize that follows repaints).
 void TTerminalBackend::Reenter() {
   if (!Enter()) return;
   TScreenBuffer last = writer_.Shown();
-  if (last.Width() == size_.x && last.Height() == size_.y)
+  if (last.Width() == size_.x && last.Height() == size_.y && QuerySize() == size_)
     WriteAll(writer_.Update(last, cursor_, cursorVisible_, cursorBlock_));
 }
 
@@ -137,24 +163,35 @@ TPoint TTerminalBackend::QuerySize() const {
   return {80, 25};
 }
 
+bool TTerminalBackend::TakeEnd(TInputItem& item) {
+  const int signal = TerminalGuard::PendingEndRequest();
+  if (signal == 0) return false;
+  item = TInputItem{};
+  item.kind = TInputKind::end;
+  item.signal = signal;
+  return true;
+}
+
+bool TTerminalBackend::TakeResize(TInputItem& item) {
+  if (TerminalGuard::TakeContinued() && !suspended_) Reenter();
+  if (!TerminalGuard::TakeResized()) return false;
+  TPoint now = QuerySize();
+  if (now == size_) return false;
+  size_ = now;
+  item = TInputItem{};
+  item.kind = TInputKind::resize;
+  item.size = now;
+  return true;
+}
+
 bool TTerminalBackend::TakeReady(TInputItem& item) {
-  if (TTerminalGuard::TakeContinued() && !suspended_) Reenter();
-  if (TTerminalGuard::TakeResized()) {
-    TPoint now = QuerySize();
-    if (now != size_) {
-      size_ = now;
-      item = TInputItem{};
-      item.kind = TInputKind::resize;
-      item.size = now;
-      return true;
-    }
-  }
+  if (TakeEnd(item) || TakeResize(item)) return true;
   while (decoder_.Take(item)) {
     bool stopKey = item.kind == TInputKind::key && item.event.keyDown.keyCode == kbCtrlZ &&
                    item.event.keyDown.shiftState == kbCtrlShift;
     if (!stopKey) return true;
-    TTerminalGuard::StopSelf();  // returns after SIGCONT
-    if (TTerminalGuard::TakeContinued()) Reenter();
+    TerminalGuard::StopSelf();  // returns after SIGCONT
+    if (TakeEnd(item) || TakeResize(item)) return true;
   }
   return false;
 }
@@ -175,11 +212,11 @@ bool TTerminalBackend::WaitInput(TInputItem& item, int timeoutMs) {
 }
 
 bool TTerminalBackend::PollOnce(int timeoutMs) {
-  pollfd fds[2] = {{in_, POLLIN, 0}, {TTerminalGuard::WakeFd(), POLLIN, 0}};
+  pollfd fds[2] = {{in_, POLLIN, 0}, {TerminalGuard::WakeFd(), POLLIN, 0}};
   int n = poll(fds, 2, timeoutMs);
   if (n < 0) return errno == EINTR;
   if (n == 0) return false;
-  if (fds[1].revents & POLLIN) TTerminalGuard::DrainWake();
+  if (fds[1].revents & POLLIN) TerminalGuard::DrainWake();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable();
   return true;
 }
@@ -192,10 +229,9 @@ void TTerminalBackend::ReadAvailable() {
     // A typed character the code page has no byte for inserts nothing: say so.
     if (decoder_.TakeUnmappable()) WriteAll("\a");
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    // The terminal is gone: end as a hang-up does, terminal restored on the way (and
-    // when hang-ups are ignored, end all the same rather than poll a dead terminal).
-    raise(SIGHUP);
-    std::exit(1);
+    // The terminal is gone: end as on a hang-up, even where hang-ups are ignored, rather
+    // than poll a dead terminal.
+    TerminalGuard::RequestEnd(SIGHUP);
   }
 }
 
@@ -210,15 +246,15 @@ void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cu
 
 void TTerminalBackend::Suspend() {
   if (suspended_) return;
-  TTerminalGuard::Restore();
+  TerminalGuard::Restore();
   suspended_ = true;
 }
 
 void TTerminalBackend::Resume() {
   if (!suspended_) return;
   Enter();
-  TTerminalGuard::TakeContinued();  // a stop during the shell escape needs nothing more
-  TTerminalGuard::TakeResized();
+  TerminalGuard::TakeContinued();  // a stop during the shell escape needs nothing more
+  TerminalGuard::TakeResized();
   size_ = QuerySize();
 }
 
@@ -229,11 +265,16 @@ void TTerminalBackend::SetClipboard(std::string_view utf8) {
 void TTerminalBackend::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(out_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      TerminalGuard::RequestEnd(SIGHUP);  // the terminal is gone
+      return;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
+
+std::string TerminalTypeProblem() { return TypeProblem(ReadTerminfo(STDOUT_FILENO)); }
 
 std::unique_ptr<TBackend> MakeTerminalBackend() {
   std::string error;
@@ -260,6 +301,7 @@ TTerminfo ReadTerminfo(int fd) {
   int status = 0;
   if (setupterm(nullptr, fd, &status) != 0) return t;  // unknown: the defaults above
   t.found = true;
+  t.cursorAddressing = !StringCap("cup").empty();
   int n = tigetnum(const_cast<char*>("colors"));
   t.colors = n < 0 ? 0 : n;
   t.autoMargins = tigetflag(const_cast<char*>("am")) > 0;

@@ -48,6 +48,8 @@ class TTerminalBackend : public TBackend {
   TPoint QuerySize() const;
   // Moves input from the decoder, the resize flag and the stop key into `item`.
   bool TakeReady(TInputItem& item);
+  bool TakeEnd(TInputItem& item);
+  bool TakeResize(TInputItem& item);
   // Waits up to timeoutMs for bytes or a signal; false when the time ran out.
   bool PollOnce(int timeoutMs);
   void ReadAvailable();
@@ -68,6 +70,10 @@ class TTerminalBackend : public TBackend {
   bool cursorBlock_ = false;
   bool suspended_ = false;
 };
+
+// Why the terminal type of standard output cannot hold a full screen (unknown to terminfo,
+// or without cursor addressing, as TERM=dumb), or "".
+std::string TerminalTypeProblem();
 
 // The terminal backend, or nullptr after a message on stderr saying why there is none.
 std::unique_ptr<TBackend> MakeTerminalBackend();

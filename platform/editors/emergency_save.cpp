@@ -1,0 +1,76 @@
+#include "platform/editors/emergency_save.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/editors/file_editor.h"
+
+namespace {
+
+constexpr std::string_view kAsideSuffix = ".save";
+// Far more than anyone keeps; the bound keeps a directory that refuses every name finite.
+constexpr int kMaxAsideNumber = 9999;
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void CollectModified(TGroup& group, std::vector<TFileEditor*>& editors) {
+  group.ForEach([&](TView* v) {
+    if (auto* editor = dynamic_cast<TFileEditor*>(v)) {
+      if (editor->Modified() && !editor->IsClipboard()) editors.push_back(editor);
+    } else if (auto* sub = dynamic_cast<TGroup*>(v)) {
+      CollectModified(*sub, editors);
+    }
+  });
+}
+
+}  // namespace
+
+std::string WriteAside(const std::string& base, std::string_view bytes, int& error) {
+  for (int number = 0; number <= kMaxAsideNumber; ++number) {
+    const std::string name = number == 0 ? base : base + "." + std::to_string(number);
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      error = errno;
+      return {};
+    }
+    bool written = WriteWhole(fd, bytes) && fsync(fd) == 0;
+    int writeError = errno;
+    if (close(fd) != 0 && written) {
+      written = false;
+      writeError = errno;
+    }
+    if (written) return name;
+    unlink(name.c_str());  // a part of the text must not pass for the whole
+    error = writeError;
+    return {};
+  }
+  error = EEXIST;
+  return {};
+}
+
+std::vector<TSavedAside> SaveModifiedAside(TGroup& group, const std::string& untitledName) {
+  std::vector<TFileEditor*> editors;
+  CollectModified(group, editors);
+  std::vector<TSavedAside> saved;
+  for (TFileEditor* editor : editors) {
+    TSavedAside entry;
+    entry.fileName = editor->FileName;
+    const std::string base =
+        entry.fileName.empty() ? untitledName : entry.fileName + std::string(kAsideSuffix);
+    const TTextModel& text = editor->Text();
+    entry.savedAs = WriteAside(base, text.Copy(0, text.Length()), entry.error);
+    saved.push_back(std::move(entry));
+  }
+  return saved;
+}
