@@ -2,6 +2,7 @@
 // and the tests check what a person would see, and that the terminal is given back.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -144,18 +145,31 @@ TEST_F(TerminalBackendTest, NormalExitRestoresTheTerminal) {
 
 TEST_F(TerminalBackendTest, SignalsRestoreTheTerminal) {
   struct Case {
-    const char* how;
-    const char* exitLine;
+    std::string how;
+    std::string exitLine;
   };
-  for (const Case& c : {Case{"TERM", "EXIT=143"}, Case{"HUP", "EXIT=129"}, Case{"crash", "EXIT=139"}}) {
+  // Every signal whose default ends the process; XFSZ is ignored, the probe goes on. (INT
+  // takes the same way as USR1; the interactive shell drops the rest of the line after it.)
+  const Case cases[] = {{"TERM", "EXIT=143"}, {"HUP", "EXIT=129"},    {"crash", "EXIT=139"},
+                        {"QUIT", "EXIT=131"}, {"USR1", "EXIT=138"},
+                        {"USR2", "EXIT=140"}, {"PIPE", "EXIT=141"},   {"ALRM", "EXIT=142"},
+                        {"XCPU", "EXIT=152"}, {"VTALRM", "EXIT=154"}, {"PROF", "EXIT=155"},
+                        {"TRAP", "EXIT=133"}, {"SYS", "EXIT=159"},    {"RTMIN+3", "EXIT=" + std::to_string(128 + SIGRTMIN + 3)},
+                        {"XFSZ", "EXIT=0"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
     Type("clear");
     StartProbe();
-    if (std::string(c.how) == "crash")
+    if (c.how == "crash") {
       Keys("c");
-    else
-      Shell("kill -" + std::string(c.how) + " " + ProbePid());
+    } else {
+      Shell("kill -" + c.how + " " + ProbePid());
+    }
+    if (c.how == "XFSZ") {
+      EXPECT_FALSE(WaitFor([&] { return Shows("EXIT="); }, 300)) << Screen();
+      Keys("q");
+    }
     ExpectRestored(c.exitLine);
   }
 }

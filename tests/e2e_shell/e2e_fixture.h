@@ -16,6 +16,10 @@ class ShellE2E : public ::testing::Test {
         dir.Path(), "SHELL=/bin/sh " + Program() + (args.empty() ? "" : " " + args), width,
         height);
   }
+  // Starts a shell command line of the test's own (Program() names the program).
+  void LaunchCommand(const std::string& commandLine, int width = 80, int height = 25) {
+    session_ = std::make_unique<TmuxSession>(dir.Path(), "SHELL=/bin/sh " + commandLine, width, height);
+  }
   static std::string Program() { return std::string(DRAVLEX_BINARY_DIR) + "/dravlex"; }
 
   TmuxSession& Pane() { return *session_; }

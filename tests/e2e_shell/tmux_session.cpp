@@ -44,6 +44,14 @@ bool TmuxSession::WaitForText(const std::string& text, int timeoutMs) {
   return WaitFor([&](const PaneScreen& s) { return s.Shows(text); }, timeoutMs);
 }
 
+int TmuxSession::ProgramPid() {
+  const std::string shell = Query("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int pid = 0;
+  children >> pid;
+  return pid;
+}
+
 std::optional<int> TmuxSession::WaitForExit(int timeoutMs) {
   int status = 0;
   const bool ended = tmuxtest::WaitUntil(

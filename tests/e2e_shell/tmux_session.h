@@ -38,6 +38,12 @@ class TmuxSession {
   bool WaitForText(const std::string& text, int timeoutMs = 5000);
   // The program's exit status once it has ended.
   std::optional<int> WaitForExit(int timeoutMs = 5000);
+  // A tmux format expanded for the pane: "#{alternate_on}".
+  std::string Query(const std::string& format) { return server_.Query(format); }
+  // The process id of the command the pane runs (the pane shell's child), or 0.
+  int ProgramPid();
+  // The terminal goes away: the server and its pane end, with the program still running.
+  void CloseTerminal() { server_.Kill(); }
 
  private:
   tmuxtest::TmuxServer server_;

@@ -178,15 +178,44 @@ TEST(IntroE2E, CtrlCWritesCaretCAndEndsWith255) {
   EXPECT_EQ(RowWith(rows, "rc=255 modes=same"), 1);
 }
 
-TEST(IntroE2E, TerminatedByASignalGivesTheTerminalBack) {
+// Every signal whose default ends the process gives the terminal back first; the
+// file-size signal is ignored and the intro goes on. (QUIT is left out: a script starts
+// its background commands with it ignored, and an ignored signal stays ignored.)
+TEST(IntroE2E, EverySignalThatEndsItGivesTheTerminalBack) {
   TmuxPane pane(
       "before=$(stty -g)\n"
-      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro </dev/tty &\n"
-      "pid=$!\n"
-      "sleep 0.7\n"
-      "kill -TERM $pid\n"
-      "wait $pid\n"
-      "rc=$?\n"
+      "for sig in TERM HUP USR1 USR2 PIPE ALRM XCPU VTALRM PROF TRAP SYS XFSZ; do\n"
+      "  env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro </dev/tty &\n"
+      "  pid=$!\n"
+      "  sleep 0.15\n"
+      "  kill -$sig $pid\n"
+      "  sleep 0.1\n"
+      "  kill -0 $pid 2>/dev/null && alive=yes || alive=no\n"
+      "  kill -KILL $pid 2>/dev/null\n"
+      "  wait $pid\n"
+      "  [ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
+      "  stty \"$before\"\n"
+      "  echo \"$sig alive=$alive modes=$modes\" >> /tmp/klv-signals-$$\n"
+      "done\n"
+      "clear; cat /tmp/klv-signals-$$; rm -f /tmp/klv-signals-$$; echo done\n"
+      "sleep 30\n");
+  PaneScreen rows;
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(15), [&](const PaneScreen& r) {
+    rows = r;
+    return RowWith(r, "done") >= 0;
+  }));
+  const std::vector<std::string> ending = {"TERM", "HUP",  "USR1",   "USR2", "PIPE", "ALRM",
+                                           "XCPU", "VTALRM", "PROF", "TRAP", "SYS"};
+  for (const std::string& sig : ending) EXPECT_GE(RowWith(rows, sig + " alive=no modes=same"), 0) << sig;
+  EXPECT_GE(RowWith(rows, "XFSZ alive=yes"), 0);
+}
+
+// In a pipe the frames would only be noise: a message, exit code 2, the terminal untouched.
+TEST(IntroE2E, RefusesAStandardOutputThatIsNotATerminal) {
+  TmuxPane pane(
+      "before=$(stty -g)\n"
+      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro | head -c 100 > /dev/null\n"
+      "rc=${PIPESTATUS[0]}\n"
       "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
       "echo \"rc=$rc modes=$modes\"\n"
       "sleep 30\n");
@@ -195,7 +224,39 @@ TEST(IntroE2E, TerminatedByASignalGivesTheTerminalBack) {
     rows = r;
     return RowWith(r, "rc=") >= 0;
   }));
-  EXPECT_GE(RowWith(rows, "rc=143 modes=same"), 0);
+  EXPECT_GE(RowWith(rows, "klvintro: standard output is not a terminal"), 0);
+  EXPECT_GE(RowWith(rows, "rc=2 modes=same"), 0);
+}
+
+// Stopped by Ctrl+Z, the shell gets its terminal modes back; after fg the intro takes its
+// own again, so a key ends the animation as before.
+TEST(IntroE2E, CtrlZStopsWithTheTerminalRestoredAndAKeyStillEndsItAfterFg) {
+  TmuxPane pane(
+      "set -m\n"
+      "before=$(stty -g)\n"
+      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro\n"
+      "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
+      "echo \"stopped modes=$modes\"\n"
+      "sleep 0.3\n"
+      "fg\n"
+      "echo \"rc=$?\"\n"
+      "sleep 30\n");
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline));
+  pane.SendKeys("C-z");
+  PaneScreen rows;
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [&](const PaneScreen& r) {
+    rows = r;
+    return RowWith(r, "stopped modes=") >= 0;
+  }));
+  EXPECT_GE(RowWith(rows, "stopped modes=same"), 0);
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline)) << "the frames come back whole";
+  pane.SendKeys("x");
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(8), [&](const PaneScreen& r) {
+    rows = r;
+    return RowWith(r, "rc=") >= 0;
+  }));
+  EXPECT_GE(RowWith(rows, "rc=0"), 0);
+  EXPECT_EQ(RowWith(rows, kCredit), 0);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// Texts written aside when the program must end at once: always into a new file.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/editors/emergency_save.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+TEST(EmergencySave, WritesIntoTheFirstNameThatDoesNotExistAndNothingElse) {
+  struct Case {
+    std::vector<std::string> existing;  // names made before, "@" first for a dangling link
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, "a.txt.save"},
+      {{"a.txt.save"}, "a.txt.save.1"},
+      {{"a.txt.save", "a.txt.save.1"}, "a.txt.save.2"},
+      {{"@a.txt.save"}, "a.txt.save.1"},  // a link is never followed into another place
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    for (const std::string& name : c.existing) {
+      if (name[0] == '@')
+        ASSERT_EQ(symlink(dir.File("elsewhere").c_str(), dir.File(name.substr(1)).c_str()), 0);
+      else
+        dir.Write(name, "earlier");
+    }
+    int error = 0;
+    EXPECT_EQ(WriteAside(dir.File("a.txt.save"), "the text", error), dir.File(c.expected));
+    EXPECT_EQ(dir.Read(c.expected), "the text");
+    for (const std::string& name : c.existing) {
+      if (name[0] != '@') {
+        EXPECT_EQ(dir.Read(name), "earlier") << name;
+      }
+    }
+    EXPECT_FALSE(dir.Exists("elsewhere"));
+    struct stat st {};
+    ASSERT_EQ(stat(dir.File(c.expected).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the user's text is the user's alone";
+  }
+}
+
+TEST(EmergencySave, ReportsWhyNoFileCouldBeMade) {
+  ScratchDir dir;
+  int error = 0;
+  EXPECT_EQ(WriteAside(dir.File("missing/a.txt.save"), "the text", error), "");
+  EXPECT_EQ(error, ENOENT);
+}
+
+}  // namespace
