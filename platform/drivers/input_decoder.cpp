@@ -95,12 +95,12 @@ void TInputDecoder::Decode(bool flush) {
   }
   pending_.erase(0, pos);
   if (flush && inPaste_) EndPaste();
-  if (flush) skippingSequence_ = false;
+  if (flush) skipping_ = TSkip::none;
 }
 
 std::size_t TInputDecoder::Step(std::string_view s, bool flush) {
   if (inPaste_) return PasteBody(s, flush);
-  if (skippingSequence_)
+  if (skipping_ != TSkip::none)
     if (std::size_t used = SkipRestOfSequence(s)) return used;
   auto b = static_cast<unsigned char>(s[0]);
   if (b == kEsc) return Escape(s, flush);
@@ -173,7 +173,7 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
     // No key is this long: drop it whole, also the rest of it still to come, so that a
     // sequence split across reads goes as it would in one.
     if (i >= s.size()) {
-      skippingSequence_ = true;
+      skipping_ = paramEnd == i ? TSkip::params : TSkip::intermediates;
       return i;
     }
     return IsFinalByte(s[i]) ? i + 1 : i;
@@ -207,10 +207,20 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
 }
 
 std::size_t TInputDecoder::SkipRestOfSequence(std::string_view s) {
+  // The same steps CsiGeneric takes in one read: parameters, then intermediates (a '$'
+  // right after the parameters ends it as rxvt's final), then the final byte.
   std::size_t i = 0;
-  while (i < s.size() && (IsParamByte(s[i]) || IsIntermediateByte(s[i]))) ++i;
+  if (skipping_ == TSkip::params) {
+    while (i < s.size() && IsParamByte(s[i])) ++i;
+    if (i < s.size() && s[i] == '$') {
+      skipping_ = TSkip::none;
+      return i;
+    }
+    if (i < s.size()) skipping_ = TSkip::intermediates;
+  }
+  while (i < s.size() && IsIntermediateByte(s[i])) ++i;
   if (i == s.size()) return i;
-  skippingSequence_ = false;
+  skipping_ = TSkip::none;
   return IsFinalByte(s[i]) ? i + 1 : i;
 }
 

@@ -62,7 +62,9 @@ class TInputDecoder {
   std::string pending_;
   std::int64_t lastByteMs_ = 0;
   bool inPaste_ = false;
-  bool skippingSequence_ = false;
+  // Where an over-long sequence that is being dropped has got to.
+  enum class TSkip : std::uint8_t { none, params, intermediates };
+  TSkip skipping_ = TSkip::none;
   bool unmappable_ = false;
   std::string pasteRaw_;
   std::uint8_t mouseButtons_ = 0;  // what the terminal's reports say is held

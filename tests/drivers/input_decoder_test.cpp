@@ -120,6 +120,7 @@ const DecodeCase kCases[] = {
     {"SgrModifiersIgnored", At0("\x1b[<16;2;2M\x1b[<16;2;2m"), V{"M 1,1 b1 w0", "M 1,1 b0 w0"}},
     {"SgrLargeCoordinates", At0("\x1b[<0;300;120M"), V{"M 299,119 b1 w0"}},
     {"OverlongCsiDroppedWhole", At0("\x1b[" + std::string(100, '5') + "~x"), V{"K 2D78 s00"}},
+    {"OverlongCsiBrokenAfterIntermediates", At0("\x1b[" + std::string(60, '1') + "((5x"), V{"K 0635 s00", "K 2D78 s00"}},
     {"OverlongCsiIsNoKey", At0("\x1b[1" + std::string(60, ';') + "Ax"), V{"K 2D78 s00"}},
     {"SgrMalformedDropped", At0("\x1b[<0;5Mk"), V{"K 256B s00"}},
     {"X10Click", At0(std::string("\x1b[M", 3) + char(32) + char(33 + 10) + char(33 + 5) +
