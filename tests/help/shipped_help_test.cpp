@@ -126,3 +126,19 @@ TEST_F(ShippedHelpTest, AccessoriesLeadToOneAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab always has somewhere to go, and from anywhere the contents (the desktop's topic) are
+// one reference away; the contents lead to every menu.
+TEST_F(ShippedHelpTest, EveryTopicLeadsBackToTheContentsAndTheContentsToTheMenus) {
+  for (std::uint16_t context : volume_->GetTable()->GetContexts()) {
+    EXPECT_GT(volume_->ReadTopic(context)->GetLinkCount(), 0) << "context " << context;
+    if (volume_->GetTable()->TopicPos(context) != volume_->GetTable()->TopicPos(hcNoContext))
+      EXPECT_TRUE(Leads(context, hcNoContext)) << "context " << context;
+  }
+  for (std::uint16_t menu : {hcSystemMenu, hcFileMenu, hcEditMenu, hcSearchMenu, hcWindowMenu, hcOptionsMenu})
+    EXPECT_TRUE(Leads(hcNoContext, menu)) << menu;
+}
+
+}  // namespace
