@@ -10,10 +10,10 @@
 
 class ShellE2E : public ::testing::Test {
  protected:
-  // Starts the program with these arguments (a shell command line's words).
+  // Starts the program (programPath) with these arguments (a shell command line's words).
   void Launch(const std::string& args = "", int width = 80, int height = 25) {
     session_ = std::make_unique<TmuxSession>(
-        dir.Path(), "SHELL=/bin/sh " + Program() + (args.empty() ? "" : " " + args), width,
+        dir.Path(), "SHELL=/bin/sh " + programPath + (args.empty() ? "" : " " + args), width,
         height);
   }
   // Starts a shell command line of the test's own (Program() names the program).
@@ -57,6 +57,8 @@ class ShellE2E : public ::testing::Test {
   }
 
   ScratchDir dir;
+  // The build's program, unless a test runs a copy of it from elsewhere.
+  std::string programPath = Program();
 
  private:
   std::unique_ptr<TmuxSession> session_;

@@ -28,6 +28,8 @@ void TmuxSession::Type(const std::string& text) { server_.SendText(text); }
 
 void TmuxSession::Click(int x, int y) { server_.Click(x, y); }
 
+void TmuxSession::Bytes(const std::string& bytes) { server_.SendBytes(bytes); }
+
 void TmuxSession::Resize(int width, int height) { server_.Resize(width, height); }
 
 void TmuxSession::Press(int x, int y) { server_.Press(x, y); }

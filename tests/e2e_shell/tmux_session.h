@@ -26,6 +26,8 @@ class TmuxSession {
   void Type(const std::string& text);
   // A left click on a cell (0-based column and row).
   void Click(int x, int y);
+  // Raw input, such as a mouse report of another button.
+  void Bytes(const std::string& bytes);
   void Resize(int width, int height);
   // The steps of a left-button drag at cells (0-based): press, movements held, release.
   void Press(int x, int y);
