@@ -167,6 +167,26 @@ TLinkPlace TTopicPage::GetLink(int n) const {
   return result;
 }
 
+std::vector<TTopicPage::TNumberedLink> TTopicPage::GetLinksOnLines(int first, int last) const {
+  std::vector<TNumberedLink> found;
+  std::size_t next = 0;  // the first record not yet placed
+  LineWalker walk(Paras.get(), 0, WrapWidth);
+  for (int line = 1; line <= last && next < Links.size() && walk.AtLine(); ++line) {
+    const auto lineStart = static_cast<std::int64_t>(walk.Position());
+    walk.NextLine();
+    const auto lineEnd = static_cast<std::int64_t>(walk.Position());
+    // A record belongs to the line whose bytes hold its first character (TextPos counts
+    // from 1); records before the text's start, which GetLink puts on no line, are passed.
+    while (next < Links.size() && Links[next].TextPos <= lineEnd) {
+      const TTopicLink& link = Links[next++];
+      if (line >= first && link.TextPos > lineStart)
+        found.push_back({static_cast<int>(next),
+                         {{static_cast<int>(link.TextPos - lineStart - 1), line}, link.Span, link.Target}});
+    }
+  }
+  return found;
+}
+
 std::string TTopicPage::FetchLine(int n) {
   if (n < 1) return {};
   const bool fromCache = CacheLine != kNoCachedLine && n > CacheLine;

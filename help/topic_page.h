@@ -67,6 +67,14 @@ class TTopicPage : public TObject {
 
   // Where cross-reference n (from 1) stands at the current width; walks from the start.
   TLinkPlace GetLink(int n) const;
+  // The cross-references that stand on lines first to last (from 1), in stored order, each
+  // with its number: what GetLink gives for each of them, found in one walk from the start
+  // to line last, so a view can colour the rows it shows at the cost of one fetch.
+  struct TNumberedLink {
+    int Number;
+    TLinkPlace Link;
+  };
+  std::vector<TNumberedLink> GetLinksOnLines(int first, int last) const;
   // Display line n (from 1) at the current width, at most 255 characters; empty outside
   // 1..GetLineCount. A request beyond the line fetched last continues from there, so rows
   // fetched in ascending order cost one walk; the answer is always that of a fresh walk.

@@ -41,16 +41,9 @@ void TTopicPane::Draw() {
   Page->SetWrapWidth(Size.x);
   const int width = std::min(Size.x, TDrawBuffer::Capacity());
 
-  // The first cross-reference that can stand on a row shown.
-  const int count = Page->GetLinkCount();
-  int r = 0;
-  TLinkPlace link;
-  bool current = false;
-  if (count > 0) {
-    do link = Page->GetLink(++r);
-    while (r < count && link.Place.y <= Delta.y);
-    current = true;
-  }
+  // The cross-references on the rows shown, in the order of the rows.
+  const auto links = Page->GetLinksOnLines(Delta.y + 1, Delta.y + Size.y);
+  auto link = links.begin();
 
   TDrawBuffer b;
   for (int y = 1; y <= Size.y; ++y) {
@@ -59,20 +52,16 @@ void TTopicPane::Draw() {
     const std::string text = Page->FetchLine(line);
     if (Delta.x < static_cast<int>(text.size()))
       b.MoveStr(0, std::string_view(text).substr(Delta.x, width), normal);
-    while (current && link.Place.y == line) {
-      int x = link.Place.x;
-      int span = link.Span;
+    for (; link != links.end() && link->Link.Place.y == line; ++link) {
+      int x = link->Link.Place.x;
+      int span = link->Link.Span;
       if (x < Delta.x) {
         span -= Delta.x - x;
         x = Delta.x;
       }
-      const std::uint8_t attr = r == CurLink ? selKeyword : keyword;
+      const std::uint8_t attr = link->Number == CurLink ? selKeyword : keyword;
       for (int cell = x - Delta.x; cell < std::min(x - Delta.x + span, width); ++cell)
         b.PutAttribute(cell, attr);
-      if (r < count)
-        link = Page->GetLink(++r);
-      else
-        current = false;
     }
     WriteLine(0, y - 1, Size.x, 1, b);
   }

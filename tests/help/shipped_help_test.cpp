@@ -134,8 +134,9 @@ namespace {
 TEST_F(ShippedHelpTest, EveryTopicLeadsBackToTheContentsAndTheContentsToTheMenus) {
   for (std::uint16_t context : volume_->GetTable()->GetContexts()) {
     EXPECT_GT(volume_->ReadTopic(context)->GetLinkCount(), 0) << "context " << context;
-    if (volume_->GetTable()->TopicPos(context) != volume_->GetTable()->TopicPos(hcNoContext))
+    if (volume_->GetTable()->TopicPos(context) != volume_->GetTable()->TopicPos(hcNoContext)) {
       EXPECT_TRUE(Leads(context, hcNoContext)) << "context " << context;
+    }
   }
   for (std::uint16_t menu : {hcSystemMenu, hcFileMenu, hcEditMenu, hcSearchMenu, hcWindowMenu, hcOptionsMenu})
     EXPECT_TRUE(Leads(hcNoContext, menu)) << menu;

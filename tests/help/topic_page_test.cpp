@@ -176,3 +176,38 @@ TEST_F(TopicPageStreamTest, DamagedPagesLeaveAnErrorAndNoPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The links of a range of lines, found in one walk, are where GetLink puts each of them, at
+// any width and for any range.
+TEST(TopicPageLinks, LinksOnLinesAgreeWithGetLink) {
+  auto page = MakePage({{true, "alpha beta gamma delta epsilon zeta eta theta"},
+                        {false, "kept line one\rkept two\r"},
+                        {true, ""},
+                        {true, "iota kappa lambda mu nu xi omicron pi rho sigma"}});
+  for (std::int16_t pos : {1, 7, 12, 40, 47, 50, 61, 70, 90, 100}) page->AppendLink({7, pos, 3});
+  for (int width : {1, 5, 10, 16, 46}) {
+    page->SetWrapWidth(width);
+    const int lines = page->GetLineCount();
+    for (int first = 1; first <= lines; ++first)
+      for (int last = first; last <= lines; last += 3) {
+        std::vector<std::pair<int, int>> expected;  // number, line
+        for (int n = 1; n <= page->GetLinkCount(); ++n) {
+          const TLinkPlace l = page->GetLink(n);
+          if (l.Place.y >= first && l.Place.y <= last) expected.push_back({n, l.Place.y});
+        }
+        std::vector<std::pair<int, int>> found;
+        for (const auto& f : page->GetLinksOnLines(first, last)) {
+          const TLinkPlace l = page->GetLink(f.Number);
+          EXPECT_EQ(f.Link.Place, l.Place) << width << " link " << f.Number;
+          EXPECT_EQ(f.Link.Span, l.Span);
+          EXPECT_EQ(f.Link.Target, l.Target);
+          found.push_back({f.Number, f.Link.Place.y});
+        }
+        EXPECT_EQ(found, expected) << "width " << width << " lines " << first << "-" << last;
+      }
+  }
+}
+
+}  // namespace
