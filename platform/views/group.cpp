@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/check.h"
+
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
   Options |= ofSelectable | ofBuffered;
   EventMask = 0xFFFF;
@@ -51,7 +53,7 @@ void TGroup::RemoveView(TView* p) {
   TView* prev = Last;
   while (prev->Next != p) {
     prev = prev->Next;
-    if (prev == Last) return;  // not a subview
+    if (!PLATFORM_CHECK(prev != Last, "a group unlinks only its own subviews")) return;
   }
   if (p->Next == p) {
     Last = nullptr;
@@ -74,7 +76,11 @@ void TGroup::MoveView(TView* p, TView* target) {
 void TGroup::Insert(TView* p) { InsertBefore(p, First()); }
 
 void TGroup::InsertBefore(TView* p, TView* target) {
-  if (!p || p->Owner || (target && target->Owner != this)) return;
+  if (!p) return;
+  if (!PLATFORM_CHECK(!p->Owner, "a view is inserted only while it has no owner")) return;
+  if (!PLATFORM_CHECK(!target || target->Owner == this,
+                      "a view is inserted before a subview of the same group"))
+    return;
   if (p->Options & ofCenterX) p->Origin.x = (Size.x - p->Size.x) / 2;
   if (p->Options & ofCenterY) p->Origin.y = (Size.y - p->Size.y) / 2;
   std::uint16_t saved = p->State;
@@ -85,7 +91,8 @@ void TGroup::InsertBefore(TView* p, TView* target) {
 }
 
 void TGroup::Delete(TView* p) {
-  if (!p || p->Owner != this) return;
+  if (!p) return;
+  if (!PLATFORM_CHECK(p->Owner == this, "a group deletes only its own subviews")) return;
   std::uint16_t saved = p->State;
   p->Hide();
   if (Current == p) SetCurrent(nullptr, TSelectMode::normalSelect);

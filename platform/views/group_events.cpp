@@ -1,6 +1,7 @@
 // Event routing inside a group, and the modal loop.
 #include "platform/views/group.h"
 
+#include "platform/core/check.h"
 #include "platform/core/globals.h"
 
 namespace {
@@ -60,6 +61,8 @@ std::uint16_t TGroup::Execute() {
 
 std::uint16_t TGroup::ExecView(TView* p) {
   if (!p) return cmCancel;
+  if (!PLATFORM_CHECK(!p->Owner || p->Owner == this, "a view runs modally in its own group"))
+    return cmCancel;
   std::uint16_t savedOptions = p->Options;
   TGroup* savedOwner = p->Owner;
   TView* savedCurrent = Current;

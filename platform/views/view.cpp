@@ -4,6 +4,7 @@
 #include <climits>
 #include <new>
 
+#include "platform/core/check.h"
 #include "platform/core/globals.h"
 #include "platform/core/heap_account.h"
 #include "platform/views/group.h"
@@ -191,7 +192,9 @@ void TView::MakeFirst() {
 }
 
 void TView::PutInFrontOf(TView* target) {
-  if (!Owner || target == this || target == NextView() || (target && target->Owner != Owner)) return;
+  if (!Owner || target == this || target == NextView()) return;
+  if (!PLATFORM_CHECK(!target || target->Owner == Owner, "a view moves only among its siblings"))
+    return;
   if (!(State & sfVisible)) {
     Owner->MoveView(this, target);
     return;

@@ -98,7 +98,7 @@ class TopicPaneTest : public HelpTypesTest {
 
   // Runs the window modally on the input pushed so far.
   std::uint16_t RunModal() {
-    env.App().Delete(window);
+    if (window->Owner) window->Owner->Delete(window);
     return env.Modal([this] { return env.App().ExecView(window); });
   }
 };
