@@ -3,6 +3,8 @@
 // pane against a fetch of the lines it shows, at the top and at the end of that topic.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -63,66 +65,57 @@ void BM_OpenHelpWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenHelpWindow)->Unit(benchmark::kMicrosecond);
 
-// 0: the topic's first rows; 1: its last rows.
-int FirstRow(TTopicPane& pane, int at) {
-  return at == 0 ? 0 : std::max(0, pane.Limit.y - pane.Size.y);
-}
+// The help window on the largest topic, shown on the screen for as long as it lives.
+class TShownWindow {
+ public:
+  TShownWindow() : window_(new TTopicWindow(OpenVolume(), LargestTopic())) { App().Insert(window_); }
+  ~TShownWindow() { delete window_; }
+  TShownWindow(const TShownWindow&) = delete;
+  TShownWindow& operator=(const TShownWindow&) = delete;
+  TTopicPane& Pane() { return *window_->Pane; }
+  // The pane's first row scrolled to: 0, the topic's first rows; 1, its last rows.
+  int FirstRow(std::int64_t at) {
+    return at == 0 ? 0 : std::max(0, Pane().Limit.y - Pane().Size.y);
+  }
+
+ private:
+  TTopicWindow* window_;
+};
 
 void BM_DrawPane(benchmark::State& state) {
-  TApplication& app = App();
-  auto* window = new TTopicWindow(OpenVolume(), LargestTopic());
-  app.Insert(window);
-  TTopicPane& pane = *window->Pane;
-  pane.ScrollTo(0, FirstRow(pane, static_cast<int>(state.range(0))));
+  TShownWindow shown;
+  TTopicPane& pane = shown.Pane();
+  pane.ScrollTo(0, shown.FirstRow(state.range(0)));
   for (auto _ : state) pane.Draw();
-  delete window;
 }
 BENCHMARK(BM_DrawPane)->Arg(0)->Arg(1);
 
-// What a draw cannot do without: set the width and fetch the rows' lines in order.
-void BM_FetchVisibleLines(benchmark::State& state) {
-  TApplication& app = App();
-  auto* window = new TTopicWindow(OpenVolume(), LargestTopic());
-  app.Insert(window);
-  TTopicPane& pane = *window->Pane;
-  const int first = FirstRow(pane, static_cast<int>(state.range(0)));
+// What a draw cannot do without: set the width and fetch the rows' lines in order; with
+// links, also the cross-references on those rows (the page's whole part of a draw).
+void FetchRows(benchmark::State& state, bool links) {
+  TShownWindow shown;
+  TTopicPane& pane = shown.Pane();
+  const int first = shown.FirstRow(state.range(0));
   TTopicPage& page = pane.GetPage();
   for (auto _ : state) {
     page.SetWrapWidth(pane.Size.x);
+    if (links) benchmark::DoNotOptimize(page.GetLinksOnLines(first + 1, first + pane.Size.y));
     for (int row = 1; row <= pane.Size.y; ++row) benchmark::DoNotOptimize(page.FetchLine(first + row));
   }
-  delete window;
 }
+void BM_FetchVisibleLines(benchmark::State& state) { FetchRows(state, false); }
 BENCHMARK(BM_FetchVisibleLines)->Arg(0)->Arg(1);
-
-// The page's part of a draw: the rows' lines and the cross-references on them.
-void BM_DrawPagePart(benchmark::State& state) {
-  TApplication& app = App();
-  auto* window = new TTopicWindow(OpenVolume(), LargestTopic());
-  app.Insert(window);
-  TTopicPane& pane = *window->Pane;
-  const int first = FirstRow(pane, static_cast<int>(state.range(0)));
-  TTopicPage& page = pane.GetPage();
-  for (auto _ : state) {
-    page.SetWrapWidth(pane.Size.x);
-    benchmark::DoNotOptimize(page.GetLinksOnLines(first + 1, first + pane.Size.y));
-    for (int row = 1; row <= pane.Size.y; ++row) benchmark::DoNotOptimize(page.FetchLine(first + row));
-  }
-  delete window;
-}
+void BM_DrawPagePart(benchmark::State& state) { FetchRows(state, true); }
 BENCHMARK(BM_DrawPagePart)->Arg(0)->Arg(1);
 
 // The screen's part of a draw: the pane's rows written through the framework's clipping.
 void BM_WritePaneRows(benchmark::State& state) {
-  TApplication& app = App();
-  auto* window = new TTopicWindow(OpenVolume(), LargestTopic());
-  app.Insert(window);
-  TTopicPane& pane = *window->Pane;
+  TShownWindow shown;
+  TTopicPane& pane = shown.Pane();
   TDrawBuffer b;
   b.MoveChar(0, ' ', 0x30, pane.Size.x);
   for (auto _ : state)
     for (int y = 0; y < pane.Size.y; ++y) pane.WriteLine(0, y, pane.Size.x, 1, b);
-  delete window;
 }
 BENCHMARK(BM_WritePaneRows);
 
