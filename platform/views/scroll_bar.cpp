@@ -22,6 +22,9 @@ TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
 }
 
 TScrollBar::TScrollBar(TStream& s) : TView(s) {
+  // A bar never takes the focus; a stored one that says it may would, as the bar of a list,
+  // make the list and its group hand the focus back and forth without end.
+  Options &= static_cast<std::uint16_t>(~ofSelectable);
   Value = s.ReadI16();
   Min = s.ReadI16();
   Max = s.ReadI16();
