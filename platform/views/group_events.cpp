@@ -74,7 +74,14 @@ std::uint16_t TGroup::ExecView(TView* p) {
   if (!savedOwner) Insert(p);
   std::uint16_t result = p->Execute();
   if (!savedOwner) Delete(p);
-  SetCurrent(savedCurrent, TSelectMode::leaveSelect);
+  // The view current before the run may have gone during it (a window closing itself):
+  // then the front-most one takes its place instead of a pointer to a doomed view.
+  if (savedCurrent && savedCurrent->Owner == this) {
+    SetCurrent(savedCurrent, TSelectMode::leaveSelect);
+  } else {
+    SetCurrent(nullptr, TSelectMode::leaveSelect);
+    ResetCurrent();
+  }
   p->SetState(sfModal, false);
   p->Options = savedOptions;
   SetCommands(savedCommands);

@@ -145,6 +145,17 @@ const DecodeCase kCases[] = {
     {"EscThenLetterAfterDelayIsTwoKeys", {{0, "\x1b"}, {120, "f"}}, V{"K 011B s00", "K 2166 s00"}},
     {"SlowPasteStaysOnePaste", {{0, "\x1b[200~ab"}, {900, "cd"}, {1800, "\x1b[201~"}}, V{"P abcd"}},
     {"UnterminatedPasteEnds", {{0, "\x1b[200~abc"}}, V{"P abc"}},
+    // A paste whose tail could be the start of its end marker: the tail is held back only
+    // until the next read shows it is text, and none of it is lost or taken for keys.
+    {"PasteTailLikeEndMarker", {{0, "\x1b[200~ab\x1b[20"}, {1, "x\x1b[201~y"}},
+     V{"P ab\x1b[20x", "K 1579 s00"}},
+    {"PasteTailThenRealEnd", {{0, "\x1b[200~ab\x1b[20"}, {1, "\x1b[201~"}}, V{"P ab\x1b[20"}},
+    {"PasteTailKeptWhenItNeverEnds", {{0, "\x1b[200~abc\x1b[2"}}, V{"P abc\x1b[2"}},
+    {"PasteMarkerLookalikesInside", At0("\x1b[200~a\x1b[201x\x1b[20~\x1b[201\x1b[201~"),
+     V{"P a\x1b[201x\x1b[20~\x1b[201"}},
+    {"PasteByteByByte", {{0, "\x1b[200~a\x1b"}, {1, "["}, {2, "2"}, {3, "0"}, {4, "\x1b"},
+                         {5, "["}, {6, "2"}, {7, "0"}, {8, "1"}, {9, "~"}},
+     V{"P a\x1b[20"}},
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
