@@ -2,16 +2,12 @@
 # An idle desktop in a pseudo-terminal (80x25, 10 s, median of 3): CPU, wakeups and bytes,
 # for the empty desktop (no cursor shown) and with an editor open (the cursor goes back to
 # it after each clock tick), beside the installed peer editors.
-# Usage: bench/program/ptybench_idle.sh BUILD_DIR [PTYBENCH]
+# Usage: bench/program/ptybench_idle.sh BUILD_DIR [PTYBENCH] (see ptybench_tool.sh)
 set -euo pipefail
 build=$(realpath "${1:?build directory}")
-tool=${2:-$(dirname "$0")/../../../shared/tools/ptybench.py}
+source "$(dirname "$0")/ptybench_tool.sh" "${2:-}"
 out=${build}/ptybench
 mkdir -p "$out"
-if [ ! -f "$tool" ]; then
-  echo "ptybench.py not found at $tool: pass its path as the second argument" >&2
-  exit 0
-fi
 printf 'an open file\n' >"$out/idle.txt"
 run() {
   local name=$1

@@ -3,20 +3,16 @@
 # time, an idle minute) for dravlex and beside it the peer editors nano, vim and mcedit, at
 # each window size, on the same 2300-line file; dravlex's line edits (Enter, joining,
 # deleting a line); then the ratios to the best peer.
-# Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH]
+# Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH] (see ptybench_tool.sh)
 #   PTYBENCH_SIZES (default "80x25 200x60"), PTYBENCH_RUNS (default 3: medians of 3)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:?build directory}")
-tool=${2:-$here/../../../shared/tools/ptybench.py}
+source "$here/ptybench_tool.sh" "${2:-}"
 sizes=${PTYBENCH_SIZES:-80x25 200x60}
 runs=${PTYBENCH_RUNS:-3}
 out=${build}/ptybench
 mkdir -p "$out"
-if [ ! -f "$tool" ]; then
-  echo "ptybench.py not found at $tool: pass its path as the second argument" >&2
-  exit 0
-fi
 peers=()
 for p in nano vim.basic mcedit; do command -v "$p" >/dev/null && peers+=("$p"); done
 results=()
