@@ -1,8 +1,25 @@
 #pragma once
-// What one command-line parameter asks for: a file to open, or the open-file dialog on a
-// wildcard.
+// The program's command line: its options, the file names, and what one file parameter asks
+// for (a file to open, or the open-file dialog on a wildcard).
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Loads and saves every text as its raw bytes, for a UTF-8 locale where code page 437 files
+// are the rule (a UTF-8 file then shows as its bytes).
+constexpr std::string_view rawBytesOption = "--cp437";
+// Every later parameter is a file name, even one that looks like an option.
+constexpr std::string_view endOfOptions = "--";
+
+struct TCommandLine {
+  bool rawBytes = false;            // rawBytesOption was given
+  std::vector<std::string> files;   // the file parameters in their order
+};
+
+// The options are taken wherever they stand before endOfOptions; anything else is a file.
+TCommandLine ReadCommandLine(const std::vector<std::string>& params);
+// The program's parameters (runtime::ParamStr 1 to ParamCount).
+std::vector<std::string> ProgramParams();
 
 struct TParamAction {
   enum class TKind { openFile, chooseFile };

@@ -4,9 +4,12 @@
 
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/terminal_backend.h"
+#include "platform/drivers/terminal_environment.h"
 #include "runtime/params.h"
+#include "shell/command_line.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
+#include "shell/text_encoding_choice.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ int RunDesktop() {
   std::unique_ptr<TBackend> backend = MakeTerminalBackend();
   if (!backend) return 1;
   InitDrivers(std::move(backend));
+  ChooseTextEncodings(ReadCommandLine(ProgramParams()).rawBytes,
+                      LocaleIsUtf8(ProcessEnvironment()));
   {
     TShellApp app;
     app.Run();

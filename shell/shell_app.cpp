@@ -75,8 +75,8 @@ void TShellApp::InsertIndicators() {
 }
 
 void TShellApp::OpenCommandLine() {
-  for (int i = 1; i <= runtime::ParamCount(); ++i) {
-    const TParamAction action = InterpretParameter(runtime::ParamStr(i), runtime::CurrentDir());
+  for (const std::string& file : ReadCommandLine(ProgramParams()).files) {
+    const TParamAction action = InterpretParameter(file, runtime::CurrentDir());
     if (action.kind == TParamAction::TKind::chooseFile)
       ChooseFileToOpen(action.name);
     else

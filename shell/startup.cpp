@@ -27,7 +27,7 @@ TStartRequest StartRequest(int argc, char** argv) {
 }
 
 std::string UsageText() {
-  return "Usage: dravlex [FILE...]\n"
+  return "Usage: dravlex [--cp437] [FILE...]\n"
          "       dravlex -- FILE...\n"
          "       dravlex --help | --version\n"
          "\n"
@@ -38,6 +38,9 @@ std::string UsageText() {
          "Options:\n"
          "  --help     print this text and exit\n"
          "  --version  print the version and exit\n"
+         "  --cp437    load and save every text as its raw bytes (code page 437), also a\n"
+         "             UTF-8 file; otherwise a UTF-8 file is edited as UTF-8, and new texts\n"
+         "             are saved as UTF-8 under a UTF-8 locale\n"
          "  --         every later argument is a file name, even one beginning with '-'\n"
          "\n"
          "The keys, files and environment are described in the manual: man dravlex\n";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "shell/command_line.h"
 
@@ -42,6 +43,30 @@ TEST(CommandLine, EachParameterBecomesAFileOrAWildcard) {
     const TParamAction action = InterpretParameter(c.param, cwd);
     EXPECT_EQ(action.kind, c.kind);
     EXPECT_EQ(action.name, c.name);
+  }
+}
+
+struct OptionCase {
+  std::vector<std::string> params;
+  bool rawBytes;
+  std::vector<std::string> files;
+};
+
+TEST(CommandLine, TheEncodingOptionIsNoFileAndAfterTheEndOfOptionsEverythingIsAFile) {
+  const OptionCase cases[] = {
+      {{}, false, {}},
+      {{"a.txt", "b.txt"}, false, {"a.txt", "b.txt"}},
+      {{"--cp437"}, true, {}},
+      {{"a.txt", "--cp437", "b.txt"}, true, {"a.txt", "b.txt"}},
+      {{"--", "--cp437"}, false, {"--cp437"}},
+      {{"--cp437", "--", "--", "-x"}, true, {"--", "-x"}},
+      {{"--cp4370", "--CP437"}, false, {"--cp4370", "--CP437"}},
+  };
+  for (const OptionCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.params));
+    const TCommandLine line = ReadCommandLine(c.params);
+    EXPECT_EQ(line.rawBytes, c.rawBytes);
+    EXPECT_EQ(line.files, c.files);
   }
 }
 
