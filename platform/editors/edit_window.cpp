@@ -1,10 +1,13 @@
 #include "platform/editors/edit_window.h"
 
 #include "platform/editors/memo.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 constexpr const char* kClipboardTitle = "Clipboard";
 constexpr const char* kUntitledTitle = "Untitled";
+// After the name of a text saved as UTF-8; a code page 437 text has none, as before.
+constexpr const char* utf8TitleMark = " (UTF-8)";
 constexpr int kMinWidth = 23;
 }  // namespace
 
@@ -53,15 +56,18 @@ void TEditWindow::Close() {
 std::string TEditWindow::GetTitle(int maxSize) {
   std::string title;
   if (Editor && Editor->IsClipboard())
-    title = kClipboardTitle;
-  else if (Editor && !Editor->FileName.empty())
-    title = Editor->FileName;
+    return kClipboardTitle;
+  if (Editor && !Editor->FileName.empty())
+    title = utf8_text::DisplayName(Editor->FileName);
   else
     title = kUntitledTitle;
-  // A long path keeps its end, where the file's own name is.
-  if (maxSize > 3 && static_cast<int>(title.size()) > maxSize)
-    title = "..." + title.substr(title.size() - static_cast<std::size_t>(maxSize - 3));
-  return title;
+  // The mark of a text saved as UTF-8 stays whole; a long path keeps its end, where the
+  // file's own name is.
+  const std::string mark = Editor && Editor->Encoding == TTextEncoding::utf8 ? utf8TitleMark : "";
+  const int room = maxSize - static_cast<int>(mark.size());
+  if (room > 3 && static_cast<int>(title.size()) > room)
+    title = "..." + title.substr(title.size() - static_cast<std::size_t>(room - 3));
+  return title + mark;
 }
 
 void TEditWindow::HandleEvent(TEvent& event) {

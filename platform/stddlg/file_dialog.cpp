@@ -108,7 +108,9 @@ void TFileDialog::InsertButtons(std::uint16_t options) {
 }
 
 std::string TFileDialog::GetFileName() const {
-  return runtime::FExpand(stddlg::TrimBlanks(FileName->Data), directory_);
+  if (const std::string* bytes = FileName->NameBytes())
+    return runtime::FExpand(stddlg::TrimBlanks(*bytes), directory_);
+  return stddlg::NameOnDisk(runtime::FExpand(stddlg::TrimBlanks(FileName->Data), directory_));
 }
 
 std::size_t TFileDialog::DataSize() { return fileNameRecordSize; }
@@ -125,7 +127,7 @@ void TFileDialog::GetData(void* rec) {
 void TFileDialog::SetData(const void* rec) {
   const auto* bytes = static_cast<const std::uint8_t*>(rec);
   const std::size_t len = std::min<std::size_t>(bytes[0], fileNameMax);
-  FileName->SetText(std::string(reinterpret_cast<const char*>(bytes + 1), len));
+  FileName->SetName(std::string(reinterpret_cast<const char*>(bytes + 1), len));
   FileName->SelectAll(true);
   FileName->DrawView();
 }
@@ -180,8 +182,10 @@ void TFileDialog::HandleEvent(TEvent& event) {
 
 // Whatever was not a file name leaves the dialog open with the name line focused again.
 bool TFileDialog::AcceptName() {
+  const std::string* bytes = FileName->NameBytes();
   const stddlg::TNameResolution r =
-      stddlg::ResolveFileName(FileName->Data, directory_);
+      bytes ? stddlg::ResolveFileName(*bytes, directory_)
+            : stddlg::ResolveFileName(FileName->Data, directory_, stddlg::TNameText::shown);
   switch (r.Action) {
     case stddlg::TNameAction::Accept:
       if (r.Path.size() <= fileNameMax) return true;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "runtime/utf8_text.h"
+
 namespace stddlg {
 namespace {
 
@@ -10,11 +12,12 @@ constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr int kGap = 2;
 
-std::string DisplayName(const TSearchRec& rec) {
-  return rec.Directory ? rec.Name + "/" : rec.Name;
-}
-
 }  // namespace
+
+std::string ListedName(const TSearchRec& rec) {
+  const std::string shown = utf8_text::DisplayName(rec.Name);
+  return rec.Directory ? shown + "/" : shown;
+}
 
 std::string FormatFileDate(const TFileTime& t) {
   const int month = (t.month >= 1 && t.month <= 12) ? t.month : 1;
@@ -43,7 +46,7 @@ std::string FormatFileInfoLine(const TSearchRec& rec, int width) {
   const int room = width - static_cast<int>(figures.size()) - kGap;
   std::string line;
   if (room > 0) {
-    line = DisplayName(rec).substr(0, static_cast<std::size_t>(room));
+    line = ListedName(rec).substr(0, static_cast<std::size_t>(room));
     line.resize(static_cast<std::size_t>(width) - figures.size(), ' ');
     line += figures;
   } else {
@@ -54,9 +57,10 @@ std::string FormatFileInfoLine(const TSearchRec& rec, int width) {
 
 std::string FormatListedPath(std::string_view directory, std::string_view wildcard, int width) {
   if (width <= 0) return {};
-  std::string path(directory);
-  if (path.empty() || path.back() != '/') path += '/';
-  path += wildcard;
+  std::string listed(directory);
+  if (listed.empty() || listed.back() != '/') listed += '/';
+  listed += wildcard;
+  const std::string path = utf8_text::DisplayName(listed);
   const auto w = static_cast<std::size_t>(width);
   return path.size() <= w ? path : path.substr(path.size() - w);
 }

@@ -2,9 +2,20 @@
 
 #include "platform/stddlg/file_list.h"
 #include "platform/stddlg/stddlg_const.h"
+#include "runtime/utf8_text.h"
 
 TFileInputLine::TFileInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {
   EventMask |= evBroadcast;
+}
+
+void TFileInputLine::SetName(std::string_view bytes) {
+  bytes_.assign(bytes);
+  shown_ = utf8_text::DisplayName(bytes);
+  SetText(shown_);
+}
+
+const std::string* TFileInputLine::NameBytes() const {
+  return Data == shown_ ? &bytes_ : nullptr;
 }
 
 void TFileInputLine::HandleEvent(TEvent& event) {
@@ -15,6 +26,6 @@ void TFileInputLine::HandleEvent(TEvent& event) {
   const auto* list = static_cast<const TFileList*>(event.message.infoPtr);
   const TSearchRec* entry = list->FocusedEntry();
   if (!entry) return;
-  SetText(entry->Directory ? entry->Name + "/" + list->Wildcard() : entry->Name);
+  SetName(entry->Directory ? entry->Name + "/" + list->Wildcard() : entry->Name);
   DrawView();
 }

@@ -1,5 +1,6 @@
 #include "platform/stddlg/file_list.h"
 
+#include "platform/stddlg/file_info.h"
 #include "platform/stddlg/stddlg_const.h"
 #include "platform/views/group.h"
 
@@ -48,7 +49,7 @@ void TFileList::FocusItem(int item) {
 std::string TFileList::GetText(int item, int maxLen) {
   if (item < 0 || item >= static_cast<int>(listing_.Entries.size())) return {};
   const TSearchRec& rec = listing_.Entries[static_cast<std::size_t>(item)];
-  std::string text = rec.Directory ? rec.Name + "/" : rec.Name;
+  std::string text = stddlg::ListedName(rec);
   if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen) text.resize(static_cast<std::size_t>(maxLen));
   return text;
 }

@@ -1,11 +1,30 @@
 #include "platform/stddlg/file_name.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "platform/core/globals.h"
+
 #include "platform/stddlg/dir_listing.h"
 #include "platform/stddlg/wildcard.h"
 #include "runtime/paths.h"
+#include "runtime/utf8_text.h"
 
 namespace stddlg {
+
+PLATFORM_GLOBAL(bool, NewNamesInUtf8, false);
+
 namespace {
+
+bool BeyondAscii(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool Names(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
+}
 
 std::string WithSlash(std::string path) {
   if (path.empty() || path.back() != '/') path += '/';
@@ -23,10 +42,32 @@ std::string TrimBlanks(std::string_view text) {
 
 std::string DirectoryOf(std::string_view path) { return runtime::FSplit(path).dir; }
 
-TNameResolution ResolveFileName(std::string_view text, std::string_view directory) {
+std::string NameOnDisk(std::string_view shownPath) {
+  if (!BeyondAscii(shownPath)) return std::string(shownPath);
+  std::string path;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = shownPath.find('/', start);
+    const std::string_view part =
+        shownPath.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    std::string chosen(part);
+    if (BeyondAscii(part) && !Names(path + chosen)) {
+      std::string utf8 = utf8_text::FromCp437(part);
+      if (NewNamesInUtf8 || Names(path + utf8)) chosen = std::move(utf8);
+    }
+    path += chosen;
+    if (slash == std::string_view::npos) return path;
+    path += '/';
+    start = slash + 1;
+  }
+}
+
+TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
+                                TNameText form) {
   TNameResolution r;
   const std::string typed = TrimBlanks(text);
-  const std::string full = runtime::FExpand(typed, directory);
+  std::string full = runtime::FExpand(typed, directory);
+  if (form == TNameText::shown) full = NameOnDisk(full);
   if (HasWildcards(typed)) {
     const runtime::PathParts parts = runtime::FSplit(full);
     r.Directory = WithSlash(parts.dir);

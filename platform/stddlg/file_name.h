@@ -19,9 +19,24 @@ struct TNameResolution {
   std::string Path;       // Accept: the full file name
 };
 
-// text as typed (relative names are taken from directory, an absolute path). A file name
-// is accepted whether or not it is on disk: whoever opens it reports a missing one.
-TNameResolution ResolveFileName(std::string_view text, std::string_view directory);
+// Whether a name line's text is a path's bytes or the path as the screen shows it.
+enum class TNameText { bytes, shown };
+
+// text as typed (relative names are taken from directory, an absolute path); a shown text
+// is first taken back to its bytes (NameOnDisk). A file name is accepted whether or not it
+// is on disk: whoever opens it reports a missing one.
+TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
+                                TNameText form = TNameText::bytes);
+
+// Whether a part of a shown name that names nothing on disk yet becomes UTF-8 (under a
+// UTF-8 locale) or stays code page 437 bytes.
+extern bool NewNamesInUtf8;
+
+// The bytes of a full path as the screen shows it (utf8_text::DisplayName): each part
+// between '/' that holds characters beyond ASCII stays as it is when that names something
+// on disk, else is taken as UTF-8 when that does, else (a name still to be made) follows
+// NewNamesInUtf8.
+std::string NameOnDisk(std::string_view shownPath);
 
 // text without the blanks around it: a name typed with a stray space still means the name.
 std::string TrimBlanks(std::string_view text);

@@ -91,7 +91,8 @@ TEST_F(ShellE2E, HelpAndVersionNeedNoTerminal) {
   int status = -1;
   const std::string usage = RunCaptured(Program() + " --help < /dev/null", status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_NE(usage.find("Usage: dravlex [FILE...]"), std::string::npos);
+  EXPECT_NE(usage.find("Usage: dravlex [--cp437] [FILE...]"), std::string::npos);
+  EXPECT_NE(usage.find("  --cp437    load and save every text as its raw bytes"), std::string::npos);
   EXPECT_EQ(usage.find("KaLVoRiN"), std::string::npos);
   const std::string version = RunCaptured(Program() + " --version < /dev/null", status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -93,4 +93,19 @@ TEST_F(FileEncoding, ACopyReachesTheSystemClipboardAsUtf8) {
   (void)e;
 }
 
+TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersAndMarksAUtf8Text) {
+  // The file's name in UTF-8 (Menü), its text raw code page 437 art, then UTF-8.
+  dir.Write("Men\xC3\xBC.txt", "\xB0\xB1\n");
+  dir.Write("caf\xC3\xA9.txt", "caf\xC3\xA9\n");
+  TEditWindow* raw = Open(dir.File("Men\xC3\xBC.txt"));
+  TEditWindow* utf8 = Open(dir.File("caf\xC3\xA9.txt"));
+  ASSERT_TRUE(raw && utf8);
+  EXPECT_EQ(raw->Editor->FileName, dir.File("Men\xC3\xBC.txt"));
+  EXPECT_EQ(raw->GetTitle(80), dir.File("Men\x81.txt"));
+  EXPECT_EQ(utf8->GetTitle(80), dir.File("caf\x82.txt") + " (UTF-8)");
+  // Cut to fit, the name's end and the mark stay.
+  EXPECT_EQ(utf8->GetTitle(19), "...caf\x82.txt (UTF-8)");
+  EXPECT_EQ(raw->GetTitle(11), "...Men\x81.txt");
+}
+
 }  // namespace

@@ -1,0 +1,146 @@
+// File names in UTF-8 in the file dialog: the list, the pane and the name line show their
+// characters, and what the name line holds (chosen from the list, typed as shown, or set
+// by the program) opens the file under its real bytes.
+#include <gtest/gtest.h>
+
+#include "platform/stddlg/file_dialog.h"
+#include "platform/stddlg/file_input_line.h"
+#include "platform/stddlg/file_list.h"
+#include "platform/stddlg/file_name.h"
+#include "platform/stddlg/stddlg_const.h"
+#include "tests/support/test_world.h"
+#include "temp_tree.h"
+
+namespace {
+
+// The names on disk, and as code page 437 shows them.
+const std::string kCafeUtf8 = "caf\xC3\xA9.txt";    // café.txt
+const std::string kCafeShown = "caf\x82.txt";
+const std::string kCjkUtf8 = "\xE6\x97\xA5.txt";    // a character with no glyph
+const std::string kCjkShown = "?.txt";
+const std::string kRawCp437 = "r\x82sum\x82.txt";  // a name made of code page 437 bytes
+const std::string kDirUtf8 = "\xC3\x9C" "bung";    // Übung
+const std::string kDirShown = "\x9A" "bung";
+
+constexpr int kTop = 3;
+constexpr int kInfoY = kTop + 16;
+
+struct FileNameRecord {
+  std::uint8_t bytes[fileNameRecordSize] = {};
+  explicit FileNameRecord(const std::string& name) {
+    bytes[0] = static_cast<std::uint8_t>(name.size());
+    for (std::size_t i = 0; i < name.size() && i < fileNameMax; ++i)
+      bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
+  }
+  std::string Text() const { return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]); }
+};
+
+class FileNamesShown : public WorldTest {
+ protected:
+  void SetUp() override {
+    tree.File(kCafeUtf8, 3);
+    tree.File(kCjkUtf8);
+    tree.File(kRawCp437);
+    tree.File(kDirUtf8 + "/inner.txt");
+  }
+  TFileDialog* OpenDialog(std::uint16_t button = fdOpenButton) {
+    return new TFileDialog(tree.Path("*.txt"), "Open a file", "~N~ame", button, 100);
+  }
+  static std::vector<std::string> Texts(TFileList* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->Range; ++i) out.push_back(list->GetText(i, 79));
+    return out;
+  }
+  TempTree tree;
+};
+
+TEST_F(FileNamesShown, TheListPaneAndNameLineShowUtf8NamesAsTheirCharacters) {
+  FileNameRecord rec("PUBLIC");
+  TFileDialog* d = OpenDialog();
+  Then([&] {
+    EXPECT_EQ(Texts(d->FileList), (std::vector<std::string>{kCafeShown, kRawCp437, kCjkShown,
+                                                            "../", kDirShown + "/"}));
+  });
+  Keys({kbTab});
+  Then([&] {
+    EXPECT_EQ(d->FileName->Data, kCafeShown);
+    EXPECT_NE(Row(kInfoY + 1).find(kCafeShown), std::string::npos);
+  });
+  Keys({kbDown, kbDown, kbDown, kbDown});
+  Then([&] {
+    EXPECT_EQ(d->FileName->Data, kDirShown + "/*.txt");
+    EXPECT_NE(Row(kInfoY + 1).find(kDirShown + "/"), std::string::npos);
+  });
+  Keys({kbEsc});
+  EXPECT_EQ(Run(d, rec.bytes), cmCancel);
+}
+
+TEST_F(FileNamesShown, WhatTheNameLineHoldsOpensTheFileUnderItsBytes) {
+  struct Case {
+    const char* how;
+    std::function<void(TestWorld&, TFileDialog*)> choose;
+    std::string expected;
+  } cases[] = {
+      // The list's third entry shows as "?.txt", which typed would be a pattern.
+      {"chosen from the list", [](TestWorld& w, TFileDialog*) { w.Keys({kbTab, kbDown, kbDown, kbEnter}); },
+       tree.Path(kCjkUtf8)},
+      {"typed as shown", [](TestWorld& w, TFileDialog*) { w.Type(kCafeShown); w.Keys({kbEnter}); },
+       tree.Path(kCafeUtf8)},
+      {"typed, a code page 437 name", [](TestWorld& w, TFileDialog*) { w.Type(kRawCp437); w.Keys({kbEnter}); },
+       tree.Path(kRawCp437)},
+      {"typed into a UTF-8 directory", [](TestWorld& w, TFileDialog*) {
+         w.Type(kDirShown + "/inner.txt");
+         w.Keys({kbEnter});
+       }, tree.Path(kDirUtf8 + "/inner.txt")},
+      {"the directory from the list, then a file", [](TestWorld& w, TFileDialog*) {
+         w.Keys({kbTab, kbDown, kbDown, kbDown, kbDown, kbEnter});
+         w.Type("inner.txt");
+         w.Keys({kbEnter});
+       }, tree.Path(kDirUtf8 + "/inner.txt")},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    FileNameRecord rec("PUBLIC");
+    TFileDialog* d = OpenDialog();
+    c.choose(*this, d);
+    EXPECT_EQ(Run(d, rec.bytes), cmFileOpen);
+    EXPECT_EQ(rec.Text(), c.expected);
+  }
+}
+
+TEST_F(FileNamesShown, ANameTheProgramSetsShowsAsCharactersAndComesBackAsItsBytes) {
+  // As Save as gets the text's own name; the file need not exist any longer.
+  const std::string gone = tree.Path(kDirUtf8 + "/\xE6\x97\xA5-gone.txt");
+  FileNameRecord rec(gone);
+  TFileDialog* d = OpenDialog(fdOKButton);
+  Then([&] { EXPECT_EQ(d->FileName->Data, tree.Root() + "/" + kDirShown + "/?-gone.txt"); });
+  Keys({kbEnter});
+  EXPECT_EQ(Run(d, rec.bytes), cmOK);
+  EXPECT_EQ(rec.Text(), gone);
+}
+
+struct DiskCase {
+  std::string shown;     // below the tree's root
+  bool newNamesInUtf8;
+  std::string expected;  // below the tree's root
+};
+
+TEST_F(FileNamesShown, AShownPathIsTakenBackPartByPart) {
+  const DiskCase cases[] = {
+      {"plain/new.txt", true, "plain/new.txt"},
+      {kCafeShown, false, kCafeUtf8},
+      {kRawCp437, true, kRawCp437},
+      {kDirShown + "/inner.txt", false, kDirUtf8 + "/inner.txt"},
+      // A name still to be made: the locale decides, the existing directory keeps its bytes.
+      {kDirShown + "/n\x84u.txt", true, kDirUtf8 + "/n\xC3\xA4u.txt"},
+      {kDirShown + "/n\x84u.txt", false, kDirUtf8 + "/n\x84u.txt"},
+      {"\x82t\x82/x.txt", true, "\xC3\xA9t\xC3\xA9/x.txt"},
+  };
+  for (const DiskCase& c : cases) {
+    SCOPED_TRACE(c.shown);
+    stddlg::NewNamesInUtf8 = c.newNamesInUtf8;
+    EXPECT_EQ(stddlg::NameOnDisk(tree.Path(c.shown)), tree.Path(c.expected));
+  }
+}
+
+}  // namespace
