@@ -68,8 +68,8 @@ std::vector<TSavedAside> SaveModifiedAside(TGroup& group, const std::string& unt
     entry.fileName = editor->FileName;
     const std::string base =
         entry.fileName.empty() ? untitledName : entry.fileName + std::string(kAsideSuffix);
-    const TTextModel& text = editor->Text();
-    entry.savedAs = WriteAside(base, text.Copy(0, text.Length()), entry.error);
+    // In the file's own encoding, so a UTF-8 text is rescued as the UTF-8 it came as.
+    entry.savedAs = WriteAside(base, editor->FileBytes(), entry.error);
     saved.push_back(std::move(entry));
   }
   return saved;

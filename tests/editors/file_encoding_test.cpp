@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/keys.h"
+#include "platform/editors/emergency_save.h"
 #include "tests/editors/dialog_recorder.h"
 #include "tests/support/scratch_dir.h"
 
@@ -106,6 +107,19 @@ TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersAndMarksAUtf8Text) {
   // Cut to fit, the name's end and the mark stay.
   EXPECT_EQ(utf8->GetTitle(19), "...caf\x82.txt (UTF-8)");
   EXPECT_EQ(raw->GetTitle(11), "...Men\x81.txt");
+}
+
+TEST_F(FileEncoding, AnEmergencySaveWritesEachTextInItsFilesEncoding) {
+  dir.Write("u.txt", "t\xC3\xA9\n");
+  dir.Write("r.txt", "\xB0\n");
+  for (const char* name : {"u.txt", "r.txt"}) {
+    ASSERT_NE(Open(dir.File(name)), nullptr);
+    SendKey(0x0082);  // é typed at the start
+  }
+  const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, dir.File("untitled.save"));
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(dir.Read("u.txt.save"), "\xC3\xA9t\xC3\xA9\n");
+  EXPECT_EQ(dir.Read("r.txt.save"), "\x82\xB0\n");
 }
 
 }  // namespace
