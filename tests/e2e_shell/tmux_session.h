@@ -35,6 +35,8 @@ class TmuxSession {
   void Release(int x, int y);
 
   PaneScreen Capture();
+  // The tmux server itself, for its options and paste buffers.
+  tmuxtest::TmuxServer& Server() { return server_; }
   // Polls the pane until test holds (true) or timeoutMs passed (false).
   bool WaitFor(const std::function<bool(const PaneScreen&)>& test, int timeoutMs = 5000);
   bool WaitForText(const std::string& text, int timeoutMs = 5000);
