@@ -11,6 +11,7 @@
 #include "platform/stddlg/dir_listing.h"
 #include "platform/stddlg/file_name.h"
 #include "runtime/paths.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TChDirDialog::TChDirDialog(std::uint16_t options, std::uint16_t histId)
   InsertButtons(options);
   SelectNext(false);
   directory_ = initialDirectory_;
-  DirInput->SetText(directory_);
+  DirInput->SetText(utf8_text::DisplayName(directory_));
   if (!(options & cdNoLoadDir)) DirList->NewDirectory(directory_);
 }
 
@@ -78,7 +79,7 @@ bool TChDirDialog::ShowDirectory(std::string_view directory) {
   }
   directory_ = target;
   DirList->NewDirectory(directory_);
-  DirInput->SetText(directory_);
+  DirInput->SetText(utf8_text::DisplayName(directory_));
   DirInput->DrawView();
   return true;
 }
@@ -109,7 +110,9 @@ void TChDirDialog::HandleEvent(TEvent& event) {
 }
 
 std::string TChDirDialog::TypedDirectory() const {
-  return Canonical(runtime::FExpand(stddlg::TrimBlanks(DirInput->Data), directory_));
+  // The line shows names as the screen does; each part goes back to the bytes that exist.
+  return Canonical(
+      stddlg::NameOnDisk(runtime::FExpand(stddlg::TrimBlanks(DirInput->Data), directory_)));
 }
 
 bool TChDirDialog::Valid(std::uint16_t command) {

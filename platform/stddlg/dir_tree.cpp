@@ -2,6 +2,7 @@
 
 #include "platform/stddlg/dir_listing.h"
 #include "runtime/paths.h"
+#include "runtime/utf8_text.h"
 
 namespace stddlg {
 namespace {
@@ -30,7 +31,7 @@ std::string Branch(int level, char joint, char tail, std::string_view name) {
   text += joint;
   text += kLine;
   text += tail;
-  text += name;
+  text += utf8_text::DisplayName(name);
   return text;
 }
 

@@ -124,4 +124,22 @@ TEST_F(ChDirDialogTest, ImpossibleChangeIsRefusedAndChangesNothing) {
   }
 }
 
+TEST_F(ChDirDialogTest, AUtf8DirectoryShowsItsCharactersAndIsChangedIntoAsShown) {
+  tree.Dir("\xC3\x9C" "bung/inner");  // Übung, shown as code page 437's \x9A
+  {
+    auto* d = new TChDirDialog(cdNormal, 101);
+    Then([&] { EXPECT_TRUE(OnScreen("\xC0\xC4\xC4\x9A" "bung")); });
+    Type("\x9A" "bung/inner");
+    Keys({kbEnter});
+    EXPECT_EQ(Run(d, nullptr), cmOK);
+    EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C" "bung/inner"));
+  }
+  // Started inside it, the line shows the path as characters, and OK keeps the directory.
+  auto* d = new TChDirDialog(cdNormal, 101);
+  EXPECT_EQ(d->DirInput->Data, tree.Root() + "/\x9A" "bung/inner");
+  Keys({kbEnter});
+  EXPECT_EQ(Run(d, nullptr), cmOK);
+  EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C" "bung/inner"));
+}
+
 }  // namespace
