@@ -12,18 +12,9 @@
 #include "platform/app/history_list.h"
 #include "tests/support/test_world.h"
 #include "temp_tree.h"
+#include "tests/stddlg/file_name_record.h"
 
 namespace {
-
-// A file name record as the program passes it: a length byte and the name.
-struct FileNameRecord {
-  std::uint8_t bytes[fileNameRecordSize] = {};
-  explicit FileNameRecord(const std::string& name) {
-    bytes[0] = static_cast<std::uint8_t>(name.size());
-    for (std::size_t i = 0; i < name.size() && i < fileNameMax; ++i) bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
-  }
-  std::string Text() const { return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]); }
-};
 
 // Where the centred 49 x 19 dialog lands on an 80 x 25 screen, and its parts.
 constexpr int kLeft = 15;

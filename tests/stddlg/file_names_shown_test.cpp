@@ -10,6 +10,7 @@
 #include "platform/stddlg/stddlg_const.h"
 #include "tests/support/test_world.h"
 #include "temp_tree.h"
+#include "tests/stddlg/file_name_record.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ const std::string kDirShown = "\x9A" "bung";
 
 constexpr int kTop = 3;
 constexpr int kInfoY = kTop + 16;
-
-struct FileNameRecord {
-  std::uint8_t bytes[fileNameRecordSize] = {};
-  explicit FileNameRecord(const std::string& name) {
-    bytes[0] = static_cast<std::uint8_t>(name.size());
-    for (std::size_t i = 0; i < name.size() && i < fileNameMax; ++i)
-      bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
-  }
-  std::string Text() const { return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]); }
-};
 
 class FileNamesShown : public WorldTest {
  protected:
