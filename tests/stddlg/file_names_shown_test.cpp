@@ -83,6 +83,11 @@ TEST_F(FileNamesShown, WhatTheNameLineHoldsOpensTheFileUnderItsBytes) {
          w.Type(kDirShown + "/inner.txt");
          w.Keys({kbEnter});
        }, tree.Path(kDirUtf8 + "/inner.txt")},
+      {"typed, a new name under a UTF-8 locale", [](TestWorld& w, TFileDialog*) {
+         stddlg::NewNamesInUtf8 = true;
+         w.Type(kDirShown + "/n\x84u.txt");
+         w.Keys({kbEnter});
+       }, tree.Path(kDirUtf8 + "/n\xC3\xA4u.txt")},
       {"the directory from the list, then a file", [](TestWorld& w, TFileDialog*) {
          w.Keys({kbTab, kbDown, kbDown, kbDown, kbDown, kbEnter});
          w.Type("inner.txt");
