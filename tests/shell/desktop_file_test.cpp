@@ -27,7 +27,7 @@ std::string Lines(int n) {
 }
 
 // A desktop with one of everything: a modified file scrolled down with a selection, an
-// untitled text in a moved and resized window, an unmodified file, the calculator, and a
+// untitled text in a moved and resized window, an unmodified file, every accessory, and a
 // clipboard holding a copy.
 void MakeDesktop(TShellApp& app, const ScratchDir& dir) {
   TEditWindow* a = OpenEditWindow("a.txt", true);
@@ -37,13 +37,17 @@ void MakeDesktop(TShellApp& app, const ScratchDir& dir) {
   ASSERT_TRUE(a->Editor->InsertText("typed ", false));
   a->Editor->SetSelect(200, 260, true);
   a->Editor->ScrollTo(3, 20);
-  TEvent calc = TEvent::Command(evCommand, cmOpenCalculator);
-  app.HandleEvent(calc);
+  for (std::uint16_t accessory : {cmOpenCalculator, cmOpenPuzzle, cmOpenCalendar, cmOpenCharChart}) {
+    TEvent open = TEvent::Command(evCommand, accessory);
+    app.HandleEvent(open);
+  }
   TEditWindow* b = OpenEditWindow("", true);
   ASSERT_TRUE(b && b->Editor->InsertText("an untitled text\r\nwith two lines", false));
   b->Locate(TRect(4, 3, 50, 15));
-  ASSERT_TRUE(OpenEditWindow(dir.File("c.txt"), true));
-  b->Select();  // stacking: b, c, calculator, a, the clipboard
+  TEditWindow* c = OpenEditWindow(dir.File("c.txt"), true);
+  ASSERT_TRUE(c);
+  c->Locate(TRect(52, 14, 80, 23));  // the accessories stay in sight
+  b->Select();  // stacking: b, c, the accessories, a, the clipboard
 }
 
 TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
@@ -52,7 +56,7 @@ TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
   Start();
   MakeDesktop(App(), Scratch());
   const std::vector<TWindowShot> before = Shots();
-  ASSERT_EQ(before.size(), 5u);
+  ASSERT_EQ(before.size(), 8u);
   std::vector<std::string> screen;
   for (int y = 0; y < 25; ++y) screen.push_back(Row(y));
   EXPECT_TRUE(Save().empty());
