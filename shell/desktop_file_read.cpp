@@ -74,6 +74,9 @@ void TShellApp::ReadDesktop(TStream& s) {
 bool TShellApp::GetDesktopViews(TStream& s) {
   if (!DeskTop->Valid(cmClose)) return false;
   DeskTop->ForEach([](TView* p) { Message(p, evCommand, cmClose, nullptr); });
+  // The closed windows' own code has returned; gone now rather than after this command,
+  // they leave their memory to the stored windows, which would otherwise find it low.
+  FlushDeferredDeletes();
 
   bool lowMemoryShown = false;
   // Only windows stand on the desktop; anything else in the list is a damaged file.

@@ -95,6 +95,6 @@ void TEditor::Store(TStream& s) const {
   }
   s.WriteU16(static_cast<std::uint16_t>(text_.Selection().anchor));
   s.WriteU16(static_cast<std::uint16_t>(text_.Selection().cursor));
-  s.WriteI16(static_cast<std::int16_t>(Delta.x));
-  s.WriteI16(static_cast<std::int16_t>(Delta.y));
+  s.WriteI16(ClampI16(Delta.x));
+  s.WriteI16(ClampI16(Delta.y));
 }

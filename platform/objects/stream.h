@@ -27,6 +27,12 @@ constexpr std::uint16_t stOpen = 0x3D02;      // read and write
 // with stGetError, so a hostile file cannot exhaust the machine stack.
 constexpr int MaxGetDepth = 64;
 
+// v as a stored 16-bit signed field: a value past the field's range is held at its end, so
+// it never comes back with the other sign (a long line's scroll position, say).
+constexpr std::int16_t ClampI16(int v) {
+  return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
 class TStream {
  public:
   virtual ~TStream() = default;

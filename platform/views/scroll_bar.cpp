@@ -39,7 +39,7 @@ TScrollBar::TScrollBar(TStream& s) : TView(s) {
 
 void TScrollBar::Store(TStream& s) const {
   TView::Store(s);
-  for (int v : {Value, Min, Max, PgStep, ArStep}) s.WriteI16(static_cast<std::int16_t>(v));
+  for (int v : {Value, Min, Max, PgStep, ArStep}) s.WriteI16(ClampI16(v));
   s.Write(Chars.data(), Chars.size());
 }
 

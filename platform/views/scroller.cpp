@@ -29,7 +29,7 @@ void TScroller::Store(TStream& s) const {
   TView::Store(s);
   PutPeerViewPtr(s, HScrollBar);
   PutPeerViewPtr(s, VScrollBar);
-  for (int v : {Delta.x, Delta.y, Limit.x, Limit.y}) s.WriteI16(static_cast<std::int16_t>(v));
+  for (int v : {Delta.x, Delta.y, Limit.x, Limit.y}) s.WriteI16(ClampI16(v));
 }
 
 TPalette* TScroller::GetPalette() const {

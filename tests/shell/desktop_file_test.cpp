@@ -216,6 +216,22 @@ TEST_F(DesktopFile, TheColourSelectionAndTheHistoriesComeBack) {
   EXPECT_EQ(ColorIndexes->GroupIndex, 1);
 }
 
+// Scroll positions past what 16 bits hold (a line of 61,440 columns) are stored at the
+// largest they can be, not wrapped into numbers that make the window unreadable.
+TEST_F(DesktopFile, AWindowScrolledFurtherThanSixteenBitsHoldComesBack) {
+  Start();
+  TEditWindow* w = OpenEditWindow("", true);
+  ASSERT_TRUE(w && w->Editor->InsertText(std::string(61440, 'x'), false));
+  const std::vector<TWindowShot> before = Shots();
+  EXPECT_TRUE(Save().empty());
+  Start();
+  EXPECT_TRUE(Restore().empty());
+  const std::vector<TWindowShot> after = Shots();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[0].text, before[0].text);
+  EXPECT_TRUE(after[0].modified);
+}
+
 // The file is the one in the current directory at the moment of the command.
 TEST_F(DesktopFile, TheFileFollowsTheCurrentDirectory) {
   Start();
