@@ -72,7 +72,15 @@ class TBenchDesktop {
   std::unique_ptr<TShellApp> app_;
 };
 
+// The file's figures, and how many editor windows with a full text stand on the desktop (a
+// restore that failed would show fewer).
 void Report(benchmark::State& state, const TBenchDesktop& desk) {
+  int full = 0;
+  DeskTop->ForEach([&](TView* p) {
+    auto* w = dynamic_cast<TEditWindow*>(p);
+    if (w && w->Editor->Text().Length() == kTextBytes && w->Editor->Modified()) ++full;
+  });
+  state.counters["full_windows"] = full;
   const long size = desk.FileSize();
   state.counters["file_bytes"] = static_cast<double>(size);
   state.counters["beyond_texts_bytes"] = static_cast<double>(size - kWindows * static_cast<long>(kTextBytes));
