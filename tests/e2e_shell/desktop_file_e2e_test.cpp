@@ -37,7 +37,7 @@ TEST_F(ShellE2E, ASavedDesktopComesBackInTheNextRun) {
   Pane().Keys({"M-o", "r"});
   ASSERT_TRUE(Shows("alpha"));
   ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& s) { return DesktopRows(s) == saved; }))
-      << Pane().Capture().Dump();
+      << Pane().Capture().Text();
   // The change in the window behind came back too, still to be asked about.
   Pane().Keys({"F6"});
   ASSERT_TRUE(Shows("typed gamma"));
