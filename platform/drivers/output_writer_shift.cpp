@@ -54,9 +54,10 @@ class TShiftSearch {
   // them are wrong there now and not all are blanks: a shift that pays starts with such a
   // run. Checking it first keeps text rows (whose letters recur all along) and blank
   // stretches (which land on blanks anywhere, and cost little to write) from trying a shift
-  // for every column.
+  // for every column; five cells, not three, because a page of new words meets the old
+  // row's common syllables at many distances, while a real shift carries the rest of a line.
   bool LinesUp(int from, int to) const {
-    constexpr int kRun = 3;
+    constexpr int kRun = 5;
     bool fixesOne = false, carriesText = false;
     for (int i = 0; i < kRun && from + i < w_ && to + i < w_; ++i) {
       if (!Shows(from + i, to + i)) return false;
