@@ -158,6 +158,11 @@ void FlushConsole() {
   if (onTextScreen) ShowTextScreen(cursor);
 }
 
+void LeaveTextScreen() {
+  FlushConsole();
+  onTextScreen = false;
+}
+
 void ResetConsoleForTesting() {
   onTextScreen = false;
   cursor = {};

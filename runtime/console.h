@@ -44,6 +44,12 @@ bool KeyPressed();
 // Shows pending text-screen output on the terminal.
 void FlushConsole();
 
+// Shows pending output, then goes back to writing straight to the terminal at its cursor:
+// every byte written goes out as it is (a blank as a blank, not as a cell that may be left
+// out because the terminal shows one already), until the screen is cleared or the cursor
+// placed again.
+void LeaveTextScreen();
+
 // Back to the start state (stream output, cursor 1, 1, TextAttr 0x07).
 void ResetConsoleForTesting();
 

@@ -4,8 +4,10 @@
 
 #include <string_view>
 
+#include "platform/drivers/terminal_backend.h"
 #include "runtime/console.h"
 #include "runtime/params.h"
+#include "shell/command_line.h"
 #include "shell/shell_texts.h"
 
 #ifndef DRAVLEX_VERSION
@@ -19,10 +21,13 @@ constexpr unsigned kBannerPauseMs = 500;
 }  // namespace
 
 TStartRequest StartRequest(int argc, char** argv) {
-  if (argc != 2) return TStartRequest::runDesktop;
-  const std::string_view arg = argv[1];
-  if (arg == "--help") return TStartRequest::showUsage;
-  if (arg == "--version") return TStartRequest::showVersion;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == endOfOptions) break;
+    if (arg == "--help") return TStartRequest::showUsage;
+    if (arg == "--version") return TStartRequest::showVersion;
+    if (arg.starts_with('-') && arg != rawBytesOption) return TStartRequest::badUsage;
+  }
   return TStartRequest::runDesktop;
 }
 
@@ -51,6 +56,7 @@ std::string VersionText() { return std::string("dravlex ") + DRAVLEX_VERSION + "
 std::string TerminalProblem() {
   if (!isatty(STDIN_FILENO)) return "dravlex: standard input is not a terminal";
   if (!isatty(STDOUT_FILENO)) return "dravlex: standard output is not a terminal";
+  if (const std::string problem = TerminalTypeProblem(); !problem.empty()) return "dravlex: " + problem;
   return {};
 }
 
@@ -62,6 +68,8 @@ void ShowBanner() {
 
 void ShowFarewell() {
   runtime::ClrScr();
+  // Written as a line of text, its last blank too, not as cells that differ from a clear
+  // screen (which would leave the blank out).
+  runtime::LeaveTextScreen();
   runtime::WriteLn(txtFarewell);
-  runtime::FlushConsole();
 }

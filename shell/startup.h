@@ -3,15 +3,22 @@
 // the banner with its pause, and the farewell.
 #include <string>
 
-enum class TStartRequest { runDesktop, showUsage, showVersion };
+enum class TStartRequest { runDesktop, showUsage, showVersion, badUsage };
 
-// "--help" or "--version" as the only parameter asks for that text; anything else is a
-// list of files for the desktop.
+// "--help" or "--version" asks for that text. Any other parameter beginning with '-' that
+// is not an option of the command line (command_line.h) is one the program does not have
+// (badUsage: the usage text on the error output, exit code 2), rather than a file name it
+// would try to open. After endOfOptions every parameter is a file name, so that a file
+// named "-x" stays reachable.
 TStartRequest StartRequest(int argc, char** argv);
+// The exit code for a command line the program does not take and for a terminal it cannot
+// draw on.
+constexpr int usageExitCode = 2;
 std::string UsageText();
 std::string VersionText();
 
-// Why the desktop cannot run here (standard input or output not a terminal), or "".
+// Why the desktop cannot run here (standard input or output not a terminal, a terminal
+// type that cannot place the cursor or that terminfo does not know), or "".
 std::string TerminalProblem();
 
 // The environment variable that, set to 1, skips the pause after the banner. Only the

@@ -10,6 +10,7 @@
 // The widest row a view can draw in one piece. Far wider than any DOS screen, so a view as
 // wide as a large terminal still draws in one buffer.
 constexpr int maxViewWidth = 1024;
+static_assert(maxViewWidth >= maxScreenWidth, "a view as wide as the screen draws in one buffer");
 
 // The length of a text with "~" highlight markers, as shown: the markers do not count.
 int CStrLen(std::string_view text);

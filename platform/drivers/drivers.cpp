@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -75,12 +76,12 @@ void PublishMouseState() {
 }
 
 void ApplyResize(TPoint size) {
-  if (size.x < 0) size.x = 0;
-  if (size.y < 0) size.y = 0;
+  size.x = std::clamp(size.x, 0, maxScreenWidth);
+  size.y = std::clamp(size.y, 0, maxScreenHeight);
   if (size.x == ScreenWidth && size.y == ScreenHeight) return;
   ScreenBuffer.Resize(size.x, size.y);
-  ScreenWidth = size.x;
-  ScreenHeight = size.y;
+  ScreenWidth = ScreenBuffer.Width();
+  ScreenHeight = ScreenBuffer.Height();
   State().resizePending = true;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/drivers/screen_buffer.h"
 
+#include <algorithm>
+
 #include "runtime/cp437.h"
 
 void TScreenBuffer::Resize(int width, int height) {
-  width_ = width < 0 ? 0 : width;
-  height_ = height < 0 ? 0 : height;
+  width_ = std::clamp(width, 0, maxScreenWidth);
+  height_ = std::clamp(height, 0, maxScreenHeight);
   cells_.assign(static_cast<std::size_t>(width_) * height_, TScreenCell{});
 }
 

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+// The largest screen the program uses: as wide as a draw buffer (draw_buffer.h holds them
+// equal), and as high. A terminal that reports more (65535 x 65535 happens) gets its top
+// left part drawn.
+constexpr int maxScreenWidth = 1024;
+constexpr int maxScreenHeight = 1024;
+
 struct TScreenCell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;
@@ -16,7 +22,8 @@ class TScreenBuffer {
   TScreenBuffer() = default;
   TScreenBuffer(int width, int height) { Resize(width, height); }
 
-  // Sets the size; every cell becomes a blank in attribute 0x07.
+  // Sets the size, held within 0 to maxScreenWidth x maxScreenHeight; every cell becomes a
+  // blank in attribute 0x07.
   void Resize(int width, int height);
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -285,6 +285,29 @@ TEST_F(DriverLayerTest, ResizeChangesTheScreenAndIsReportedOnce) {
   EXPECT_EQ(headless->Shown().Height(), 0);
 }
 
+// A terminal may report 65535 x 65535: the program must not build (or draw) a screen of
+// four thousand million cells for it.
+TEST_F(DriverLayerTest, AHugeReportedSizeIsHeldToTheLargestScreen) {
+  struct Case {
+    TPoint reported, used;
+  };
+  const Case cases[] = {{{65535, 65535}, {maxScreenWidth, maxScreenHeight}},
+                        {{2000, 30}, {maxScreenWidth, 30}},
+                        {{100, 5000}, {100, maxScreenHeight}},
+                        {{80, 25}, {80, 25}}};
+  for (const Case& c : cases) {
+    headless->PushResize(c.reported.x, c.reported.y);
+    WaitForEvents(-1);
+    TPoint size;
+    ASSERT_TRUE(TakeResize(size)) << c.reported.x << "x" << c.reported.y;
+    EXPECT_EQ(size, c.used);
+    EXPECT_EQ((TPoint{ScreenWidth, ScreenHeight}), c.used);
+    EXPECT_EQ((TPoint{ScreenBuffer.Width(), ScreenBuffer.Height()}), c.used);
+    UpdateScreen();
+    EXPECT_EQ((TPoint{headless->Shown().Width(), headless->Shown().Height()}), c.used);
+  }
+}
+
 TEST_F(DriverLayerTest, UpdateScreenShowsBufferAndCursor) {
   ScreenBuffer.At(3, 2) = {'X', 0x1E};
   SetCursor({3, 2}, true, false);

@@ -52,6 +52,7 @@ class TerminalBackendTest : public ::testing::Test {
     std::string shell = "env -i PATH=/usr/bin:/bin HOME=" + dir_ +
                         " HISTFILE=/dev/null TERM=tmux-256color LANG=C.UTF-8 PS1='READY$ ' bash --norc --noprofile -i";
     tmux_.StartSession(80, 25, {shell});
+    tmux_.Run({"pipe-pane", "-o", "cat > " + dir_ + "/log"});
     ASSERT_TRUE(WaitFor([&] { return Screen().find("READY$") != std::string::npos; }));
     Type("stty -g > " + dir_ + "/before; clear");
     ASSERT_TRUE(WaitFor([&] { return Exists("before"); }));
@@ -133,6 +134,25 @@ long CpuTicks(const std::string& pid) {
   return utime + stime;
 }
 
+// The last cursor style (DECSCUSR) the pane was sent; "none" when there was none.
+std::string LastCursorStyle(const std::string& log) {
+  std::string last = "none";
+  for (std::size_t at = log.find("\x1b["); at != std::string::npos; at = log.find("\x1b[", at + 1)) {
+    std::size_t end = log.find_first_not_of("0123456789", at + 2);
+    if (end != std::string::npos && log.compare(end, 2, " q") == 0) last = log.substr(at + 2, end - at - 2);
+  }
+  return last;
+}
+
+// Resident memory of a process in KiB.
+long ResidentKiB(const std::string& pid) {
+  std::istringstream status(ReadFile("/proc/" + pid + "/status"));
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
 TEST_F(TerminalBackendTest, NormalExitRestoresTheTerminal) {
   StartProbe();
   EXPECT_TRUE(Shows("\u2554\u2550\u2557\u2591\u2592\u2593\u263A\u2192")) << "glyphs" << Screen();
@@ -141,6 +161,8 @@ TEST_F(TerminalBackendTest, NormalExitRestoresTheTerminal) {
   EXPECT_LE(CpuTicks(ProbePid()) - before, 2) << "an idle program waits without using the CPU";
   Keys("q");
   ExpectRestored("EXIT=0");
+  // The terminal's own cursor shape and blinking, not the steady block of the entry's reset.
+  EXPECT_EQ(LastCursorStyle(ReadFile(dir_ + "/log")), "0");
 }
 
 TEST_F(TerminalBackendTest, SignalsRestoreTheTerminal) {
@@ -204,8 +226,9 @@ TEST_F(TerminalBackendTest, CtrlZStopsWithTheTerminalRestoredAndFgRepaints) {
   Type("stty -g > " + dir_ + "/stopped");
   ASSERT_TRUE(WaitFor([&] { return Exists("stopped") && !ReadFile(dir_ + "/stopped").empty(); }));
   EXPECT_EQ(ReadFile(dir_ + "/stopped"), ReadFile(dir_ + "/before"));
+  tmux_.Resize(100, 30);  // while stopped: the shell, not the probe, hears of it
   Type("fg; echo FG=$?");
-  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 80x25"); })) << Screen();
+  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 100x30"); })) << Screen();
   EXPECT_EQ(Flag("mouse_button_flag"), "1");
   Keys("q");
   ExpectRestored("FG=0");
@@ -309,6 +332,13 @@ TEST_F(TerminalBackendTest, SurvivesTinySizesAndRedrawsAtEachSize) {
         << size.width << "x" << size.height << "\n" << Screen();
   }
   EXPECT_TRUE(Shows("PROBE 80x25"));
+  // A size far beyond any screen: the probe uses the largest it is built for, stays small
+  // and answers. (tmux, still 80 x 25 itself, wraps what it is sent: the log tells.)
+  Shell("stty -F " + Flag("pane_tty") + " rows 65535 cols 65535");
+  EXPECT_TRUE(WaitFor([&] { return ReadFile(dir_ + "/log").find("PROBE 1024x1024") != std::string::npos; }, 5000));
+  EXPECT_LT(ResidentKiB(ProbePid()), 256 * 1024);
+  tmux_.Resize(81, 25);
+  EXPECT_TRUE(WaitFor([&] { return Shows("PROBE 81x25"); }, 3000)) << Screen();
   Keys("q");
   ExpectRestored("EXIT=0");
 }

@@ -108,4 +108,37 @@ TEST_F(ShellE2E, RefusesToRunWithoutATerminal) {
   EXPECT_FALSE(dir.Exists("a.txt"));
 }
 
+TEST_F(ShellE2E, AnUnknownOptionGetsTheUsageAndAFileAfterTheEndMarkerOpens) {
+  for (const std::string option : {"-h", "--frobnicate"}) {
+    int status = -1;
+    const std::string out = RunCaptured(Program() + " " + option + " 2>&1 >/dev/null < /dev/null", status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << option;
+    EXPECT_NE(out.find("Usage: dravlex"), std::string::npos) << option << ": " << out;
+    EXPECT_FALSE(dir.Exists(option));
+  }
+  dir.Write("-h", "a file whose name looks like an option\n");
+  Launch("-- -h");
+  ASSERT_TRUE(Shows("a file whose name looks like an option"));
+  EXPECT_TRUE(Pane().Capture().Shows(dir.File("-h")));
+  QuitCleanly();
+}
+
+// Without cursor addressing a full screen is a stream of garbage: say so, exit 2.
+TEST_F(ShellE2E, ATerminalThatCannotPlaceTheCursorIsRefusedWithAMessage) {
+  struct Case {
+    std::string term, message;
+  };
+  const Case cases[] = {{"dumb", "dravlex: the terminal type \"dumb\" cannot place the cursor"},
+                        {"no-such-terminal", "dravlex: the terminal type \"no-such-terminal\" is not known"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    LaunchCommand("TERM=" + c.term + " " + Program() + " a.txt");
+    ASSERT_EQ(Pane().WaitForExit(), 2);
+    const PaneScreen s = Pane().Capture();
+    EXPECT_TRUE(s.Shows(c.message)) << s.Text();
+    EXPECT_FALSE(s.Shows("KaLVoRiN")) << "no banner either";
+    EXPECT_EQ(Pane().Query("#{alternate_on}"), "0");
+  }
+}
+
 }  // namespace
