@@ -10,14 +10,17 @@
 
 class ShellE2E : public ::testing::Test {
  protected:
-  // Starts the program (programPath) with these arguments (a shell command line's words).
+  // Starts the program (programPath) with these arguments (a shell command line's words). A
+  // session before it ends first: its exit-status file is the same one.
   void Launch(const std::string& args = "", int width = 80, int height = 25) {
+    session_.reset();
     session_ = std::make_unique<TmuxSession>(
         dir.Path(), "SHELL=/bin/sh " + programPath + (args.empty() ? "" : " " + args), width,
         height);
   }
   // Starts a shell command line of the test's own (Program() names the program).
   void LaunchCommand(const std::string& commandLine, int width = 80, int height = 25) {
+    session_.reset();
     session_ = std::make_unique<TmuxSession>(dir.Path(), "SHELL=/bin/sh " + commandLine, width, height);
   }
   static std::string Program() { return std::string(DRAVLEX_BINARY_DIR) + "/dravlex"; }
