@@ -18,7 +18,6 @@
 
 namespace {
 
-using DesktopFile = DesktopFileTest;
 
 std::string Lines(int n) {
   std::string text;
@@ -26,10 +25,23 @@ std::string Lines(int n) {
   return text;
 }
 
-// A desktop with one of everything: a modified file scrolled down with a selection, an
-// untitled text in a moved and resized window, an unmodified file, every accessory, and a
-// clipboard holding a copy.
-void MakeDesktop(TShellApp& app, const ScratchDir& dir) {
+class DesktopFile : public DesktopFileTest {
+ protected:
+  // The program started on a desktop with one of everything: a modified file scrolled down
+  // with a selection, an untitled text in a moved and resized window, an unmodified file,
+  // every accessory, and a clipboard holding a copy.
+  void StartWithEveryWindow() {
+    Scratch().Write("a.txt", Lines(80));
+    Scratch().Write("c.txt", "unchanged\n");
+    Start();
+    MakeDesktop(App(), Scratch());
+  }
+
+ private:
+  static void MakeDesktop(TShellApp& app, const ScratchDir& dir);
+};
+
+void DesktopFile::MakeDesktop(TShellApp& app, const ScratchDir& dir) {
   TEditWindow* a = OpenEditWindow("a.txt", true);
   ASSERT_TRUE(a);
   a->Editor->SetSelect(30, 45, false);
@@ -51,10 +63,7 @@ void MakeDesktop(TShellApp& app, const ScratchDir& dir) {
 }
 
 TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
-  Scratch().Write("a.txt", Lines(80));
-  Scratch().Write("c.txt", "unchanged\n");
-  Start();
-  MakeDesktop(App(), Scratch());
+  StartWithEveryWindow();
   const std::vector<TWindowShot> before = Shots();
   ASSERT_EQ(before.size(), 8u);
   std::vector<std::string> screen;
@@ -83,10 +92,7 @@ bool Mentions(const std::string& seen, const std::string& text) {
 }
 
 TEST_F(DesktopFile, RestoringOverTheDesktopAsksAboutEachChangeAndGivesItBack) {
-  Scratch().Write("a.txt", Lines(80));
-  Scratch().Write("c.txt", "unchanged\n");
-  Start();
-  MakeDesktop(App(), Scratch());
+  StartWithEveryWindow();
   const std::vector<TWindowShot> before = Shots();
   EXPECT_TRUE(Save().empty());
   const std::vector<std::string> asked = Restore({PlainKeyCode('n'), PlainKeyCode('n')});
