@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "runtime/cp437.h"
+#include "runtime/rendition.h"
 #include "runtime/terminal_io.h"
 
 namespace runtime {
 namespace {
 
-constexpr char kPcToAnsiColour[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
+// The text screen's colours: the sixteen PC colours with blinking, as a colour terminal
+// shows them.
+constexpr TColourCaps kTextScreenColours{};
 
 TextCells BlankCells() {
   TextCells cells{};
@@ -19,35 +22,15 @@ TextCells BlankCells() {
   return cells;
 }
 
+// Attribute 0x07, the console's normal colours, is the terminal's own default.
+TRendition TextRendition(std::uint8_t attr) {
+  return attr == kNormalAttribute ? TRendition{} : RenditionOf(attr, kTextScreenColours);
+}
+
 // The shortest SGR sequence that takes the terminal from `from` to `to`.
 void AppendSgr(std::string& out, std::uint8_t from, std::uint8_t to) {
-  if (to == kNormalAttribute) {
-    out += "\x1b[0m";
-    return;
-  }
-  const bool fromDefault = from == kNormalAttribute;
-  const bool blinkOn = (to & 0x80) && (fromDefault || !(from & 0x80));
-  const bool blinkOff = !(to & 0x80) && !fromDefault && (from & 0x80);
-  const bool fgChanges = fromDefault || (to & 0x0F) != (from & 0x0F);
-  const bool bgChanges = fromDefault || (to & 0x70) != (from & 0x70);
-  std::string params;
-  if (blinkOn) params += "5;";
-  if (blinkOff) params += "25;";
-  if (fgChanges) {
-    const int fg = to & 0x0F;
-    params += fg >= 8 ? '9' : '3';
-    params += kPcToAnsiColour[fg & 7];
-    params += ';';
-  }
-  if (bgChanges) {
-    params += '4';
-    params += kPcToAnsiColour[(to >> 4) & 7];
-    params += ';';
-  }
-  params.pop_back();
-  out += "\x1b[";
-  out += params;
-  out += 'm';
+  const TRendition shown = TextRendition(from);
+  out += SgrChange(&shown, TextRendition(to));
 }
 
 // A cursor movement by `n` (>= 1) with the final byte `final`: "\x1b[C", "\x1b[12C".

@@ -10,9 +10,9 @@
 #include "platform/core/geometry.h"
 #include "platform/drivers/glyph_table.h"
 #include "platform/drivers/output_writer_shift.h"
-#include "platform/drivers/rendition.h"
 #include "platform/drivers/screen_buffer.h"
 #include "platform/drivers/terminal_caps.h"
+#include "runtime/rendition.h"
 
 // What the terminal is in now, as far as we know.
 struct TTerminalState {

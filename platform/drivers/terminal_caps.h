@@ -3,12 +3,11 @@
 // terminal backend, filled in by hand in tests.
 #include <string>
 
-struct TTerminalCaps {
+#include "runtime/rendition.h"
+
+// The colours (colors, monochrome, canBlink) as the console's text screen has them too.
+struct TTerminalCaps : TColourCaps {
   bool utf8 = true;          // glyphs go out as UTF-8; otherwise ASCII and line drawing
-  int colors = 16;           // 8: bright foreground as bold; 16 or more: SGR 90-97
-  bool monochrome = false;   // no colours at all (none on the terminal, or NO_COLOR)
-  bool canBlink = true;      // SGR 5 works; else the blink bit brightens the background
-                             // on a 16-colour terminal and is dropped on an 8-colour one
   bool autoMargins = true;   // writing the last column wraps ...
   bool deferredWrap = true;  // ... only when the next character comes (no scroll at the
                              // bottom-right cell)

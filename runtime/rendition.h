@@ -1,10 +1,17 @@
 #pragma once
 // A PC text attribute as the terminal renders it, and the SGR sequence that changes one
-// rendition into another.
+// rendition into another: one mapping for the framework's output writer and the console's
+// text screen alike.
 #include <cstdint>
 #include <string>
 
-#include "platform/drivers/terminal_caps.h"
+// What the colour mapping needs to know of the terminal.
+struct TColourCaps {
+  int colors = 16;           // 8: bright foreground as bold; 16 or more: SGR 90-97
+  bool monochrome = false;   // no colours at all (none on the terminal, or NO_COLOR)
+  bool canBlink = true;      // SGR 5 works; else the blink bit brightens the background
+                             // on a 16-colour terminal and is dropped on an 8-colour one
+};
 
 struct TRendition {
   int fg = 0;  // SGR foreground number (30-37, 90-97), 0 for the default
@@ -20,7 +27,7 @@ struct TRendition {
 // PC colour numbers put blue in bit 0 and red in bit 2; ANSI the other way round.
 int AnsiColorOfPc(int pcColor);
 
-TRendition RenditionOf(std::uint8_t attr, const TTerminalCaps& caps);
+TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps);
 
 // The shortest SGR sequence from `from` (unknown: nothing assumed) to `to`.
 std::string SgrChange(const TRendition* from, const TRendition& to);

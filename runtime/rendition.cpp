@@ -1,4 +1,4 @@
-#include "platform/drivers/rendition.h"
+#include "runtime/rendition.h"
 
 #include <vector>
 
@@ -7,7 +7,7 @@ namespace {
 // Without colours the attribute's light and dark parts decide: a background lighter than
 // the foreground is reverse video, a bright foreground bold, dark grey dim, and the PC
 // monochrome underline attribute (blue on black) underlined.
-TRendition MonochromeRendition(std::uint8_t attr, const TTerminalCaps& caps) {
+TRendition MonochromeRendition(std::uint8_t attr, const TColourCaps& caps) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;
   TRendition r;
@@ -42,7 +42,7 @@ void AddSet(const TRendition& to, std::vector<int>& p) {
 
 int AnsiColorOfPc(int pc) { return (pc & 0x02) | ((pc & 0x01) << 2) | ((pc & 0x04) >> 2); }
 
-TRendition RenditionOf(std::uint8_t attr, const TTerminalCaps& caps) {
+TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps) {
   if (caps.monochrome) return MonochromeRendition(attr, caps);
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;
