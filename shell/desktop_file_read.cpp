@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/app/memory.h"
 #include "platform/colorsel/color_indexes.h"
 #include "platform/dialogs/message_box.h"

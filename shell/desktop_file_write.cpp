@@ -7,7 +7,7 @@
 // leaves the earlier file byte for byte as it was; the temporary file goes with it.
 #include <string_view>
 
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/app/memory.h"
 #include "platform/colorsel/color_indexes.h"
 #include "platform/dialogs/message_box.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/drivers/screen_buffer.h"
+#include "platform/core/screen_cell.h"
 
 // The widest row a view can draw in one piece. Far wider than any DOS screen, so a view as
 // wide as a large terminal still draws in one buffer.

@@ -1,6 +1,6 @@
 #include "platform/dialogs/history.h"
 
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/core/keys.h"
 #include "platform/dialogs/dialogs_const.h"
 #include "platform/views/group.h"

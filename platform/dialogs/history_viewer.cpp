@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/core/keys.h"
 #include "platform/dialogs/dialogs_const.h"
 

@@ -5,17 +5,7 @@
 #include <string>
 #include <vector>
 
-// The largest screen the program uses: as wide as a draw buffer (draw_buffer.h holds them
-// equal), and as high. A terminal that reports more (65535 x 65535 happens) gets its top
-// left part drawn.
-constexpr int maxScreenWidth = 1024;
-constexpr int maxScreenHeight = 1024;
-
-struct TScreenCell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
-  friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
-};
+#include "platform/core/screen_cell.h"
 
 class TScreenBuffer {
  public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/objects/memory_stream.h"
 
 using Bytes = std::vector<std::uint8_t>;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/app/background.h"
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/core/heap_account.h"
 #include "platform/app/memory.h"
 #include "platform/dialogs/dialog.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/colorsel/color_indexes.h"
 #include "platform/objects/memory_stream.h"
 #include "shell/shell_commands.h"

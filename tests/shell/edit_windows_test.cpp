@@ -15,7 +15,7 @@
 #include "runtime/paths.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_commands.h"
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "tests/shell/shell_world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/editors/editors_const.h"
 #include "shell/shell_editor_dialog.h"
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "tests/shell/shell_world.h"
 
 namespace {

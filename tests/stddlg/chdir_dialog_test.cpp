@@ -8,7 +8,7 @@
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/dir_list_box.h"
 #include "runtime/paths.h"
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "tests/support/test_world.h"
 #include "temp_tree.h"
 

@@ -9,7 +9,7 @@
 #include "platform/stddlg/file_input_line.h"
 #include "platform/stddlg/file_list.h"
 #include "platform/stddlg/stddlg_const.h"
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 #include "tests/support/test_world.h"
 #include "temp_tree.h"
 #include "tests/stddlg/file_name_record.h"

@@ -1,4 +1,4 @@
-#include "platform/app/history_list.h"
+#include "platform/dialogs/history_list.h"
 
 #include <array>
 #include <cstring>
