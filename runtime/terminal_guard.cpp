@@ -247,6 +247,12 @@ bool TerminalGuard::EnterModes() {
 
 void TerminalGuard::Restore() { RestoreNow(); }
 
+void TerminalGuard::RestoreDispositionsForChild() {
+  if (!guard.installed) return;
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (guard.replaced[sig]) sigaction(sig, &guard.previous[sig], nullptr);
+}
+
 void TerminalGuard::StopSelf() { raise(SIGTSTP); }
 
 bool TerminalGuard::TakeResized() {

@@ -43,6 +43,9 @@ class TerminalGuard {
   static bool EnterModes();
   // Leaves the terminal as it was found (for the shell escape). Async-signal-safe.
   static void Restore();
+  // In a child about to exec another program: the signal dispositions the program found (an
+  // ignored SIGXFSZ would otherwise be inherited). Async-signal-safe.
+  static void RestoreDispositionsForChild();
   // Stops the program as the shell's job control expects; returns once continued.
   static void StopSelf();
 

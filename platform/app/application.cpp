@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/drivers/drivers.h"
+#include "runtime/terminal_guard.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void RunShell() {
   if (!shell || !*shell) shell = kFallbackShell;
   pid_t pid = fork();
   if (pid == 0) {
+    runtime::TerminalGuard::RestoreDispositionsForChild();
     execl(shell, shell, static_cast<char*>(nullptr));
     execl(kFallbackShell, kFallbackShell, static_cast<char*>(nullptr));
     _exit(127);

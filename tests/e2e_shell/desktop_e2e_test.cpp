@@ -1,5 +1,7 @@
 // The Search and Window menus, the clipboard, the directory dialog, the shell escape and a
 // resized terminal, as a user meets them.
+#include <signal.h>
+
 #include <string>
 
 #include "tests/e2e_shell/e2e_fixture.h"
@@ -158,11 +160,15 @@ TEST_F(ShellE2E, DosShellComesBackToTheSameDesktop) {
   ASSERT_TRUE(Shows("still here"));
   Pane().Keys({"M-f", "d"});
   ASSERT_TRUE(Shows("Type EXIT to return..."));
-  Pane().Type("echo from the shell > shell.txt; exit");
+  Pane().Type("echo from the shell > shell.txt; grep SigIgn /proc/$$/status > ignored.txt; exit");
   Pane().Keys({"Enter"});
   ASSERT_TRUE(Shows("still here"));
   WaitForDesktop();
   EXPECT_EQ(dir.Read("shell.txt"), "from the shell\n");
+  // The file-size signal the program ignores for itself is the shell's default again.
+  const std::string ignored = dir.Read("ignored.txt");
+  ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
+  EXPECT_EQ(std::stoull(ignored.substr(7), nullptr, 16) & (1ull << (SIGXFSZ - 1)), 0u);
   QuitCleanly();
 }
 
