@@ -109,6 +109,17 @@ int RowWith(const PaneScreen& rows, const std::string& prefix) {
   return -1;
 }
 
+// Polls until a row starts with prefix and gives that capture (the last one when none did,
+// which the caller's check of the row then reports).
+PaneScreen CaptureOnceARowStarts(TmuxPane& pane, const std::string& prefix, std::chrono::milliseconds limit) {
+  PaneScreen rows;
+  PollUntil(pane, limit, [&](const PaneScreen& r) {
+    rows = r;
+    return RowWith(r, prefix) >= 0;
+  });
+  return rows;
+}
+
 TEST(IntroE2E, HeadlineAndLogoInTheirColours) {
   TmuxPane pane(IntroScript());
   PaneScreen rows;
@@ -169,11 +180,8 @@ TEST(IntroE2E, CtrlCWritesCaretCAndEndsWith255) {
   TmuxPane pane(IntroScript());
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline));
   pane.SendKeys("C-c");
-  PaneScreen rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(5), [&](const PaneScreen& r) {
-    rows = r;
-    return RowWith(r, "rc=") >= 0;
-  }));
+  const PaneScreen rows = CaptureOnceARowStarts(pane, "rc=", std::chrono::seconds(5));
+  ASSERT_GE(RowWith(rows, "rc="), 0) << rows.Text();
   EXPECT_EQ(rows.Row(0), "^C" + std::string(78, ' '));
   EXPECT_EQ(RowWith(rows, "rc=255 modes=same"), 1);
 }
@@ -199,11 +207,8 @@ TEST(IntroE2E, EverySignalThatEndsItGivesTheTerminalBack) {
       "done\n"
       "clear; cat /tmp/klv-signals-$$; rm -f /tmp/klv-signals-$$; echo done\n"
       "sleep 30\n");
-  PaneScreen rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(15), [&](const PaneScreen& r) {
-    rows = r;
-    return RowWith(r, "done") >= 0;
-  }));
+  const PaneScreen rows = CaptureOnceARowStarts(pane, "done", std::chrono::seconds(15));
+  ASSERT_GE(RowWith(rows, "done"), 0) << rows.Text();
   const std::vector<std::string> ending = {"TERM", "HUP",  "USR1",   "USR2", "PIPE", "ALRM",
                                            "XCPU", "VTALRM", "PROF", "TRAP", "SYS"};
   for (const std::string& sig : ending) EXPECT_GE(RowWith(rows, sig + " alive=no modes=same"), 0) << sig;
@@ -219,11 +224,8 @@ TEST(IntroE2E, RefusesAStandardOutputThatIsNotATerminal) {
       "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
       "echo \"rc=$rc modes=$modes\"\n"
       "sleep 30\n");
-  PaneScreen rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(4), [&](const PaneScreen& r) {
-    rows = r;
-    return RowWith(r, "rc=") >= 0;
-  }));
+  const PaneScreen rows = CaptureOnceARowStarts(pane, "rc=", std::chrono::seconds(4));
+  ASSERT_GE(RowWith(rows, "rc="), 0) << rows.Text();
   EXPECT_GE(RowWith(rows, "klvintro: standard output is not a terminal"), 0);
   EXPECT_GE(RowWith(rows, "rc=2 modes=same"), 0);
 }
@@ -243,20 +245,13 @@ TEST(IntroE2E, CtrlZStopsWithTheTerminalRestoredAndAKeyStillEndsItAfterFg) {
       "sleep 30\n");
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline));
   pane.SendKeys("C-z");
-  PaneScreen rows;
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [&](const PaneScreen& r) {
-    rows = r;
-    return RowWith(r, "stopped modes=") >= 0;
-  }));
-  EXPECT_GE(RowWith(rows, "stopped modes=same"), 0);
+  const PaneScreen stopped = CaptureOnceARowStarts(pane, "stopped modes=", std::chrono::seconds(3));
+  EXPECT_GE(RowWith(stopped, "stopped modes=same"), 0) << stopped.Text();
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline)) << "the frames come back whole";
   pane.SendKeys("x");
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(8), [&](const PaneScreen& r) {
-    rows = r;
-    return RowWith(r, "rc=") >= 0;
-  }));
-  EXPECT_GE(RowWith(rows, "rc=0"), 0);
-  EXPECT_EQ(RowWith(rows, kCredit), 0);
+  const PaneScreen ended = CaptureOnceARowStarts(pane, "rc=", std::chrono::seconds(8));
+  EXPECT_GE(RowWith(ended, "rc=0"), 0) << ended.Text();
+  EXPECT_EQ(RowWith(ended, kCredit), 0);
 }
 
 }  // namespace
