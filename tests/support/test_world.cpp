@@ -154,6 +154,13 @@ std::string TestWorld::Glyphs(int y, int x, int w) {
   return s;
 }
 
+std::vector<std::string> TestWorld::ViewRows(const TView* view) {
+  const TPoint at = view->Owner ? view->Owner->MakeGlobal(view->Origin) : view->Origin;
+  std::vector<std::string> rows;
+  for (int y = 0; y < view->Size.y; ++y) rows.push_back(Glyphs(at.y + y, at.x, view->Size.x));
+  return rows;
+}
+
 std::uint8_t TestWorld::Char(int x, int y) { return ScreenBuffer.At(x, y).ch; }
 std::uint8_t TestWorld::Attr(int x, int y) { return ScreenBuffer.At(x, y).attr; }
 

@@ -18,7 +18,8 @@
 // its script. A loop that wants more input than scripted fails the test and is ended with
 // Esc and cmQuit.
 // Direct input, handled at once without a loop: Send, SendKey, SendText, SendCommand.
-// The screen: Row, Glyphs, Char, Attr, Attrs, RowOf, OnScreen, MessageBoxText; Windows.
+// The screen: Row, Glyphs, ViewRows, Char, Attr, Attrs, RowOf, OnScreen, MessageBoxText;
+// Windows.
 // Backend() pushes input and shows what was flushed; Ticks() is the clock, which only a
 // non-double Click moves.
 //
@@ -113,6 +114,8 @@ class TestWorld {
   static std::uint8_t Char(int x, int y);
   static std::uint8_t Attr(int x, int y);
   static std::vector<std::uint8_t> Attrs(int y, int x, int w);
+  // The rows a view covers on the screen as UTF-8 glyphs: a screen golden of the view.
+  static std::vector<std::string> ViewRows(const TView* view);
   static int RowOf(const std::string& text);  // the first row showing text, or -1
   static bool OnScreen(const std::string& text) { return RowOf(text) >= 0; }
   // The text inside a message box of the standard size and place, blanks left out, so that
