@@ -170,8 +170,11 @@ void TEditor::SetState(std::uint16_t aState, bool enable) {
 }
 
 void TEditor::ChangeBounds(const TRect& bounds) {
+  if (Delta != sizedDelta_) restDelta_ = Delta;
   SetBounds(bounds);
+  Delta = restDelta_;
   Changed();
+  sizedDelta_ = Delta;
 }
 
 bool TEditor::Valid(std::uint16_t command) { return command != cmValid || IsValid; }

@@ -150,6 +150,11 @@ class TEditor : public TView {
   bool updatingBars_ = false;
   TSelection storedPlace_;
   TPoint storedDelta_;
+  // The scroll position the user left (restDelta_) and the one the last size change gave:
+  // each size change scrolls from where the user left it, so the earlier size shows the
+  // earlier lines again after a window was made small.
+  TPoint restDelta_;
+  TPoint sizedDelta_;
 };
 
 extern const TStreamRec REditor;

@@ -38,10 +38,13 @@ TPalette* TScroller::GetPalette() const {
 }
 
 void TScroller::ChangeBounds(const TRect& bounds) {
+  if (Delta != sizedDelta_) restDelta_ = Delta;
   SetBounds(bounds);
   ++DrawLock;
   SetLimit(Limit.x, Limit.y);
+  ScrollTo(restDelta_.x, restDelta_.y);
   --DrawLock;
+  sizedDelta_ = Delta;
   DrawFlag = false;
   DrawView();
 }

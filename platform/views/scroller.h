@@ -36,6 +36,10 @@ class TScroller : public TView {
 
  private:
   void ShowSBar(TScrollBar* bar);
+  // As the editor's: a size change scrolls from where the user left the view, so that the
+  // earlier size gives back the earlier position.
+  TPoint restDelta_;
+  TPoint sizedDelta_;
 };
 
 extern const TStreamRec RScroller;

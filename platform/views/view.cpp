@@ -83,23 +83,33 @@ void TView::MoveTo(int x, int y) { Locate(TRect(x, y, x + Size.x, y + Size.y)); 
 void TView::GrowTo(int x, int y) { Locate(TRect(Origin.x, Origin.y, Origin.x + x, Origin.y + y)); }
 
 void TView::CalcBounds(TRect& bounds, TPoint delta) {
-  bounds = GetBounds();
-  auto grow = [this](int& edge, int ownerSize, int d) {
-    int oldSize = ownerSize - d;
+  if (placement_.ownerSize.x < 0 || GetBounds() != placement_.given) {
+    placement_.placed = GetBounds();
+    placement_.ownerSize = Owner->Size - delta;
+  }
+  bounds = placement_.placed;
+  const TPoint from = placement_.ownerSize;
+  auto grow = [this](int& edge, int ownerSize, int oldSize) {
     if (!(GrowMode & gfGrowRel) || oldSize == 0)
-      edge += d;
+      edge += ownerSize - oldSize;
     else
       edge = (edge * ownerSize + oldSize / 2) / oldSize;
   };
-  if (GrowMode & gfGrowLoX) grow(bounds.a.x, Owner->Size.x, delta.x);
-  if (GrowMode & gfGrowHiX) grow(bounds.b.x, Owner->Size.x, delta.x);
-  if (GrowMode & gfGrowLoY) grow(bounds.a.y, Owner->Size.y, delta.y);
-  if (GrowMode & gfGrowHiY) grow(bounds.b.y, Owner->Size.y, delta.y);
+  if (GrowMode & gfGrowLoX) grow(bounds.a.x, Owner->Size.x, from.x);
+  if (GrowMode & gfGrowHiX) grow(bounds.b.x, Owner->Size.x, from.x);
+  if (GrowMode & gfGrowLoY) grow(bounds.a.y, Owner->Size.y, from.y);
+  if (GrowMode & gfGrowHiY) grow(bounds.b.y, Owner->Size.y, from.y);
   if (bounds.Width() > maxViewWidth) bounds.b.x = bounds.a.x + maxViewWidth;
   TPoint min, max;
   SizeLimits(min, max);
   bounds.b.x = bounds.a.x + Clamp(bounds.Width(), min.x, max.x);
   bounds.b.y = bounds.a.y + Clamp(bounds.Height(), min.y, max.y);
+  // A centred view (a dialog) that would reach past its owner comes back into view as far
+  // as it can: a small terminal shows its top left rather than a sliver of it.
+  const TPoint over{std::clamp(bounds.b.x - Owner->Size.x, 0, std::max(bounds.a.x, 0)),
+                    std::clamp(bounds.b.y - Owner->Size.y, 0, std::max(bounds.a.y, 0))};
+  bounds.Move((Options & ofCenterX) ? -over.x : 0, (Options & ofCenterY) ? -over.y : 0);
+  placement_.given = bounds;
 }
 
 void TView::ChangeBounds(const TRect& bounds) {

@@ -56,7 +56,10 @@ class TView : public TObject {
   void GrowTo(int x, int y);
   // Sets the bounds without redrawing.
   void SetBounds(const TRect& bounds);
-  // The bounds after the owner's size changed by delta, by GrowMode.
+  // The bounds after the owner's size changed by delta, by GrowMode. They are worked out
+  // from where the view was last placed otherwise and the owner's size then, never from
+  // the bounds an earlier owner size gave, so an owner that shrinks (to nothing, even)
+  // and grows back gives back the same bounds.
   virtual void CalcBounds(TRect& bounds, TPoint delta);
   // Called when the size or position changes; the default sets the bounds and redraws.
   virtual void ChangeBounds(const TRect& bounds);
@@ -208,6 +211,16 @@ class TView : public TObject {
  private:
   friend class TGroup;
   void WriteRows(int x, int y, int w, int h, const TScreenCell* cells, int rowStride);
+
+  // What CalcBounds works from: the bounds the view was placed at, the owner's size then
+  // (x below 0: not yet known), and the bounds CalcBounds gave last, by which it sees
+  // that the view has been placed anew since.
+  struct TPlacement {
+    TRect placed;
+    TPoint ownerSize{-1, -1};
+    TRect given;
+  };
+  TPlacement placement_;
 };
 
 // The registration record of TView (stream type 1).

@@ -189,4 +189,49 @@ TEST_F(ShellE2E, AResizedTerminalIsFilled) {
   QuitCleanly();
 }
 
+// Every cell the same glyph in the same colours (a blank's foreground does not show; the
+// terminal may have cleared it with another), apart from the clock and the memory figure,
+// which change on their own.
+bool SameScreen(const PaneScreen& a, const PaneScreen& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  const int right = a.Width() - 10;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      if ((y == 0 || y == a.Height() - 1) && x >= right) continue;
+      const PaneCell &p = a.At(x, y), &q = b.At(x, y);
+      if (p.glyph != q.glyph || p.bg != q.bg || (p.glyph != " " && p.fg != q.fg)) return false;
+    }
+  return true;
+}
+
+TEST_F(ShellE2E, ATerminalDraggedTinyAndBackShowsTheSameDesktopAndDialog) {
+  dir.Write("a.txt", "hello world\nline two\n");
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("hello world"));
+  Pane().Keys({"F3"});
+  ASSERT_TRUE(Shows("Open a file"));
+  const PaneScreen before = Pane().Capture();
+  struct Step {
+    int width, height;
+    std::function<bool(const PaneScreen&)> drawn;
+  } steps[] = {
+      {1, 1, [](const PaneScreen& s) { return s.Height() == 1; }},
+      {2, 2, [](const PaneScreen& s) { return s.Height() == 2 && s.Width() == 2; }},
+      // The window fills the desktop; the dialog, moved into view, shows its corner.
+      {16, 6, [](const PaneScreen& s) {
+         return s.Height() == 6 && s.Row(1, 0, 1) == "╔" && s.Row(5).rfind(" Alt-X", 0) == 0;
+       }},
+      {80, 25, [&](const PaneScreen& s) { return SameScreen(s, before); }},
+  };
+  for (const Step& step : steps) {
+    Pane().Resize(step.width, step.height);
+    ASSERT_TRUE(Pane().WaitFor(step.drawn)) << step.width << "x" << step.height << "\n"
+                                            << Pane().Capture().Text() << "before:\n"
+                                            << before.Text();
+  }
+  Pane().Keys({"Escape"});
+  ASSERT_TRUE(Gone("Open a file"));
+  QuitCleanly();
+}
+
 }  // namespace
