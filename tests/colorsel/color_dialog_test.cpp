@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/colorsel/color_dialog.h"
 #include "platform/colorsel/color_display.h"
@@ -161,6 +163,46 @@ TEST_F(ColorDialogTest, SelectionIsRememberedBetweenRuns) {
   const std::uint8_t old = rec[61];
   EXPECT_EQ(Run(second, rec.data()), cmOK);
   EXPECT_EQ(rec[61], (old & 0xF0) | ((old + 1) & 0x0F));
+}
+
+// What a user sees of the groups and items: the dialog with "Dialogs/Calc" chosen, and the
+// end of its item list.
+TEST_F(ColorDialogTest, GroupsAndItemsShowByName) {
+  Record rec = MakeRecord();
+  auto* d = new TColorDialog("", ProgramGroups());
+  Keys({kbDown, kbDown});
+  Then([&] {
+    EXPECT_EQ(ViewRows(d), (std::vector<std::string>{
+        "╔═[■]═════════════════════ Colors ══════════════════════════╗",
+        "║                                                           ║",
+        "║  Group             Item                     Foreground    ║",
+        "║   Desktop       ▲   Frame/background   ▲   ████◘███████   ║",
+        "║   Menus         ▒   Frame icons        ■   ████████████   ║",
+        "║   Dialogs/Calc  ▒   Scroll bar page    ▒   ████████████   ║",
+        "║   Editor/Puzzle ▒   Scroll bar icons   ▒   ████████████   ║",
+        "║   Ascii table   ■   Static text        ▒                  ║",
+        "║   Calendar      ▒   Label normal       ▒    Background    ║",
+        "║                 ▒   Label selected     ▒   ██████████◘█   ║",
+        "║                 ▒   Label shortcut     ▒   ████████████   ║",
+        "║                 ▒   Button normal      ▒                  ║",
+        "║                 ▒   Button default     ▒  Text Text Text  ║",
+        "║                 ▼   Button selected    ▼  Text Text Text  ║",
+        "║                                                           ║",
+        "║                                      OK    ▄   Cancel  ▄  ║",
+        "║                                    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
+        "╚═══════════════════════════════════════════════════════════╝",
+    }));
+  });
+  Keys({kbAltI, kbCtrlPgDn});
+  Then([&] {
+    EXPECT_EQ(ViewRows(d->Items), (std::vector<std::string>{
+        " Input selected     ", " Input arrow        ", " History button     ",
+        " History sides      ", " History bar page   ", " History bar icons  ",
+        " List normal        ", " List focused       ", " List selected      ",
+        " List divider       ", " Information pane   "}));
+  });
+  Keys({kbEsc});
+  EXPECT_EQ(Run(d, rec.data()), cmCancel);
 }
 
 TEST_F(ColorDialogTest, EntryOutsideThePaletteIsNotEdited) {
