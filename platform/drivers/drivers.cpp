@@ -148,7 +148,9 @@ bool SomethingQueued() {
 int WaitLimit(int timeoutMs, Clock::time_point deadline) {
   int limit = timeoutMs;
   if (timeoutMs >= 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    // Rounded up: a wait cut to 0 ms short of the deadline would only come back to wait
+    // again, over and over, until the deadline passed.
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     limit = left.count() < 0 ? 0 : static_cast<int>(left.count());
   }
   if (auto due = State().mouse.AutoDue()) {

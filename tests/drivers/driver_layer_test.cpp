@@ -235,6 +235,22 @@ TEST(DriverWaitTest, HeldButtonBoundsTheWaitAndRepeatsWhenDue) {
   DoneDrivers();
 }
 
+TEST(DriverWaitTest, AShortWaitIsNeverCutToNothing) {
+  // The loop waits to the next whole second; asked for the last millisecond of it, a wait
+  // rounded down to 0 ms comes straight back, and the loop asks again and again until the
+  // second has passed.
+  auto owned = std::make_unique<TClockedBackend>();
+  TClockedBackend* backend = owned.get();
+  InitDrivers(std::move(owned));
+  for (int ms : {1, 2, 7}) {
+    backend->timeouts.clear();
+    WaitForEvents(ms);
+    ASSERT_FALSE(backend->timeouts.empty());
+    EXPECT_EQ(backend->timeouts.front(), ms);
+  }
+  DoneDrivers();
+}
+
 TEST_F(DriverLayerTest, WheelIsPositionalAndLeavesButtonsAlone) {
   for (std::int8_t step : {mwUp, mwDown}) {
     ticks = 100;
