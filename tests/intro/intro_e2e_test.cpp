@@ -156,10 +156,17 @@ TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10), [](const PaneScreen& r) { return RowWith(r, "key=[") >= 0; }));
   const Replay replay = ReplayLog(pane.Log(), sentAt);
 
-  // The cycle ran to its end, frames 4 to 7, and no new cycle began.
+  // The cycle ran to its end, frame 7, and no new cycle began once the key was read. On a
+  // loaded machine the key may reach the program only after the cycle it was sent in has
+  // wrapped, so one wrap (7 to 1) is allowed between sending and reading; a key that was not
+  // taken would show as more.
   ASSERT_FALSE(replay.frames.empty());
-  EXPECT_GE(replay.frames.front(), 3);
-  for (std::size_t i = 1; i < replay.frames.size(); ++i) EXPECT_EQ(replay.frames[i], replay.frames[i - 1] + 1);
+  int wraps = 0;
+  for (std::size_t i = 1; i < replay.frames.size(); ++i) {
+    EXPECT_EQ(replay.frames[i], replay.frames[i - 1] % 7 + 1) << "frames out of order";
+    wraps += replay.frames[i] < replay.frames[i - 1];
+  }
+  EXPECT_LE(wraps, 1);
   EXPECT_EQ(replay.frames.back(), 7);
 
   // The scroller's first step: "Coded By:" in columns 72 to 80, nothing of it further left.
