@@ -19,16 +19,16 @@ bool TRowWriter::NeedsWrite(int x) const {
 
 int TRowWriter::PutRun(int x) {
   int len = RunToWrite(x);
-  switch (len < 2 ? TRunWay::Cells : CheapestWay(x, len)) {
-    case TRunWay::Cells:
+  switch (len < 2 ? TRunWay::cells : CheapestWay(x, len)) {
+    case TRunWay::cells:
       for (int i = x; i < x + len; ++i) PutCell(i);
       return len;
-    case TRunWay::Erase:
+    case TRunWay::erase:
       MoveTo(x, y_);
       SetRendition(ctx_.renditions[next_[x].attr]);
       out_ += ansi::Csi(len, 'X');
       break;
-    case TRunWay::Repeat:
+    case TRunWay::repeat:
       MoveTo(x, y_);
       EmitGlyph(next_[x]);
       out_ += ansi::Csi(len - 1, 'b');
@@ -68,8 +68,8 @@ TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int len) const {
   bool ascii = glyph.text.size() == 1 && static_cast<unsigned char>(glyph.text[0]) < 0x80;
   if (ctx_.caps.repeatChar && ascii && !glyph.acs && x + len < w - 1)
     repeated = glyph.text.size() + ansi::Csi(len - 1, 'b').size();
-  if (asCells <= std::min(erased, repeated)) return TRunWay::Cells;
-  return erased < repeated ? TRunWay::Erase : TRunWay::Repeat;
+  if (asCells <= std::min(erased, repeated)) return TRunWay::cells;
+  return erased < repeated ? TRunWay::erase : TRunWay::repeat;
 }
 
 // An erased cell has the background and nothing else: no underline, no reverse video

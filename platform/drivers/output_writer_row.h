@@ -83,7 +83,7 @@ class TRowWriter {
   TEmitted Take() { return {std::move(out_), term_, passed_}; }
 
  private:
-  enum class TRunWay { Cells, Erase, Repeat };
+  enum class TRunWay { cells, erase, repeat };
   void InsertCells(int x, int count);
   void DeleteCells(int x, int count);
   bool NeedsWrite(int x) const;
