@@ -97,7 +97,9 @@ void TRowWriter::PutCell(int x) {
   // where the wrap waits for the next glyph or never comes.
   if (term_.at.x >= w) {
     term_.cursorKnown = false;
-    if (ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) term_.marginRow = y_;
+    // Not on a screen one column wide: there the margin is also the row's start, and a
+    // carriage return may leave the wrap waiting (the next glyph then lands a row lower).
+    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1) term_.marginRow = y_;
   }
   Note();
 }
