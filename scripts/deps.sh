@@ -3,17 +3,20 @@
 #   scripts/deps.sh run     building and running the programs
 #   scripts/deps.sh test    ... and the whole test suite (also the default)
 #   scripts/deps.sh bench   ... and the benchmarks with the peer editors they compare against
+#   scripts/deps.sh fuzz    ... and clang with its libFuzzer and sanitizer runtimes
 set -euo pipefail
 profile=${1:-test}
 run=(cmake g++ make pkg-config libncurses-dev)
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux python3 locales
       groff-base man-db dpkg-dev)
 bench=("${test[@]}" nano vim mc)
+fuzz=("${test[@]}" clang libclang-rt-14-dev)
 case "$profile" in
   run) packages=("${run[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
-  *) echo "usage: scripts/deps.sh [run|test|bench]" >&2; exit 2 ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  *) echo "usage: scripts/deps.sh [run|test|bench|fuzz]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

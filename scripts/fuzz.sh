@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
-scripts/deps.sh test
+scripts/deps.sh fuzz
 command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVLEX_FUZZ=ON \
   -DDRAVLEX_SANITIZE=ON -DDRAVLEX_TESTS=OFF -DDRAVLEX_BENCH=OFF >/dev/null
