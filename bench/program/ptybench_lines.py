@@ -4,18 +4,19 @@ file, every byte the program writes counted): Enter in the middle of a line, Bac
 the two lines again, Ctrl+Y deleting a line. The harness has no such scenario, so this drives
 its Session class. Usage: ptybench_lines.py PTYBENCH DRAVLEX [--size 80x25] [--runs 3]"""
 import argparse
-import importlib.util
+import importlib
 import os
 import shutil
 import statistics
+import sys
 import tempfile
 
 
 def load(path):
-    spec = importlib.util.spec_from_file_location('ptybench', path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
+    # The harness lives outside the tree: import it from its own folder.
+    folder, name = os.path.split(os.path.abspath(path))
+    sys.path.insert(0, folder)
+    return importlib.import_module(os.path.splitext(name)[0])
 
 
 def run_once(pb, program, cols, rows, keys):
