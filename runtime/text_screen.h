@@ -12,6 +12,7 @@
 // is SGR 5).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -49,6 +50,7 @@ class TextScreenPainter {
 
  private:
   struct Output;
+  std::optional<std::string> RewriteGap(const Output& out, int column, std::size_t limit) const;
   void PaintCell(Output& out, int row, int column, std::uint8_t ch, std::uint8_t attr) const;
 
   TextCells shown_{};

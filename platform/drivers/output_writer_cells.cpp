@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/drivers/output_writer_row.h"
-#include "platform/drivers/output_writer_sequences.h"
+#include "runtime/control_sequences.h"
 
 void TRowWriter::PutChanges() {
   lastToWrite_ = ctx_.width - 1;

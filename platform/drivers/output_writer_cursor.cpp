@@ -1,40 +1,12 @@
 // The output writer's lowest level: glyphs, cursor moves, SGR and the character set, each
 // sent only when the terminal is not in that state already.
 #include "platform/drivers/output_writer_row.h"
-#include "platform/drivers/output_writer_sequences.h"
+#include "runtime/cursor_moves.h"
 
 namespace {
 
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
-
-// True when the candidate won (strictly shorter).
-bool KeepShorter(std::string& best, std::string candidate) {
-  if (candidate.size() >= best.size()) return false;
-  best = std::move(candidate);
-  return true;
-}
-
-// The moves relative to `from`, each after `prefix`. Line feeds move down without
-// scrolling: the target row is on the screen.
-void OfferRelativeMoves(std::string& best, const std::string& prefix, TPoint from, int x, int y) {
-  int dx = x - from.x;
-  int dy = y - from.y;
-  std::string column = dx > 0 ? ansi::Csi(dx, 'C') : dx < 0 ? ansi::Csi(-dx, 'D') : "";
-  std::string right = x != 0 ? ansi::Csi(x, 'C') : "";
-  if (dy == 0) {
-    KeepShorter(best, prefix + column);
-    KeepShorter(best, prefix + "\r" + right);
-  } else if (dy > 0) {
-    KeepShorter(best, prefix + ansi::Csi(dy, 'B') + column);
-    // A line feed keeps the column: output processing is off in raw mode.
-    std::string feeds(static_cast<std::size_t>(dy), '\n');
-    KeepShorter(best, prefix + feeds + column);
-    KeepShorter(best, prefix + "\r" + feeds + right);
-  } else {
-    KeepShorter(best, prefix + ansi::Csi(-dy, 'A') + column);
-  }
-}
 
 }  // namespace
 
@@ -59,17 +31,13 @@ std::optional<std::string> TRowWriter::RewriteGap(int x) const {
 
 void TRowWriter::MoveTo(int x, int y) {
   if (term_.cursorKnown && term_.at.x == x && term_.at.y == y) return;
-  std::string best = ansi::CursorPosition(x, y);
+  std::string best = CheapestMove({term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow}, x, y);
   bool rewritten = false;
-  if (term_.cursorKnown) {
-    OfferRelativeMoves(best, "", term_.at, x, y);
-    if (y == term_.at.y && x > term_.at.x && y == y_)
-      if (auto gap = RewriteGap(x)) rewritten = KeepShorter(best, *gap);
-  } else if (term_.marginRow >= 0) {
-    // Where the cursor waits at the right margin terminals agree on one thing: a carriage
-    // return takes it to the start of its row.
-    OfferRelativeMoves(best, "\r", {0, term_.marginRow}, x, y);
-  }
+  if (term_.cursorKnown && y == term_.at.y && x > term_.at.x && y == y_)
+    if (auto gap = RewriteGap(x); gap && gap->size() < best.size()) {
+      best = std::move(*gap);
+      rewritten = true;
+    }
   // Rewritten cells show what they should now, whatever they showed before.
   if (rewritten)
     for (int gx = term_.at.x; gx < x; ++gx) {

@@ -1,6 +1,6 @@
 #include "platform/drivers/output_writer_row.h"
 
-#include "platform/drivers/output_writer_sequences.h"
+#include "runtime/control_sequences.h"
 
 TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                        const TScreenCell* next, int y, const TTerminalState& state,

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/drivers/output_writer_sequences.h"
+#include "runtime/control_sequences.h"
 
 namespace {
 
