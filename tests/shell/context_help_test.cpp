@@ -19,7 +19,7 @@ class ContextHelpTest : public ShellTest {
  protected:
   void InstallShippedHelp() {
     std::ifstream shipped(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP", std::ios::binary);
-    scratch.Write(std::string(txtHelpFileName),
+    Scratch().Write(std::string(txtHelpFileName),
                   {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()});
   }
   int HelpWindows() {
@@ -108,29 +108,29 @@ TEST_F(ContextHelpTest, OnlyTheLeftButtonAloneActsAlsoOnMenuBarAndStatusLine) {
 class HelpLocatorTest : public ShellTest {
  protected:
   void Place(const std::string& dir) {
-    if (!dir.empty()) mkdir(scratch.File(dir).c_str(), 0755);
-    scratch.Write((dir.empty() ? "" : dir + "/") + std::string(txtHelpFileName), "FBHF");
+    if (!dir.empty()) mkdir(Scratch().File(dir).c_str(), 0755);
+    Scratch().Write((dir.empty() ? "" : dir + "/") + std::string(txtHelpFileName), "FBHF");
   }
 };
 
 TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataDirectory) {
-  const std::string program = scratch.File("bin/dravlex");
-  const std::string data = scratch.File("share");
+  const std::string program = Scratch().File("bin/dravlex");
+  const std::string data = Scratch().File("share");
   struct Case {
     bool inCurrent, inProgramDir, inDataDir;
     std::string expected;
   };
   const Case cases[] = {
       {true, true, true, "KLVHELP.HLP"},
-      {false, true, true, scratch.File("bin/KLVHELP.HLP")},
-      {false, false, true, scratch.File("share/KLVHELP.HLP")},
+      {false, true, true, Scratch().File("bin/KLVHELP.HLP")},
+      {false, false, true, Scratch().File("share/KLVHELP.HLP")},
       {false, false, false, ""},
   };
   for (const Case& c : cases) {
-    std::remove(scratch.File("KLVHELP.HLP").c_str());
-    std::remove(scratch.File("bin/KLVHELP.HLP").c_str());
-    std::remove(scratch.File("share/KLVHELP.HLP").c_str());
-    mkdir(scratch.File("bin").c_str(), 0755);
+    std::remove(Scratch().File("KLVHELP.HLP").c_str());
+    std::remove(Scratch().File("bin/KLVHELP.HLP").c_str());
+    std::remove(Scratch().File("share/KLVHELP.HLP").c_str());
+    mkdir(Scratch().File("bin").c_str(), 0755);
     mkdir(data.c_str(), 0755);
     if (c.inCurrent) Place("");
     if (c.inProgramDir) Place("bin");
@@ -140,7 +140,7 @@ TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataDirectory) {
 }
 
 TEST_F(HelpLocatorTest, DirectoriesNamedLikeTheFileAreSkippedAndLongPathsAreNotCut) {
-  mkdir(scratch.File("KLVHELP.HLP").c_str(), 0755);
+  mkdir(Scratch().File("KLVHELP.HLP").c_str(), 0755);
   // A program directory far longer than 79 characters, whose name holds a ';' as well.
   std::string deep = "a;b";
   while (deep.size() < 120) deep += "/directory";
@@ -148,13 +148,13 @@ TEST_F(HelpLocatorTest, DirectoriesNamedLikeTheFileAreSkippedAndLongPathsAreNotC
   for (std::size_t from = 0; from < deep.size();) {
     const std::size_t slash = deep.find('/', from);
     made = deep.substr(0, slash);
-    mkdir(scratch.File(made).c_str(), 0755);
+    mkdir(Scratch().File(made).c_str(), 0755);
     from = slash == std::string::npos ? deep.size() : slash + 1;
   }
   Place(deep);
-  EXPECT_EQ(FindHelpFile(scratch.File(deep + "/dravlex"), ""), scratch.File(deep + "/KLVHELP.HLP"));
+  EXPECT_EQ(FindHelpFile(Scratch().File(deep + "/dravlex"), ""), Scratch().File(deep + "/KLVHELP.HLP"));
   // Beyond what the system takes as a path: not found, and nothing else in its place.
-  const std::string tooLong = scratch.File(std::string(5000, 'x') + "/dravlex");
+  const std::string tooLong = Scratch().File(std::string(5000, 'x') + "/dravlex");
   EXPECT_EQ(FindHelpFile(tooLong, ""), "");
 }
 

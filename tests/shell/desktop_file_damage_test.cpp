@@ -60,7 +60,7 @@ class DamagedDesktop : public DesktopFileTest {
 
   // A small saved desktop: a modified file, an untitled text and the clipboard.
   std::string SavedDesktop() {
-    scratch.Write("a.txt", "alpha\nbeta\n");
+    Scratch().Write("a.txt", "alpha\nbeta\n");
     Start({"a.txt"});
     EXPECT_TRUE(FocusedEditWindow()->Editor->InsertText("typed ", false));
     TEditWindow* b = OpenEditWindow("", true);
@@ -93,8 +93,8 @@ TEST_F(DamagedDesktop, AFileThatCannotBeOpenedOrIsNoDesktopFileChangesNothing) {
     std::function<void()> make;
     std::vector<std::string> says;
   } cases[] = {
-      {"missing", [&] { unlink(scratch.File(kFile).c_str()); }, cannotOpen},
-      {"a directory", [&] { mkdir(scratch.File(kFile).c_str(), 0755); }, cannotOpen},
+      {"missing", [&] { unlink(Scratch().File(kFile).c_str()); }, cannotOpen},
+      {"a directory", [&] { mkdir(Scratch().File(kFile).c_str(), 0755); }, cannotOpen},
       {"empty", [&] { WriteFile(""); }, invalid},
       {"shorter than the signature", [&] { WriteFile(good.substr(0, 20)); }, invalid},
       {"letter case", [&] { WriteFile("v" + good.substr(1)); }, invalid},
@@ -107,7 +107,7 @@ TEST_F(DamagedDesktop, AFileThatCannotBeOpenedOrIsNoDesktopFileChangesNothing) {
     EXPECT_EQ(Restore(), c.says);
     EXPECT_EQ(Shots(), before);
     EXPECT_EQ(HistoryStr(hlFindText, 0), "needle");
-    rmdir(scratch.File(kFile).c_str());
+    rmdir(Scratch().File(kFile).c_str());
   }
 }
 
@@ -257,12 +257,12 @@ TEST_F(DamagedDesktop, AHundredMegabyteFileIsReadNoFurtherThanItsSections) {
   // A good desktop followed by 100 MB of zeros, and a signature followed by 100 MB of an
   // unknown type number: neither is read to its end.
   WriteFile(good);
-  ASSERT_EQ(truncate(scratch.File(kFile).c_str(), hundredMB), 0);
+  ASSERT_EQ(truncate(Scratch().File(kFile).c_str(), hundredMB), 0);
   EmptyDesktop();
   EXPECT_TRUE(Restore().empty());
   EXPECT_EQ(Shots(), whole);
   WriteFile(kSignature + std::string(64, '\xFF'));
-  int fd = open(scratch.File(kFile).c_str(), O_WRONLY);
+  int fd = open(Scratch().File(kFile).c_str(), O_WRONLY);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(ftruncate(fd, hundredMB), 0);
   close(fd);
@@ -285,7 +285,7 @@ class TUnregisteredView : public TView {
 // Whatever stops a save, the earlier file stays byte for byte and nothing else is left.
 TEST_F(DamagedDesktop, ASaveThatFailsKeepsTheEarlierFile) {
   const std::string earlier = SavedDesktop();
-  const std::set<std::string> names = scratch.Names();
+  const std::set<std::string> names = Scratch().Names();
   const std::vector<std::string> couldNot = Errors({"Could not create DRAVLEX.DSK."});
   struct Case {
     const char* what;
@@ -306,26 +306,26 @@ TEST_F(DamagedDesktop, ASaveThatFailsKeepsTheEarlierFile) {
     EXPECT_EQ(Save(), couldNot);
     c.undo();
     EXPECT_TRUE(FileBytes() == earlier);
-    EXPECT_EQ(scratch.Names(), names);
+    EXPECT_EQ(Scratch().Names(), names);
   }
   // In place of a directory of that name nothing can be saved.
-  unlink(scratch.File(kFile).c_str());
-  ASSERT_EQ(mkdir(scratch.File(kFile).c_str(), 0755), 0);
+  unlink(Scratch().File(kFile).c_str());
+  ASSERT_EQ(mkdir(Scratch().File(kFile).c_str(), 0755), 0);
   EXPECT_EQ(Save(), couldNot);
   struct stat st{};
-  EXPECT_TRUE(stat(scratch.File(kFile).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  EXPECT_TRUE(stat(Scratch().File(kFile).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 TEST_F(DamagedDesktop, ASaveStoppedByLowMemoryTouchesNoFile) {
   const std::string earlier = SavedDesktop();
-  const std::set<std::string> names = scratch.Names();
+  const std::set<std::string> names = Scratch().Names();
   const std::size_t taken = MemoryFreeBytes();
   HeapCharge(taken);
   ASSERT_TRUE(LowMemory());
   EXPECT_TRUE(Save().empty());
   HeapRelease(taken);
   EXPECT_TRUE(FileBytes() == earlier);
-  EXPECT_EQ(scratch.Names(), names);
+  EXPECT_EQ(Scratch().Names(), names);
 }
 
 // Under a file size limit the kernel's signal must not end the program: the write fails,
@@ -333,7 +333,7 @@ TEST_F(DamagedDesktop, ASaveStoppedByLowMemoryTouchesNoFile) {
 TEST_F(DamagedDesktop, ASaveOverTheFileSizeLimitIsReportedAndKeepsTheEarlierFile) {
   const std::string earlier = SavedDesktop();
   ASSERT_TRUE(FirstWindowEditor()->InsertText(std::string(20000, 'x'), false));
-  const std::set<std::string> names = scratch.Names();
+  const std::set<std::string> names = Scratch().Names();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -348,7 +348,7 @@ TEST_F(DamagedDesktop, ASaveOverTheFileSizeLimitIsReportedAndKeepsTheEarlierFile
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(FileBytes() == earlier);
-  EXPECT_EQ(scratch.Names(), names);
+  EXPECT_EQ(Scratch().Names(), names);
 }
 
 }  // namespace

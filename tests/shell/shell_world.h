@@ -37,7 +37,6 @@ class ShellTest : public TestWorldFixture {
     EXPECT_EQ(r.a, desk.a);
     EXPECT_EQ(r.b, desk.b);
   }
-  ScratchDir& scratch = Scratch();  // the current directory
 
   static TEditWindow* FocusedEditWindow() { return dynamic_cast<TEditWindow*>(DeskTop->Current); }
 
