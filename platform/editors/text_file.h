@@ -9,9 +9,17 @@
 // target is replaced only once its old bytes have a second name (a copy where the system
 // refuses a second link) to become the backup. The hidden names a save uses (".NAME.PID-N.sav"
 // and ".old") live only for the moment of the renames; those a killed save left behind are
-// removed by the next save of that file. A symbolic
-// link is followed: its target is written and the link stays. A file with several hard
-// links gets a new file under this name; the other names keep the old bytes.
+// removed by the next save of that file. A symbolic link is followed: its target is written
+// and the link stays.
+//
+// A file that a new file in its place would not be (one of another owner or group, which
+// the saver cannot give a file, or one with several hard links) is written in place instead,
+// so that it keeps its owner, group, mode and names: a flushed copy of the old text is made
+// first under a hidden name (".NAME.PID-N.keep"), then the file is overwritten, cut to
+// length and flushed; the copy then becomes the backup or goes. Should that write fail, the
+// old text is written back; should even that fail, or the program die mid-write (then at
+// the next save of the file), the copy is given the name "NAME.old" (or "NAME.old.1", ...,
+// never over a file), so the old text is never lost.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,9 +34,10 @@ class TTextFile {
   // directory or a device is a readError.
   static TLoad Load(const std::string& path, std::size_t limit, std::string& bytes);
   // createError: the temporary file or the new name could not be made; writeError: the
-  // user may not write the file, a write or the flush failed, or (with backup) the old
-  // text could not be kept. Either way the target and its backup are as they were. With
-  // backup, the old file (if any) becomes BackupName(target).
+  // user may not write the file, a write or the flush failed, or the old text could not be
+  // kept (with backup, or for an in-place write). Either way the target and its backup are
+  // as they were (or the old text is in "NAME.old", see above). With backup, the old file
+  // (if any) becomes BackupName(target).
   static TSave Save(const std::string& path, std::string_view bytes, bool backup);
   // path with its extension replaced by ".BAK" (appended when it has none; a name that
   // only starts with a dot has none).
@@ -40,13 +49,15 @@ class TTextFile {
   // that starts at `offset` fail (the text is written in pieces of 16 KiB), as a full or
   // failing disk would; refuse the old file its second name (as a file system without hard
   // links or the system's hard-link protection does), or the copy made instead; or run
-  // something (a kill) just before the renames. Empty hooks: no faults.
+  // something (a kill) just before the renames; or make the putting back of the old text
+  // after a failed in-place write fail. Empty hooks: no faults.
   struct TFaultHooks {
     std::function<bool()> failCreate = {};
     std::function<bool(std::size_t offset)> failWrite = {};
     std::function<bool()> failLink = {};
     std::function<bool()> failCopy = {};
     std::function<void()> beforeRename = {};
+    std::function<bool()> failWriteBack = {};
   };
   static void SetFaultHooks(TFaultHooks hooks);
 };

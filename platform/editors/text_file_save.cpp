@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/editors/text_file.h"
+#include "platform/editors/text_file_in_place.h"
 #include "platform/editors/text_file_stage.h"
 #include "runtime/paths.h"
 
@@ -94,6 +95,10 @@ TTextFile::TSave TTextFile::Save(const std::string& path, std::string_view bytes
   text_file::TTempFile temp(dir);
   if ((Hooks().failCreate && Hooks().failCreate()) || !temp.Create(base)) return TSave::createError;
   if (exists) (void)fchown(temp.Fd(), old.st_uid, old.st_gid);
+  // A file of another owner or group, or one with other names, stays that file: the new
+  // text goes into it (the temporary file is dropped unused).
+  if (exists && text_file::ReplacingChangesTheFile(old, temp.Fd()))
+    return text_file::SaveInPlace(target, old, dir, base, bytes, keepOld);
   (void)fchmod(temp.Fd(), exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask()));
   if (!temp.WriteAll(bytes) || fsync(temp.Fd()) != 0) return TSave::writeError;
   std::optional<text_file::TBackupStage> stage;

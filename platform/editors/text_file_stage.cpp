@@ -18,7 +18,12 @@ namespace {
 
 constexpr std::string_view kTempSuffix = ".sav";
 constexpr std::string_view kStageSuffix = ".old";
+constexpr std::string_view kKeepSuffix = ".keep";
+// Where an old text that a save could not put back goes: beside the file, never over a file.
+constexpr std::string_view kOldTextSuffix = ".old";
 constexpr int kNameAttempts = 100;
+// Far more than anyone keeps; the bound keeps a directory that refuses every name finite.
+constexpr int kMaxFreeNumber = 9999;
 
 // ".NAME.PID-N.sav": hidden, after the file it belongs to, and with the process that made it.
 std::string HiddenName(const std::string& dir, const std::string& base, int attempt,
@@ -77,6 +82,53 @@ bool IsRunning(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno
 
 }  // namespace
 
+bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written) {
+  constexpr std::size_t kChunk = 16384;
+  written = 0;
+  while (written < bytes.size()) {
+    if (Hooks().failWrite && Hooks().failWrite(written)) return false;
+    const std::size_t piece = std::min(kChunk, bytes.size() - written);
+    // A piece is written whole or the save fails; what got through is counted, so that
+    // an in-place write knows how much of the old text it has to put back.
+    std::size_t done = 0;
+    while (done < piece) {
+      ssize_t n = write(fd, bytes.data() + written + done, piece - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        written += done;
+        return false;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    written += piece;
+  }
+  return true;
+}
+
+std::string HiddenCopy(const std::string& target, const std::string& dir, const std::string& base) {
+  return MakeHidden(dir, base, kKeepSuffix,
+                    [&](const std::string& name) { return CopyFileTo(target, name); });
+}
+
+std::string KeepOldText(const std::string& hidden, const std::string& target) {
+  const std::string base = target + std::string(kOldTextSuffix);
+  for (int number = 0; number <= kMaxFreeNumber; ++number) {
+    const std::string name = number == 0 ? base : base + "." + std::to_string(number);
+    // A second name made by a link never replaces a file that is there.
+    if (link(hidden.c_str(), name.c_str()) == 0) {
+      unlink(hidden.c_str());
+      return name;
+    }
+    if (errno == EEXIST) continue;
+    struct stat st{};
+    if (lstat(name.c_str(), &st) == 0) continue;
+    // No links here: a rename to a name seen free is the next best.
+    if (rename(hidden.c_str(), name.c_str()) == 0) return name;
+    return {};
+  }
+  return {};
+}
+
 TTextFile::TFaultHooks& Hooks() {
   static TTextFile::TFaultHooks hooks;
   return hooks;
@@ -101,15 +153,8 @@ bool TTempFile::Create(const std::string& base) {
 }
 
 bool TTempFile::WriteAll(std::string_view bytes) {
-  constexpr std::size_t kChunk = 16384;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    if (Hooks().failWrite && Hooks().failWrite(done)) return false;
-    const std::size_t piece = std::min(kChunk, bytes.size() - done);
-    if (!WriteFully(fd_, bytes.data() + done, piece)) return false;
-    done += piece;
-  }
-  return true;
+  std::size_t written = 0;
+  return WriteInPieces(fd_, bytes, written);
 }
 
 bool TTempFile::Name(const std::string& base) {
@@ -160,6 +205,10 @@ bool TBackupStage::MakeLink(const std::string& target, const std::string& name) 
 }
 
 bool TBackupStage::MakeCopy(const std::string& target, const std::string& name) {
+  return CopyFileTo(target, name);
+}
+
+bool CopyFileTo(const std::string& target, const std::string& name) {
   if (Hooks().failCopy && Hooks().failCopy()) {
     errno = ENOSPC;
     return false;
@@ -199,14 +248,16 @@ void TBackupStage::Finish(const std::string& bak) {
   name_.clear();
 }
 
-bool IsStageName(std::string_view name, std::string_view base, long& pid) {
+bool IsStageName(std::string_view name, std::string_view base, long& pid, bool& keptText) {
   if (name.size() < base.size() + 2 || name[0] != '.' || name.substr(1, base.size()) != base ||
       name[base.size() + 1] != '.')
     return false;
   std::string_view rest = name.substr(base.size() + 2);
-  if (rest.size() < kTempSuffix.size()) return false;
-  const std::string_view suffix = rest.substr(rest.size() - kTempSuffix.size());
-  if (suffix != kTempSuffix && suffix != kStageSuffix) return false;
+  std::string_view suffix;
+  for (std::string_view known : {kTempSuffix, kStageSuffix, kKeepSuffix})
+    if (rest.ends_with(known)) suffix = known;
+  if (suffix.empty()) return false;
+  keptText = suffix == kKeepSuffix;
   rest.remove_suffix(suffix.size());
   const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) ||
@@ -219,17 +270,22 @@ bool IsStageName(std::string_view name, std::string_view base, long& pid) {
 void RemoveDeadLeftovers(const std::string& dir, const std::string& base) {
   DIR* d = opendir(dir.c_str());
   if (!d) return;
-  std::vector<std::string> dead;
+  std::vector<std::pair<std::string, bool>> dead;
   while (dirent* e = readdir(d)) {
     long pid = 0;
-    if (IsStageName(e->d_name, base, pid) && pid > 0 && pid != getpid() && !IsRunning(pid))
-      dead.emplace_back(e->d_name);
+    bool keptText = false;
+    if (IsStageName(e->d_name, base, pid, keptText) && pid > 0 && pid != getpid() && !IsRunning(pid))
+      dead.emplace_back(e->d_name, keptText);
   }
   closedir(d);
-  for (const std::string& name : dead) {
+  for (const auto& [name, keptText] : dead) {
     const std::string path = dir + "/" + name;
     struct stat st{};
-    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // The old text of a file that a killed save was writing in place may be all that is
+    // left of it: it is shown, not removed.
+    if (keptText) (void)KeepOldText(path, dir + "/" + base);
+    else unlink(path.c_str());
   }
 }
 

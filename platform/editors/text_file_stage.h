@@ -56,10 +56,27 @@ class TBackupStage {
   std::string name_;
 };
 
-// Whether name is one of the hidden files a save of base makes, and by which process.
-bool IsStageName(std::string_view name, std::string_view base, long& pid);
-// Removes from dir the hidden files that saves of base by processes no longer running left
-// behind when they were killed half-way.
+// Writes bytes at fd's position in pieces of 16 KiB, so that a failure can be met (and
+// injected) part of the way; written tells how many bytes got through.
+bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written);
+// A full copy of target as name (made exclusively), with target's permission bits and, where
+// the system allows, its owner; flushed to the disk. On failure nothing is left.
+bool CopyFileTo(const std::string& target, const std::string& name);
+// A full copy of target under a hidden name of its own (".NAME.PID-N.keep"): the old text
+// while a save writes the file in place. Its name, or "" when it could not be made.
+std::string HiddenCopy(const std::string& target, const std::string& dir, const std::string& base);
+// Gives the old text of target held in the file hidden a name the user sees: the first
+// free one of "TARGET.old", "TARGET.old.1", "TARGET.old.2", ..., never one that exists.
+// The name it got, or "" (the hidden file then stays as it was).
+std::string KeepOldText(const std::string& hidden, const std::string& target);
+
+// Whether name is one of the hidden files a save of base makes, by which process, and
+// whether it is the old text kept while a file was written in place.
+bool IsStageName(std::string_view name, std::string_view base, long& pid, bool& keptText);
+// Tidies dir of the hidden files that saves of base by processes no longer running left
+// behind when they were killed half-way: removes their temporary files and second names,
+// and gives an old text kept for an in-place write its visible name (KeepOldText), since
+// the file itself may be half written.
 void RemoveDeadLeftovers(const std::string& dir, const std::string& base);
 
 }  // namespace text_file

@@ -2,6 +2,7 @@
 // must leave the file and its backup as they were.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,6 +33,35 @@ int InChild(Body body) {
 
 // The ids of a user without any privilege, for tests that run as root.
 constexpr uid_t kNobody = 65534;
+// Another user, whose group the unprivileged user shares.
+constexpr uid_t kOwner = 65533;
+constexpr gid_t kSharedGroup = 65533;
+
+// In a child: becomes the unprivileged user, a member of the shared group (when root; a
+// test run by a user without privileges saves as that user). False when that failed.
+bool BecomeGroupMember() {
+  if (geteuid() != 0) return true;
+  return setgroups(1, &kSharedGroup) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// The file's owner, group, permission bits, inode and link count.
+struct TIdentity {
+  uid_t uid;
+  gid_t gid;
+  mode_t mode;
+  ino_t ino;
+  nlink_t links;
+  bool operator==(const TIdentity&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const TIdentity& id) {
+    return out << "uid " << id.uid << " gid " << id.gid << " mode " << std::oct << id.mode << std::dec
+               << " inode " << id.ino << " links " << id.links;
+  }
+};
+TIdentity IdentityOf(const std::string& path) {
+  struct stat st{};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_ino, st.st_nlink};
+}
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -261,6 +291,119 @@ TEST_F(TextFileTest, WhatASaveKilledAtTheRenamesLeftIsGoneAfterTheNextSave) {
             (std::set<std::string>{"f.txt", "f.BAK", ".f.txt.1-0.sav", ".f.txt.old"}));
   EXPECT_TRUE(dir.Read("f.txt") == "new text");
   EXPECT_TRUE(dir.Read("f.BAK") == "old text");
+}
+
+// A group-writable file of another user: only its group lets the saver write it. The save
+// runs as that group's member, in a child, when the test runs as root.
+class InPlaceTest : public TextFileTest {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "making a file of another owner needs root";
+    chmod(dir.Path().c_str(), 0777);
+    dir.Write("f.txt", "old text");
+    ASSERT_EQ(chown(dir.File("f.txt").c_str(), kOwner, kSharedGroup), 0);
+    ASSERT_EQ(chmod(dir.File("f.txt").c_str(), 0664), 0);
+    before = IdentityOf(dir.File("f.txt"));
+  }
+  // The save's result, run as the group's member.
+  TSave SaveAsMember(const std::string& bytes, bool backup, bool limitSize = false) {
+    int status = InChild([&] {
+      if (!BecomeGroupMember()) _exit(100);
+      if (limitSize) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      _exit(static_cast<int>(TTextFile::Save(dir.File("f.txt"), bytes, backup)));
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 100) << "the child could not change its ids";
+    return static_cast<TSave>(WIFEXITED(status) ? WEXITSTATUS(status) : 99);
+  }
+  TIdentity before{};
+};
+
+TEST_F(InPlaceTest, AFileOfAnotherOwnerKeepsOwnerGroupModeAndInode) {
+  for (bool backup : {true, false}) {
+    dir.Write("f.txt", "old text");
+    unlink(dir.File("f.BAK").c_str());
+    ASSERT_EQ(SaveAsMember("the new, longer text", backup), TSave::ok) << backup;
+    EXPECT_EQ(IdentityOf(dir.File("f.txt")), before) << backup;
+    EXPECT_EQ(dir.Read("f.txt"), "the new, longer text") << backup;
+    if (backup) {
+      EXPECT_EQ(dir.Read("f.BAK"), "old text");
+      EXPECT_EQ(IdentityOf(dir.File("f.BAK")).mode, 0664u);
+    }
+    const std::set<std::string> names = backup ? std::set<std::string>{"f.txt", "f.BAK"} : std::set<std::string>{"f.txt"};
+    EXPECT_EQ(dir.Names(), names);
+    // A shorter text is cut to its length.
+    ASSERT_EQ(SaveAsMember("short", backup), TSave::ok);
+    EXPECT_EQ(dir.Read("f.txt"), "short");
+  }
+}
+
+TEST_F(InPlaceTest, AFileWithSeveralNamesKeepsThemAll) {
+  // Root could give a new file any owner: only the second name calls for the in-place write.
+  ASSERT_EQ(link(dir.File("f.txt").c_str(), dir.File("other.txt").c_str()), 0);
+  ASSERT_EQ(TTextFile::Save(dir.File("f.txt"), "new text", true), TSave::ok);
+  EXPECT_EQ(IdentityOf(dir.File("f.txt")).ino, before.ino);
+  EXPECT_EQ(dir.Read("other.txt"), "new text");
+  EXPECT_EQ(dir.Read("f.BAK"), "old text");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "other.txt", "f.BAK"}));
+}
+
+TEST_F(InPlaceTest, AFailedWriteLeavesTheOldTextAndBackupAndIsAWriteError) {
+  dir.Write("f.BAK", "older text");
+  struct Case {
+    const char* what;
+    bool limitSize, failWriteBack;
+    const char* oldTextIn;  // where the old text is afterwards
+  } cases[] = {
+      {"a file size limit, the old text put back", true, false, "f.txt"},
+      {"a failing disk, the old text put back", false, false, "f.txt"},
+      {"even the putting back fails", false, true, "f.txt.old"},
+  };
+  const std::string big(60000, 'n');
+  for (const Case& c : cases) {
+    for (bool backup : {true, false}) {
+      dir.Write("f.txt", "old text");
+      if (!c.limitSize)
+        TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) { return offset >= 16384; },
+                                  .failWriteBack = [&] { return c.failWriteBack; }});
+      EXPECT_EQ(SaveAsMember(big, backup, c.limitSize), TSave::writeError) << c.what;
+      TTextFile::SetFaultHooks({});
+      EXPECT_EQ(IdentityOf(dir.File("f.txt")), before) << c.what;
+      EXPECT_EQ(dir.Read(c.oldTextIn), "old text") << c.what;
+      EXPECT_EQ(dir.Read("f.BAK"), "older text") << c.what;
+      std::set<std::string> names{"f.txt", "f.BAK"};
+      if (c.failWriteBack) {
+        EXPECT_NE(dir.Read("f.txt"), "old text") << "the fault was not met";
+        names.insert("f.txt.old");
+      }
+      EXPECT_EQ(dir.Names(), names) << c.what << backup;
+      unlink(dir.File("f.txt.old").c_str());
+    }
+  }
+}
+
+TEST_F(InPlaceTest, WhatASaveKilledMidWriteKeptIsShownNeverReplacingAFile) {
+  dir.Write("f.txt.old", "the user's own");
+  int status = InChild([&] {
+    if (!BecomeGroupMember()) _exit(100);
+    TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) {
+                                if (offset > 0) raise(SIGKILL);
+                                return false;
+                              }});
+    (void)TTextFile::Save(dir.File("f.txt"), std::string(60000, 'n'), false);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save ran to its end before the kill";
+  EXPECT_NE(dir.Read("f.txt"), "old text") << "the kill came before the write";
+  ASSERT_EQ(dir.Names().size(), 3u) << "the old text has no second name";
+  // The next save shows the old text under a free name before it writes.
+  ASSERT_EQ(SaveAsMember("new text", true), TSave::ok);
+  EXPECT_EQ(dir.Read("f.txt.old.1"), "old text");
+  EXPECT_EQ(dir.Read("f.txt.old"), "the user's own");
+  EXPECT_EQ(dir.Read("f.txt"), "new text");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "f.BAK", "f.txt.old", "f.txt.old.1"}));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Saving over the file itself, for a file that a new file in its place would not be: one of
+// another owner or group (which the saver cannot give a file), or one with several names
+// (the others would keep the old text). Inside the editor module only.
+#include <sys/stat.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/editors/text_file.h"
+
+namespace text_file {
+
+// Whether a new file (tempFd, already given the old file's owner where the system let it)
+// renamed over the old one would change what the file is: its owner, its group, or the
+// other names it has.
+bool ReplacingChangesTheFile(const struct stat& old, int tempFd);
+
+// Writes bytes over target where it stands (no truncation first, then cut to length and
+// flushed), after a flushed copy of its old text has been made under a hidden name. On
+// success the copy becomes the backup (with backup) or is removed. On a failure the old
+// text is written back and the copy removed; should even that fail, the copy is given the
+// first free name of "NAME.old", "NAME.old.1", ... beside the file (KeepOldText), so the
+// old text is never lost and no backup is replaced. writeError when the copy could not be
+// made (nothing changed) or the write failed.
+TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
+                             const std::string& base, std::string_view bytes, bool backup);
+
+}  // namespace text_file
