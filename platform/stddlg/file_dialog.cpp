@@ -62,7 +62,8 @@ TFileDialog::TFileDialog(std::string_view wildCard, std::string_view title,
   const runtime::PathParts parts = runtime::FSplit(runtime::FExpand(wildCard));
   directory_ = parts.dir;
   wildCard_ = parts.name + parts.ext;
-  if (wildCard_.empty()) wildCard_ = "*";
+  // Appended, not assigned: the assignment draws a false -Wrestrict from GCC 12 in Release.
+  if (wildCard_.empty()) wildCard_.push_back('*');
 
   InsertNameLine(inputName, histId);
   InsertFileList();
