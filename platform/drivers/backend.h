@@ -12,13 +12,15 @@
 
 // One unit of input as the device reports it. Keys and pastes come as finished events;
 // the mouse comes as raw reports that the event layer turns into press, release, move,
-// auto-repeat and double-click events.
-enum class TInputKind : std::uint8_t { none, key, paste, mouse, resize, end };
+// auto-repeat and double-click events. A cursor report answers a question the terminal
+// backend asked; it goes no further than the backend.
+enum class TInputKind : std::uint8_t { none, key, paste, mouse, resize, end, cursorReport };
 
 struct TInputItem {
   TInputKind kind = TInputKind::none;
   TEvent event;               // Key and Paste
-  TPoint where;               // Mouse: cell under the pointer, screen coordinates
+  TPoint where;               // Mouse: cell under the pointer, screen coordinates;
+                              // CursorReport: the cursor's cell (0-based)
   std::uint8_t buttons = 0;   // Mouse: physical buttons held after this report (bit 0 left,
                               // bit 1 right, bit 2 middle), before MouseReverse
   std::int8_t wheel = 0;      // Mouse: mwUp / mwDown for a wheel step, else 0

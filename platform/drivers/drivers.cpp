@@ -128,6 +128,7 @@ void Dispatch(TInputItem& item) {
     case TInputKind::end:
       EndBySignal(item.signal);
     case TInputKind::none:
+    case TInputKind::cursorReport:
       break;
   }
 }

@@ -196,6 +196,13 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
     pasteRaw_.clear();
     return used;
   }
+  // A cursor position report: CSI row;column R. At row 1 it is the same bytes as a modified
+  // F3 (CSI 1;2 R is Shift+F3), which it stays; no key sends a first number above 1 there.
+  if (final == 'R' && p.size() == 2 && p[0] >= 2 && p[1] >= 1) {
+    if (extraMods) EmitKey({kbEsc, 0});  // an Esc typed just before the report came
+    EmitCursorReport(p[1] - 1, p[0] - 1);
+    return used;
+  }
   if (final == '~' && p[0] == 27 && p.size() >= 3) {  // modified key by code point
     EmitKey(ModifiedChar(static_cast<char32_t>(p[2]), mods));
   } else if (final == 'u') {
@@ -319,6 +326,13 @@ void TInputDecoder::EmitMouse(int column, int row, int button, bool release, boo
   item.where = {std::max(0, column), std::max(0, row)};
   item.buttons = mouseButtons_;
   item.wheel = button == 64 ? mwUp : button == 65 ? mwDown : 0;
+  out_.push_back(item);
+}
+
+void TInputDecoder::EmitCursorReport(int column, int row) {
+  TInputItem item;
+  item.kind = TInputKind::cursorReport;
+  item.where = {column, row};
   out_.push_back(item);
 }
 

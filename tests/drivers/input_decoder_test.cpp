@@ -1,6 +1,6 @@
 // Terminal byte sequences and what they decode to, as tables. Each item is written as
-// "K <code> s<shift>" for a key, "M <x>,<y> b<buttons> w<wheel>" for a mouse report and
-// "P <text>" for a paste.
+// "K <code> s<shift>" for a key, "M <x>,<y> b<buttons> w<wheel>" for a mouse report,
+// "P <text>" for a paste and "R <x>,<y>" for a cursor report.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,6 +24,9 @@ std::string Describe(const TInputItem& item) {
                     item.buttons, item.wheel);
       return buf;
     case TInputKind::paste: return "P " + item.event.paste;
+    case TInputKind::cursorReport:
+      std::snprintf(buf, sizeof buf, "R %d,%d", item.where.x, item.where.y);
+      return buf;
     default: return "?";
   }
 }
@@ -127,6 +130,13 @@ const DecodeCase kCases[] = {
                      "\x1b[M" + char(35) + char(33 + 10) + char(33 + 5)),
      V{"M 10,5 b1 w0", "M 10,5 b0 w0"}},
     {"X10Wheel", At0(std::string("\x1b[M") + char(96) + char(34) + char(34)), V{"M 1,1 b0 w-1"}},
+    // Cursor reports (1-based on the wire, 0-based here); at row 1 the same bytes are a
+    // modified F3, and stay one.
+    {"CursorReports", At0("\x1b[2;4R\x1b[25;80R\x1b[1024;1024R"), V{"R 3,1", "R 79,24", "R 1023,1023"}},
+    {"ModifiedF3AtRowOneStaysAKey", At0("\x1b[1;2R\x1b[1;5R\x1b[1;3R"),
+     V{"K 5600 s03", "K 6000 s04", "K 6A00 s08"}},
+    {"CursorReportAmongKeys", At0("a\x1b[2;4R\x1b[2;4Rb"), V{"K 1E61 s00", "R 3,1", "R 3,1", "K 3062 s00"}},
+    {"EscThenCursorReport", At0("\x1b\x1b[2;4R"), V{"K 011B s00", "R 3,1"}},
     // Bracketed paste.
     {"Paste", At0("\x1b[200~one\r\ntwo\rthree\nfour\x1b[201~a"),
      V{"P one\ntwo\nthree\nfour", "K 1E61 s00"}},
@@ -139,6 +149,7 @@ const DecodeCase kCases[] = {
     {"Latin1Paste", At0("\x1b[200~\xE9\x1b[201~"), V{"P \x82"}, false},
     // Reads split anywhere, and timing.
     {"SplitCsi", {{0, "\x1b["}, {1, "1;5"}, {2, "D"}}, V{"K 7300 s04"}},
+    {"SplitCursorReport", {{0, "\x1b[2"}, {1, ";"}, {2, "4R"}}, V{"R 3,1"}},
     {"SplitUtf8", {{0, "\xE2"}, {5, "\x98"}, {9, "\xBA"}}, V{"K 0001 s00"}},
     {"SplitPasteMarkers", {{0, "\x1b[20"}, {1, "0~ab"}, {2, "c\x1b[2"}, {3, "01~"}}, V{"P abc"}},
     {"EscThenLetterWithinDelayIsAlt", {{0, "\x1b"}, {20, "f"}}, V{"K 2100 s08"}},
