@@ -1,5 +1,6 @@
 // What the output writer sends to the terminal: bytes for one changed cell and for a
-// full repaint of an 80 x 25 desktop (goals: under 20 bytes and under 10 KB), for a
+// full repaint of an 80 x 25 desktop (goals: under 20 bytes and under 10 KB), for the empty
+// desktop drawn whole with and without the shade repeated, for a
 // character typed at the start, middle and end of a text row inside a framed window, and
 // for a page of text scrolled in that window, on terminals with and without the editing
 // functions.
@@ -33,13 +34,14 @@ void Frame(TScreenBuffer& s, int x0, int y0, int x1, int y1, std::uint8_t attr) 
 }
 
 void MenuAndStatus(TScreenBuffer& s) {
-  Fill(s, 0, 0, 80, 1, ' ', 0x70);
+  const int w = s.Width(), last = s.Height() - 1;
+  Fill(s, 0, 0, w, 1, ' ', 0x70);
   Text(s, 2, 0, "File  Edit  Search  Window  Options  Help", 0x70);
   for (int x : {2, 8, 14, 22, 30, 39}) s.At(x, 0).attr = 0x74;
-  Fill(s, 0, 24, 80, 25, ' ', 0x70);
-  Text(s, 1, 24, "F1 Help  F2 Save  F3 Open  Alt-F3 Close  F5 Zoom  Alt-X Exit", 0x70);
+  Fill(s, 0, last, w, last + 1, ' ', 0x70);
+  Text(s, 1, last, "F1 Help  F2 Save  F3 Open  Alt-F3 Close  F5 Zoom  Alt-X Exit", 0x70);
   for (int x : {1, 2, 10, 11, 19, 20, 28, 29, 30, 31, 32, 33, 42, 43, 51, 52, 53, 54, 55})
-    s.At(x, 24).attr = 0x74;
+    s.At(x, last).attr = 0x74;
 }
 
 // A desktop as the editor shows it: menu bar, patterned background, an editor window with
@@ -151,6 +153,30 @@ void BM_FullRepaint(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_FullRepaint)->DenseRange(0, 2);
+
+// The desktop with no window, drawn whole as at start-up: nearly all of it the shade, row
+// after row. Args: the size (0: 80 x 25, 1: 200 x 60) and whether the terminal has shown it
+// repeats glyphs beyond ASCII (1) or not (0), on a terminal with every editing function.
+void BM_EmptyDesktopDrawnWhole(benchmark::State& state) {
+  const bool wide = state.range(0) == 1;
+  TScreenBuffer screen(wide ? 200 : 80, wide ? 60 : 25);
+  MenuAndStatus(screen);
+  Fill(screen, 0, 1, screen.Width(), screen.Height() - 1, 0xB0, 0x71);
+  TTerminalCaps caps = Terminal(2);
+  caps.repeatAnyGlyph = state.range(1) == 1;
+  TOutputWriter writer(caps);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    writer.Invalidate();
+    std::string out = writer.Update(screen, {0, 0}, false, false);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetLabel(std::string(wide ? "200x60" : "80x25") +
+                 (state.range(1) == 1 ? ", any glyph repeated" : ", ASCII repeated"));
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EmptyDesktopDrawnWhole)->ArgsProduct({{0, 1}, {0, 1}});
 
 // One character typed into a text row at a column (0 the start, 1 the middle, 2 the end of
 // its text), the indicator following; each round types it and takes it back.

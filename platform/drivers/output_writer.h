@@ -23,6 +23,9 @@ class TOutputWriter {
                      bool cursorBlock);
   // Forget what the terminal shows (it was handed to the shell, or resized).
   void Invalidate();
+  // Whether runs of a glyph beyond ASCII may be repeated: the terminal's answer to a
+  // question only it can answer, which may come at any time.
+  void RepeatAnyGlyph(bool allowed) { caps_.repeatAnyGlyph = allowed; }
 
   const TScreenBuffer& Shown() const { return shown_; }
 

@@ -52,7 +52,7 @@ int TRowWriter::RunToWrite(int x) const {
 }
 
 // Erasing leaves the cursor where it was, so a change after the run costs a move more.
-TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int len) const {
+TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int& len) const {
   int w = ctx_.width;
   const TGlyph& glyph = ctx_.glyphs[next_[x].ch];
   std::size_t asCells = glyph.text.size() * static_cast<std::size_t>(len);
@@ -61,15 +61,24 @@ TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int len) const {
     bool moreAfter = lastToWrite_ >= x + len;
     erased = ansi::Csi(len, 'X').size() + (moreAfter ? ansi::Csi(len, 'C').size() : 0);
   }
-  // ASCII only: some terminals (tmux among them, under an entry that offers the repeat)
-  // repeat nothing else, and a run of box or shade glyphs would come out one cell long.
+  // Beyond ASCII only where the terminal showed it repeats such a glyph: some (tmux among
+  // them, under an entry that offers the repeat) repeat nothing else, and a run of box or
+  // shade glyphs would come out one cell long. Never a line-drawing character, which is a
+  // character set switched in and out.
   // Clear of the last two columns: terminals disagree on where a repeat into the last one
   // leaves the cursor, and some take one that ends next to it for one that filled it.
+  // A run into them (a whole row of the desktop) is repeated up to them, and the cells
+  // left go out as the next run.
   bool ascii = glyph.text.size() == 1 && static_cast<unsigned char>(glyph.text[0]) < 0x80;
-  if (ctx_.caps.repeatChar && ascii && !glyph.acs && x + len < w - 1)
-    repeated = glyph.text.size() + ansi::Csi(len - 1, 'b').size();
+  bool repeatable = ascii || ctx_.caps.repeatAnyGlyph;
+  int clear = std::min(len, w - 2 - x);
+  if (ctx_.caps.repeatChar && repeatable && !glyph.acs && clear >= 2)
+    repeated = glyph.text.size() + ansi::Csi(clear - 1, 'b').size() +
+               glyph.text.size() * static_cast<std::size_t>(len - clear);
   if (asCells <= std::min(erased, repeated)) return TRunWay::cells;
-  return erased < repeated ? TRunWay::erase : TRunWay::repeat;
+  if (erased < repeated) return TRunWay::erase;
+  len = clear;
+  return TRunWay::repeat;
 }
 
 // An erased cell has the background and nothing else: no underline, no reverse video

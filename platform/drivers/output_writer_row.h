@@ -90,7 +90,9 @@ class TRowWriter {
   // Writes the run of equal cells starting at x, the cheapest way; returns its length.
   int PutRun(int x);
   int RunToWrite(int x) const;
-  TRunWay CheapestWay(int x, int len) const;
+  // The cheapest way for the run of len cells at x; a repeat may take fewer of them (len is
+  // cut), leaving the rest to the next run.
+  TRunWay CheapestWay(int x, int& len) const;
   bool CanErase(const TScreenCell& cell) const;
   void PutCell(int x);
   void PutBottomRightWithInsert();

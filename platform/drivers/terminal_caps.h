@@ -18,7 +18,9 @@ struct TTerminalCaps : TColourCaps {
   bool deleteChars = false;     // CSI n P shifts it left
   bool eraseChars = false;      // CSI n X blanks n cells, the cursor staying ...
   bool backColorErase = false;  // ... in the current background (without it: unknown)
-  bool repeatChar = false;      // CSI n b repeats the glyph just written n more times
+  bool repeatChar = false;      // CSI n b repeats the glyph just written n more times:
+  bool repeatAnyGlyph = false;  // any glyph, not only ASCII (some terminals, tmux among
+                                // them, repeat nothing else; only the terminal can tell)
   // Rows that moved up or down by lines: deleted at one end and inserted at the other.
   bool insertLines = false;  // CSI n L pushes the rows from the cursor's down
   bool deleteLines = false;  // CSI n M pulls them up

@@ -123,14 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "r", 'b', 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Some terminals repeat only an ASCII character: a run of a multi-byte glyph (a frame line)
-// is written out cell by cell even where the terminal offers the repeat function.
-TEST(WriterRepeat, MultiByteGlyphsAreNeverRepeated) {
-  TScreenBuffer before = Desktop();
-  TScreenBuffer after = before;
-  for (int x = kLeft + 1; x < kRight - 1; ++x) after.At(x, kTop + 5) = {0xC4, kFrame};
-  std::string bytes = UpdateAndCheck(With(Utf8Caps(256, true), "r"), before, after);
-  EXPECT_EQ(CsiFinals(bytes).find('b'), std::string::npos) << ::testing::PrintToString(bytes);
+// Some terminals repeat only an ASCII character: a run of a multi-byte glyph (a frame line,
+// the desktop's shade) is written out cell by cell even where the terminal offers the repeat
+// function, unless the terminal has shown that it repeats such glyphs too.
+TEST(WriterRepeat, MultiByteGlyphsAreRepeatedOnlyWhereTheTerminalShowedIt) {
+  for (std::uint8_t glyph : {std::uint8_t{0xC4}, std::uint8_t{0xB0}}) {
+    SCOPED_TRACE(int(glyph));
+    TScreenBuffer before = Desktop();
+    TScreenBuffer after = before;
+    for (int x = kLeft + 1; x < kRight - 1; ++x) after.At(x, kTop + 5) = {glyph, kFrame};
+    std::string asciiOnly = UpdateAndCheck(With(Utf8Caps(256, true), "r"), before, after);
+    EXPECT_EQ(CsiFinals(asciiOnly).find('b'), std::string::npos) << ::testing::PrintToString(asciiOnly);
+    std::string any = UpdateAndCheck(With(Utf8Caps(256, true), "rg"), before, after);
+    EXPECT_NE(CsiFinals(any).find('b'), std::string::npos) << ::testing::PrintToString(any);
+    EXPECT_LT(any.size() * 5, asciiOnly.size());
+  }
 }
 
 }  // namespace

@@ -60,13 +60,15 @@ inline TTerminalCaps ImmediateWrapCaps() {
 }
 
 // The editing functions a terminal has, as letters: i insert, d delete, e erase, b back
-// colour erase, r repeat, l insert and delete lines, s save and restore the cursor.
+// colour erase, r repeat (ASCII), g ... and any other glyph, l insert and delete lines,
+// s save and restore the cursor.
 inline TTerminalCaps With(TTerminalCaps c, std::string_view editing) {
   c.insertChars = editing.find('i') != std::string_view::npos;
   c.deleteChars = editing.find('d') != std::string_view::npos;
   c.eraseChars = editing.find('e') != std::string_view::npos;
   c.backColorErase = editing.find('b') != std::string_view::npos;
   c.repeatChar = editing.find('r') != std::string_view::npos;
+  c.repeatAnyGlyph = editing.find('g') != std::string_view::npos;
   c.insertLines = c.deleteLines = editing.find('l') != std::string_view::npos;
   c.saveCursor = editing.find('s') != std::string_view::npos;
   return c;
