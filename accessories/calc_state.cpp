@@ -4,6 +4,9 @@
 
 using runtime::Real48;
 
+// The display's "0" is assigned as one character: GCC 12 takes the copy of a literal here for
+// an overlapping one in Release builds (-Wrestrict).
+
 bool IsCalcOperator(char key) {
   switch (key) {
     case '+': case '-': case '*': case '/': case '=': case '%': case calcKeyEnter:
@@ -16,13 +19,13 @@ bool IsCalcOperator(char key) {
 void TCalcState::BeginEntry() {
   if (EntryState != csAwaitingEntry) return;
   EntryState = csEntering;
-  Digits = "0";
+  Digits.assign(1, '0');
   SignChar = ' ';
 }
 
 void TCalcState::ResetCalc() {
   EntryState = csAwaitingEntry;
-  Digits = "0";
+  Digits.assign(1, '0');
   SignChar = ' ';
   PendingOp = '=';
 }
@@ -63,7 +66,7 @@ void TCalcState::AppendDigit(char c) {
 
 void TCalcState::DropLast() {
   if (Digits.size() <= 1)
-    Digits = "0";
+    Digits.assign(1, '0');
   else
     Digits.pop_back();
 }

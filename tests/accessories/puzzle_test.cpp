@@ -311,8 +311,8 @@ TEST_F(Puzzle, StoredBoardsThatAreNoPuzzleAreRefused) {
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.name);
     std::vector<std::uint8_t> bytes = good;
-    bytes[cells + d.at] = d.value;
-    if (d.at == 36) bytes[cells + 37] = 0x03;  // 0x03E9 = 1001
+    bytes.at(cells + d.at) = d.value;
+    if (d.at == 36) bytes.at(cells + 37) = 0x03;  // 0x03E9 = 1001
     ExpectRefused<TTileBoard>(bytes);
   }
   ExpectCutShortRefused<TTileBoard>(good);

@@ -142,7 +142,7 @@ class TProbeApp : public TApplication {
     rec[1] = '*';
     auto* dialog = new TFileDialog("*", "Open a file", "~N~ame", fdOpenButton, 1);
     const std::uint16_t answer = ExecuteDialog(dialog, rec.data());
-    Log("open " + CommandName(answer) + (answer == cmCancel ? "" : " " + RecordText(rec.data())));
+    Log(Outcome("open", answer, rec.data()));
   }
 
   void Colors() {
@@ -162,7 +162,7 @@ class TProbeApp : public TApplication {
       for (int i = 1; i <= palette->Size() && i <= rec[0]; ++i) {
         const std::uint8_t now = rec[static_cast<std::size_t>(i)];
         if (now == palette->At(i)) continue;
-        line += " " + std::to_string(i) + ":" + Hex(palette->At(i)) + ">" + Hex(now);
+        line.append(" ").append(std::to_string(i)).append(":").append(Hex(palette->At(i))).append(">").append(Hex(now));
         palette->Set(i, now);
       }
       // The groups' cached images still hold the old colours.
@@ -170,6 +170,16 @@ class TProbeApp : public TApplication {
       Redraw();
     }
     Log(line);
+  }
+
+  // "WHAT ANSWER", and the record's text after it unless the dialog was cancelled. Built by
+  // appending: GCC 12 takes a literal put in front of a string for an overlapping copy in
+  // Release builds (-Wrestrict).
+  static std::string Outcome(const char* what, std::uint16_t answer, const std::uint8_t* rec) {
+    std::string line(what);
+    line.append(" ").append(CommandName(answer));
+    if (answer != cmCancel) line.append(" ").append(RecordText(rec));
+    return line;
   }
 
   void Name() {
@@ -183,7 +193,7 @@ class TProbeApp : public TApplication {
     dialog->SelectNext(false);
     std::array<std::uint8_t, kNameLength + 1> rec{};
     const std::uint16_t answer = ExecuteDialog(dialog, rec.data());
-    Log("name " + CommandName(answer) + (answer == cmCancel ? "" : " " + RecordText(rec.data())));
+    Log(Outcome("name", answer, rec.data()));
   }
 
   std::FILE* log_;

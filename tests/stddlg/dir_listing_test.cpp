@@ -84,7 +84,7 @@ TEST(DirListing, UnreadableDirectoryGivesEmptyListing) {
 
 TEST(DirListing, LargeDirectoryListsEveryMatch) {
   TempTree tree;
-  for (int i = 0; i < 1500; ++i) tree.File("f" + std::to_string(10000 + i) + (i % 3 ? ".c" : ".h"));
+  for (int i = 0; i < 1500; ++i) tree.File(std::string("f").append(std::to_string(10000 + i)).append(i % 3 ? ".c" : ".h"));
   const TDirListing listing = stddlg::ReadDirectory(tree.Root(), "*.h");
   ASSERT_EQ(listing.Entries.size(), 500u + 1u);  // and ".."
   EXPECT_EQ(listing.Entries.front().Name, "f10000.h");

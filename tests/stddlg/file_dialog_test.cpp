@@ -27,7 +27,7 @@ constexpr int kInfoY = kTop + 16;
 class FileDialogTest : public WorldTest {
  protected:
   void SetUp() override {
-    for (int i = 1; i <= 9; ++i) tree.File("f" + std::to_string(i) + ".txt", static_cast<std::size_t>(i));
+    for (int i = 1; i <= 9; ++i) tree.File(std::string("f").append(std::to_string(i)).append(".txt"), static_cast<std::size_t>(i));
     tree.File("notes.doc");
     tree.File("sub/inner.txt", 5);
     tree.Dir(".cache");
@@ -236,7 +236,7 @@ TEST_F(FileDialogTest, UnreadableDirectoryShowsEmptyListAndAMessage) {
 
 TEST_F(FileDialogTest, LargeDirectoryListsEveryFile) {
   TempTree big;
-  for (int i = 0; i < 1200; ++i) big.File("n" + std::to_string(10000 + i));
+  for (int i = 0; i < 1200; ++i) big.File(std::string("n").append(std::to_string(10000 + i)));
   FileNameRecord rec("PUBLIC");
   auto* d = new TFileDialog(big.Path("*"), "Open a file", "~N~ame", fdOpenButton, 100);
   EXPECT_EQ(d->FileList->Range, 1201);
