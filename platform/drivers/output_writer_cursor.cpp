@@ -1,6 +1,7 @@
 // The output writer's lowest level: glyphs, cursor moves, SGR and the character set, each
 // sent only when the terminal is not in that state already.
 #include "platform/drivers/output_writer_row.h"
+#include "runtime/control_sequences.h"
 #include "runtime/cursor_moves.h"
 
 namespace {
@@ -38,6 +39,14 @@ void TRowWriter::MoveTo(int x, int y) {
       best = std::move(*gap);
       rewritten = true;
     }
+  // From the right margin moving up or down ends the wait too and keeps the last column (a
+  // terminal that holds the cursor past the margin brings it back into it), where a line
+  // feed would not: the scroll bar's cells after a line scroll.
+  if (!term_.cursorKnown && term_.marginRow >= 0 && x == ctx_.width - 1 && y != term_.marginRow) {
+    int dy = y - term_.marginRow;
+    std::string vertical = ansi::Csi(dy > 0 ? dy : -dy, dy > 0 ? 'B' : 'A');
+    if (vertical.size() < best.size()) best = std::move(vertical);
+  }
   // Rewritten cells show what they should now, whatever they showed before.
   if (rewritten)
     for (int gx = term_.at.x; gx < x; ++gx) {
