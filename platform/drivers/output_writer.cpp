@@ -41,7 +41,7 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     if (std::optional<TLineScroll> scroll = FindLineScroll(shown_, next)) {
       TEmitted moved = EmitLineScroll(ctx, next, *scroll, state);
       TScreenBuffer afterScroll = shown_;
-      ApplyLineScroll(*scroll, afterScroll, staleRows);
+      ApplyLineScroll(ctx, *scroll, moved.state, next, afterScroll, staleRows);
       TEmitted rest = TScreenEmitter(ctx, afterScroll, staleRows, next).Emit(request, moved.state, true);
       if (moved.bytes.size() + rest.bytes.size() < best.bytes.size())
         best = {moved.bytes + rest.bytes, rest.state, std::nullopt};

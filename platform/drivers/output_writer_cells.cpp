@@ -84,10 +84,13 @@ TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int& len) const {
 // An erased cell has the background and nothing else: no underline, no reverse video
 // (bold and blink do not show on a blank).
 bool TRowWriter::CanErase(const TScreenCell& cell) const {
-  const TGlyph& glyph = ctx_.glyphs[cell.ch];
-  const TRendition& r = ctx_.renditions[cell.attr];
-  return ctx_.caps.eraseChars && ctx_.caps.backColorErase && !glyph.acs && glyph.text == " " &&
-         !r.underline && !r.reverse;
+  return ctx_.caps.eraseChars && ctx_.caps.backColorErase && ShowsAsBlank(ctx_, cell);
+}
+
+bool ShowsAsBlank(const TWriterContext& ctx, const TScreenCell& cell) {
+  const TGlyph& glyph = ctx.glyphs[cell.ch];
+  const TRendition& r = ctx.renditions[cell.attr];
+  return !glyph.acs && glyph.text == " " && !r.underline && !r.reverse;
 }
 
 void TRowWriter::PutCell(int x) {

@@ -54,6 +54,10 @@ struct TCursorRequest {
   bool block;
 };
 
+// A blank the terminal shows the same whatever its foreground: a space in a rendition
+// without underline or reverse video.
+bool ShowsAsBlank(const TWriterContext& ctx, const TScreenCell& cell);
+
 // Row y from `shown` (every cell unknown when `stale`) to `next`, after a sideways shift
 // when one is given; noting when the cursor passes `watch`.
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,

@@ -11,26 +11,34 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
       shifts_(static_cast<std::size_t>(next.Height())) {}
 
 // Typing changes the cursor's row and a status line elsewhere: with the cursor's row
-// written last the cursor is where it belongs, with no move back. Both orders are tried.
+// written last the cursor is where it belongs, with no move back. With it written first the
+// cursor is saved there and the other rows, a line scroll's repairs and the line:column
+// indicator, go out in the colours they share, ending in those the next update starts in.
+// The orders that differ are tried.
 TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalState& state,
                               bool tryOrders) {
   int y = request.at.y;
-  TEmitted inOrder = InOrder(request, state, -1);
+  TEmitted best = InOrder(request, state, -1, -1);
   if (!tryOrders || !request.visible || y < 0 || y >= next_.Height() || !RowToWrite(y) ||
       !FewOtherRowsToWrite(y))
-    return inOrder;
-  TEmitted cursorRowLast = InOrder(request, state, y);
-  return cursorRowLast.bytes.size() < inOrder.bytes.size() ? cursorRowLast : inOrder;
+    return best;
+  auto keepShorter = [&best](TEmitted tried) {
+    if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
+  };
+  if (RowsToWriteBetween(y + 1, next_.Height())) keepShorter(InOrder(request, state, -1, y));
+  if (RowsToWriteBetween(0, y)) keepShorter(InOrder(request, state, y, -1));
+  return best;
 }
 
 // The cursor stays on while cells are drawn: the update goes out in one write, and hiding
 // it around every change would double what a one-cell update costs.
 TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalState& state,
-                                 int lastRow) {
+                                 int first, int last) {
   TEmitted done{{}, state, std::nullopt};
+  if (first >= 0) PutRow(first, request, done);
   for (int y = 0; y < next_.Height(); ++y)
-    if (y != lastRow) PutRow(y, request, done);
-  if (lastRow >= 0) PutRow(lastRow, request, done);
+    if (y != first && y != last) PutRow(y, request, done);
+  if (last >= 0) PutRow(last, request, done);
   TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
   if (ctx_.caps.saveCursor && done.passed &&
       (done.state.cursorKnown || done.state.marginRow >= 0))
@@ -104,6 +112,12 @@ bool TScreenEmitter::RowToWrite(int y) const {
   static_assert(sizeof(TScreenCell) == 2, "cells compare as bytes");
   return staleRows_[static_cast<std::size_t>(y)] ||
          std::memcmp(next_.Row(y), shown_.Row(y), sizeof(TScreenCell) * next_.Width()) != 0;
+}
+
+bool TScreenEmitter::RowsToWriteBetween(int from, int to) const {
+  for (int y = from; y < to; ++y)
+    if (RowToWrite(y)) return true;
+  return false;
 }
 
 int TScreenEmitter::RowsToWrite() const {

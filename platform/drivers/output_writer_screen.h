@@ -18,12 +18,15 @@ class TScreenEmitter {
   int RowsToWrite() const;
 
  private:
-  // Every row but `lastRow`, top down, then that one (none when negative), then the cursor.
-  TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int lastRow);
+  // The row `first` (none when negative), every other row but `last` top down, then `last`
+  // (none when negative), then the cursor.
+  TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int first,
+                   int last);
   TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
                              const TEmitted& moveBack);
   void PutRow(int y, const TCursorRequest& request, TEmitted& done);
   bool RowToWrite(int y) const;
+  bool RowsToWriteBetween(int from, int to) const;
   bool FewOtherRowsToWrite(int y) const;
   const TShiftChoices& Shifts(int y);
 

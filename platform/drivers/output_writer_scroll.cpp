@@ -32,6 +32,40 @@ struct TCandidate {
   int count = 0;
 };
 
+// The background of the lines a delete or insert brings in: the current one where the
+// terminal erases in it, the default one everywhere in default colours; none where we are
+// not sure (the colours unknown after a wrap, or reverse video or underline on, which
+// terminals give such a blank or not).
+std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTerminalState& state) {
+  if (!state.sgr || state.sgr->reverse || state.sgr->underline) return std::nullopt;
+  if (caps.backColorErase || state.sgr->bg == 0) return state.sgr->bg;
+  return std::nullopt;
+}
+
+// A row the terminal blanked in background `bg`: the wanted blanks of that background are
+// shown already, the other cells show a blank of it; stale when no attribute has it.
+void MarkBlankRow(const TWriterContext& ctx, int bg, const TScreenCell* next, TScreenCell* shown,
+                  std::vector<bool>::reference stale) {
+  auto blankOfBg = [&](const TScreenCell& cell) {
+    return ShowsAsBlank(ctx, cell) && ctx.renditions[cell.attr].bg == bg;
+  };
+  std::optional<TScreenCell> filler;
+  for (int x = 0; x < ctx.width; ++x) {
+    if (blankOfBg(next[x])) {
+      shown[x] = next[x];
+      continue;
+    }
+    for (int a = 0; a < 256 && !filler; ++a)
+      if (TScreenCell c{' ', static_cast<std::uint8_t>(a)}; blankOfBg(c)) filler = c;
+    if (!filler) {
+      stale = true;
+      return;
+    }
+    shown[x] = *filler;
+  }
+  stale = false;
+}
+
 }  // namespace
 
 // For each distance the best band of rows is the one with the greatest sum of +1 for a
@@ -87,20 +121,25 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
   return TLineScroll{best.first + best.count, best.last, best.count};
 }
 
-void ApplyLineScroll(const TLineScroll& scroll, TScreenBuffer& shown,
+void ApplyLineScroll(const TWriterContext& ctx, const TLineScroll& scroll,
+                     const TTerminalState& state, const TScreenBuffer& next, TScreenBuffer& shown,
                      std::vector<bool>& staleRows) {
   int w = shown.Width(), k = scroll.count;
   auto copyRow = [&](int to, int from) {
     std::copy(shown.Row(from), shown.Row(from) + w, shown.Row(to));
     staleRows[static_cast<std::size_t>(to)] = staleRows[static_cast<std::size_t>(from)];
   };
+  std::optional<int> bg = BroughtInBackground(ctx.caps, state);
+  auto blank = [&](int y) {
+    if (bg) MarkBlankRow(ctx, *bg, next.Row(y), shown.Row(y), staleRows[static_cast<std::size_t>(y)]);
+    else staleRows[static_cast<std::size_t>(y)] = true;
+  };
   if (k > 0) {
     for (int y = scroll.top; y <= scroll.bottom - k; ++y) copyRow(y, y + k);
-    for (int y = scroll.bottom - k + 1; y <= scroll.bottom; ++y)
-      staleRows[static_cast<std::size_t>(y)] = true;
+    for (int y = scroll.bottom - k + 1; y <= scroll.bottom; ++y) blank(y);
   } else {
     for (int y = scroll.bottom; y >= scroll.top - k; --y) copyRow(y, y + k);
-    for (int y = scroll.top; y < scroll.top - k; ++y) staleRows[static_cast<std::size_t>(y)] = true;
+    for (int y = scroll.top; y < scroll.top - k; ++y) blank(y);
   }
 }
 

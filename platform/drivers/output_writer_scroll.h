@@ -21,8 +21,11 @@ struct TLineScroll {
 // columns that changed; none when no scroll can pay for itself.
 std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScreenBuffer& next);
 
-// What the terminal shows after the scroll: the rows moved, the ones it blanked stale.
-void ApplyLineScroll(const TLineScroll& scroll, TScreenBuffer& shown,
+// What the terminal shows after the scroll, its lines deleted and inserted in `state`: the
+// rows moved, the ones it blanked known blanks where we are sure of their background (the
+// wanted cells of `next` that are such blanks need no writing), stale where we are not.
+void ApplyLineScroll(const TWriterContext& ctx, const TLineScroll& scroll,
+                     const TTerminalState& state, const TScreenBuffer& next, TScreenBuffer& shown,
                      std::vector<bool>& staleRows);
 
 // Deleting lines at one end of the rows and inserting as many at the other moves them and
