@@ -151,4 +151,61 @@ TEST(WriterLineScrollResize, AScrollAfterAResizeShowsRight) {
   }
 }
 
+// The rows a line scroll brings in are blank in the colours current at the delete and
+// insert: in the background then where the terminal erases in it, in the default colours
+// elsewhere. Their wanted blanks of that background are left as they are, every other cell
+// is written, whatever colour the update before ended in.
+struct BroughtInCase {
+  const char* name;
+  TTerminalCaps caps;
+  std::uint8_t endedIn;  // the attribute of the last cell the update before wrote
+  bool blanksLeft;       // the new row's trailing blanks go out as nothing at all
+};
+void PrintTo(const BroughtInCase& c, std::ostream* os) { *os << c.name; }
+
+class WriterBroughtInRows : public ::testing::TestWithParam<BroughtInCase> {};
+
+TEST_P(WriterBroughtInRows, BlanksAreLeftOnlyWhereTheTerminalShowsThemSo) {
+  const BroughtInCase& c = GetParam();
+  TGlyphTable glyphs(c.caps);
+  TOutputWriter writer(c.caps);
+  VtScreen vt(80, 25, c.caps.utf8);
+  const TPoint cursor{1, 22};
+  auto update = [&](const TScreenBuffer& next) {
+    std::string bytes = writer.Update(next, cursor, true, false);
+    vt.Feed(bytes);
+    EXPECT_TRUE(SameScreen(vt, next, c.caps, glyphs));
+    EXPECT_EQ(vt.CursorX(), cursor.x);
+    EXPECT_EQ(vt.CursorY(), cursor.y);
+    return bytes;
+  };
+  int first = 50;
+  TScreenBuffer next = Screen(80, 25, {{kWhole, first}});
+  update(next);
+  for (int step : {1, 1, -1}) {
+    // An update of one cell leaves the terminal in that cell's colours.
+    next.At(70, 24) = {static_cast<std::uint8_t>('a' + first % 26), c.endedIn};
+    update(next);
+    first += step;
+    TScreenBuffer scrolled = Screen(80, 25, {{kWhole, first}});
+    scrolled.At(70, 24) = next.At(70, 24);
+    next = scrolled;
+    std::string bytes = update(next);
+    ASSERT_NE(CsiFinals(bytes).find('L'), std::string::npos) << "first line " << first;
+    bool blanksWritten = CsiFinals(bytes).find('X') != std::string::npos ||
+                         bytes.find("  ") != std::string::npos;
+    EXPECT_EQ(blanksWritten, !c.blanksLeft) << "first line " << first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, WriterBroughtInRows,
+    ::testing::Values(
+        BroughtInCase{"BceInTheWindowsBackground", With(Utf8Caps(256, true), "iderbl"), kFrame, true},
+        BroughtInCase{"BceInAnotherBackground", With(Utf8Caps(256, true), "iderbl"), 0x4F, false},
+        BroughtInCase{"BceWithoutErase", With(Utf8Caps(16, true), "bl"), kFrame, true},
+        BroughtInCase{"WithoutBce", With(Utf8Caps(256, true), "ierl"), kFrame, false},
+        BroughtInCase{"MonochromeWithoutBce", With(MonochromeCaps(), "ierl"), 0x07, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

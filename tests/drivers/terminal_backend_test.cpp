@@ -313,6 +313,13 @@ TEST_F(TerminalBackendTest, LinesScrolledInAWindowShowRightWhateverTheTerminalOf
           << "after " << key << "\n" << Screen();
       for (int i = 0; i < 10; ++i)
         EXPECT_EQ(ScreenLine(8 + i).substr(0, row(i).size()), row(i)) << "after " << key << " row " << i;
+      // The blanks of the rows brought in are left to the terminal where it erases in the
+      // window's background: they must show it.
+      if (std::string(term) == "vt100") continue;
+      PaneScreen cells = tmux_.Capture();
+      for (int y = 8; y < 18; ++y)
+        for (int x = 0; x < 42; ++x)
+          ASSERT_EQ(cells.At(x, y).bg, tmuxtest::AnsiOfPc(1)) << "after " << key << " at " << x << "," << y;
     }
     Keys("q");
     ExpectRestored("EXIT=0");

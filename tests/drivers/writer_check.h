@@ -108,21 +108,24 @@ inline std::string Show(const VtCell& c) {
   return m.str();
 }
 
-// Erased cells count only where the terminal erases in the current background; there they
-// match a blank of that background (bold and blink do not show on a blank), elsewhere
-// their colour is the terminal's choice and so always wrong.
+// Erased cells (by an erase, or by inserting or deleting cells or lines) count where the
+// terminal erases in the current background, or where they have the default one, which
+// every terminal erases in; there they match a blank of that background (its foreground,
+// bold and blink do not show), elsewhere their colour is the terminal's choice and so
+// always wrong.
 inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBuffer& screen,
                                              const TTerminalCaps& caps,
                                              const TGlyphTable& glyphs) {
-  bool erasedOk = caps.eraseChars && caps.backColorErase;
   for (int y = 0; y < screen.Height(); ++y)
     for (int x = 0; x < screen.Width(); ++x) {
       VtCell got = vt.Cell(x, y);
       VtCell want = Expected(screen.At(x, y), caps, glyphs);
+      bool erasedOk = caps.backColorErase || got.bg == -1;
       bool looseBlank = got.erased && erasedOk;
-      if ((got.erased && !erasedOk) || got.ch != want.ch || got.fg != want.fg ||
-          got.bg != want.bg || got.reverse != want.reverse || got.underline != want.underline ||
-          (!looseBlank && (got.bold != want.bold || got.blink != want.blink))) {
+      if ((got.erased && !erasedOk) || got.ch != want.ch || got.bg != want.bg ||
+          got.reverse != want.reverse || got.underline != want.underline ||
+          (!looseBlank &&
+           (got.fg != want.fg || got.bold != want.bold || got.blink != want.blink))) {
         std::ostringstream m;
         m << "cell (" << x << "," << y << ") byte " << int(screen.At(x, y).ch) << " attr 0x"
           << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got) << "; want "
