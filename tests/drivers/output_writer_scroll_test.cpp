@@ -192,7 +192,8 @@ TEST_P(WriterBroughtInRows, BlanksAreLeftOnlyWhereTheTerminalShowsThemSo) {
     next = scrolled;
     std::string bytes = update(next);
     ASSERT_NE(CsiFinals(bytes).find('L'), std::string::npos) << "first line " << first;
-    bool blanksWritten = CsiFinals(bytes).find('X') != std::string::npos ||
+    // Erased, repeated or written as they are.
+    bool blanksWritten = CsiFinals(bytes).find_first_of("Xb") != std::string::npos ||
                          bytes.find("  ") != std::string::npos;
     EXPECT_EQ(blanksWritten, !c.blanksLeft) << "first line " << first;
   }
