@@ -73,6 +73,16 @@ bool TInputDecoder::Take(TInputItem& item) {
   return true;
 }
 
+bool TInputDecoder::TakeCursorReport(TPoint& at) {
+  auto report = std::find_if(out_.begin(), out_.end(), [](const TInputItem& item) {
+    return item.kind == TInputKind::cursorReport;
+  });
+  if (report == out_.end()) return false;
+  at = report->where;
+  out_.erase(report);
+  return true;
+}
+
 int TInputDecoder::MsUntilDeadline(std::int64_t nowMs) const {
   int limit;
   if (inPaste_) {

@@ -27,6 +27,8 @@ class TInputDecoder {
   // Resolves what has waited long enough.
   void Poll(std::int64_t nowMs);
   bool Take(TInputItem& item);
+  // Takes the first cursor report out of the items waiting, wherever it stands among them.
+  bool TakeCursorReport(TPoint& at);
   bool HasItems() const { return !out_.empty(); }
   // Whether a character was typed since the last call that the code page has no byte for
   // (it gave no key).

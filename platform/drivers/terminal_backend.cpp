@@ -137,11 +137,18 @@ TTerminalBackend::TTerminalBackend(const TSetup& setup)
   size_ = QuerySize();
 }
 
-TTerminalBackend::~TTerminalBackend() { TerminalGuard::Uninstall(); }
+TTerminalBackend::~TTerminalBackend() {
+  if (!suspended_) AwaitProbeAnswer();
+  TerminalGuard::Uninstall();
+}
 
+// The terminal may have changed while the shell had it, so whether it repeats any glyph is
+// asked again, and only ASCII repeated until it answers.
 bool TTerminalBackend::Enter() {
   if (!TerminalGuard::EnterModes()) return false;
-  WriteAll(enterBytes_);
+  repeatsAnyGlyph_ = false;
+  writer_.RepeatAnyGlyph(false);
+  WriteAll(enterBytes_ + probe_.Ask(caps_, QuerySize(), NowMs()));
   writer_.Invalidate();
   suspended_ = false;
   return true;
@@ -190,6 +197,7 @@ bool TTerminalBackend::TakeReady(TInputItem& item) {
     bool stopKey = item.kind == TInputKind::key && item.event.keyDown.keyCode == kbCtrlZ &&
                    item.event.keyDown.shiftState == kbCtrlShift;
     if (!stopKey) return true;
+    AwaitProbeAnswer();
     TerminalGuard::StopSelf();  // returns after SIGCONT
     if (TakeEnd(item) || TakeResize(item)) return true;
   }
@@ -226,12 +234,33 @@ void TTerminalBackend::ReadAvailable() {
   ssize_t n = read(in_, buf, sizeof buf);
   if (n > 0) {
     decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), NowMs());
+    HearReports();
     // A typed character the code page has no byte for inserts nothing: say so.
     if (decoder_.TakeUnmappable()) WriteAll("\a");
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal is gone: end as on a hang-up, even where hang-ups are ignored, rather
     // than poll a dead terminal.
     TerminalGuard::RequestEnd(SIGHUP);
+  }
+}
+
+void TTerminalBackend::HearReports() {
+  for (TPoint at; decoder_.TakeCursorReport(at);)
+    if (std::optional<bool> repeats = probe_.Hear(at)) {
+      repeatsAnyGlyph_ = *repeats;
+      writer_.RepeatAnyGlyph(*repeats);
+    }
+}
+
+// Input that comes meanwhile stays decoded for after the shell (or is lost with the
+// program, as any typed after the last read).
+void TTerminalBackend::AwaitProbeAnswer() {
+  for (int ms; (ms = probe_.MsToAwait(NowMs())) > 0;) {
+    pollfd fd{in_, POLLIN, 0};
+    int n = poll(&fd, 1, ms);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || !(fd.revents & POLLIN)) return;
+    ReadAvailable();
   }
 }
 
@@ -246,6 +275,7 @@ void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cu
 
 void TTerminalBackend::Suspend() {
   if (suspended_) return;
+  AwaitProbeAnswer();
   TerminalGuard::Restore();
   suspended_ = true;
 }

@@ -10,6 +10,7 @@
 #include "platform/drivers/backend.h"
 #include "platform/drivers/input_decoder.h"
 #include "platform/drivers/output_writer.h"
+#include "platform/drivers/repeat_probe.h"
 #include "platform/drivers/terminal_caps.h"
 
 class TTerminalBackend : public TBackend {
@@ -31,6 +32,9 @@ class TTerminalBackend : public TBackend {
   void SetClipboard(std::string_view utf8) override;
 
   const TTerminalCaps& Caps() const { return caps_; }
+  // Whether the terminal has shown that it repeats glyphs beyond ASCII (it is asked on
+  // taking the terminal, and answers when it answers).
+  bool RepeatsAnyGlyph() const { return repeatsAnyGlyph_; }
 
  private:
   struct TSetup {
@@ -53,6 +57,11 @@ class TTerminalBackend : public TBackend {
   // Waits up to timeoutMs for bytes or a signal; false when the time ran out.
   bool PollOnce(int timeoutMs);
   void ReadAvailable();
+  // Takes the terminal's answers to the repeat probe out of the decoded input.
+  void HearReports();
+  // Before the terminal goes back to the shell: an answer still on its way is read here,
+  // so that the shell does not take it for typed text.
+  void AwaitProbeAnswer();
   void WriteAll(std::string_view bytes);
 
   int in_;
@@ -64,6 +73,8 @@ class TTerminalBackend : public TBackend {
   bool systemClipboard_;
   TInputDecoder decoder_;
   TOutputWriter writer_;
+  TRepeatProbe probe_;
+  bool repeatsAnyGlyph_ = false;
   TPoint size_;
   TPoint cursor_;
   bool cursorVisible_ = false;

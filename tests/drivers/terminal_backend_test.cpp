@@ -282,6 +282,13 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
       EXPECT_TRUE(WaitFor([&] { return ScreenLine(5) == row; }, 3000))
           << "after " << key << "\n" << ScreenLine(5) << "\n" << row;
     }
+    // Asked (under the xterm entry, which offers the repeat), tmux shows it repeats only
+    // ASCII: a row of shade drawn after its answer still comes out whole.
+    EXPECT_EQ(ScreenLine(4), c.editing) << "tmux taken for a terminal that repeats any glyph";
+    std::string shades;
+    for (int i = 0; i < 80; ++i) shades += "\u2591";
+    Keys("p");
+    EXPECT_TRUE(WaitFor([&] { return ScreenLine(20) == shades; }, 3000)) << ScreenLine(20);
     Keys("q");
     ExpectRestored("EXIT=0");
   }

@@ -1,7 +1,9 @@
-// A tiny full-screen program on the terminal backend for the tmux tests: it shows its size,
-// the last key and paste, the editing functions it found in terminfo and a framed text row,
-// and reacts to a few keys (q quits, c crashes, s runs a shell command the way the shell
-// escape does; i, x and e type at, delete from and cut short the framed text).
+// A tiny full-screen program on the terminal backend for the terminal tests: it shows its
+// size, the last key (and how many came) and paste, the editing functions it found in
+// terminfo and a framed text row, and reacts to a few keys (q quits, c crashes, s runs a
+// shell command the way the shell escape does; i, x and e type at, delete from and cut
+// short the framed text; p draws a row of shade across the screen, or takes it away). The
+// editing letters gain g once the terminal has shown that it repeats any glyph.
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,12 +19,16 @@
 namespace {
 
 std::string lastKey = "KEY none";
+int keysSeen = 0;  // so that a key no one typed shows
 std::string lastPaste = "PASTE none";
 std::string editing = "EDIT ";
 std::string framedText = "The quick brown fox jumps over the lazy dog";
 constexpr int kFrameWidth = 40;
 int firstLine = 0;  // the first line the scrolling window shows
 constexpr int kScrollTop = 8, kScrollRows = 10;
+bool shadeRow = false;
+constexpr int kShadeRow = 20;
+const TTerminalBackend* terminal = nullptr;
 
 void Put(int x, int y, const std::string& text, std::uint8_t attr) {
   if (y >= ScreenHeight) return;
@@ -45,7 +51,7 @@ void Draw() {
   Put(0, 1, "\xC9\xCD\xBB\xB0\xB1\xB2\x01\x1A", 0x1F);
   Put(0, 2, lastKey, 0x1F);
   Put(0, 3, lastPaste, 0x1F);
-  Put(0, 4, editing, 0x1F);
+  Put(0, 4, editing + (terminal->RepeatsAnyGlyph() ? "g" : ""), 0x1F);
   // A window's text row between its frame lines, the desktop beyond it.
   Put(0, 5, "\xBA", 0x1F);
   Put(1, 5, framedText.substr(0, kFrameWidth), 0x1E);
@@ -61,18 +67,20 @@ void Draw() {
     Put(kFrameWidth + 2, kScrollTop + i, std::string(10, '\xB0'), 0x71);
   }
   Put(0, kScrollTop + kScrollRows, "STATUS " + std::to_string(firstLine), 0x70);
+  if (shadeRow) Put(0, kShadeRow, std::string(static_cast<std::size_t>(ScreenWidth), '\xB0'), 0x71);
   SetCursor({0, 7}, true, false);
   UpdateScreen();
 }
 
 void OnKey(const TEvent& e, const char* shellMarker) {
-  char buf[32];
+  char buf[48];
   if (e.what == evPaste) {
     lastPaste = "PASTE ";
     for (char c : e.paste) lastPaste += c == '\n' ? '|' : c;
     return;
   }
-  std::snprintf(buf, sizeof buf, "KEY %04X %02X", e.keyDown.keyCode, e.keyDown.shiftState);
+  std::snprintf(buf, sizeof buf, "KEY %04X %02X #%d", e.keyDown.keyCode, e.keyDown.shiftState,
+                ++keysSeen);
   lastKey = buf;
   switch (e.keyDown.charCode()) {
     case 'q': DoneDrivers(); std::exit(0);
@@ -83,6 +91,7 @@ void OnKey(const TEvent& e, const char* shellMarker) {
     case 'j': firstLine += 1; break;
     case 'k': firstLine -= 1; break;
     case 'J': firstLine += 3; break;
+    case 'p': shadeRow = !shadeRow; break;
     case 's': {
       SuspendDrivers();
       std::string cmd = std::string("echo IN-SHELL; while [ ! -e ") + shellMarker +
@@ -109,7 +118,8 @@ int main(int argc, char** argv) {
     std::fprintf(f, "%d\n", static_cast<int>(getpid()));
     std::fclose(f);
   }
-  const TTerminalCaps& caps = static_cast<TTerminalBackend&>(*backend).Caps();
+  terminal = static_cast<const TTerminalBackend*>(backend.get());
+  const TTerminalCaps& caps = terminal->Caps();
   for (auto [on, letter] : {std::pair{caps.insertChars, 'i'}, {caps.deleteChars, 'd'},
                             {caps.eraseChars, 'e'}, {caps.backColorErase, 'b'},
                             {caps.repeatChar, 'r'}, {caps.insertLines && caps.deleteLines, 'l'}})

@@ -51,6 +51,12 @@ VtScreen::~VtScreen() { vterm_free(vt_); }
 
 void VtScreen::Feed(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
 
+std::string VtScreen::TakeReplies() {
+  std::string replies(vterm_output_get_buffer_current(vt_), '\0');
+  replies.resize(vterm_output_read(vt_, replies.data(), replies.size()));
+  return replies;
+}
+
 VtCell VtScreen::Cell(int x, int y) const {
   VTermScreenCell c{};
   vterm_screen_get_cell(vterm_obtain_screen(vt_), VTermPos{y, x}, &c);

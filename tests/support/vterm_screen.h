@@ -1,6 +1,6 @@
 #pragma once
 // A real terminal emulator in memory: feed it the bytes a program wrote, read back the
-// cells, the cursor and how many lines scrolled off the top.
+// cells, the cursor, how many lines scrolled off the top and what it answered.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +27,9 @@ class VtScreen {
   VtScreen& operator=(const VtScreen&) = delete;
 
   void Feed(std::string_view bytes);
+  // What the emulator sent back since the last call: its answers to requests (a cursor
+  // position report, for one).
+  std::string TakeReplies();
   VtCell Cell(int x, int y) const;
   std::string RowText(int y) const;  // the glyphs of a row, trailing blanks kept
   int CursorX() const;

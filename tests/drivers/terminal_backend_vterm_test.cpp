@@ -1,0 +1,221 @@
+// The terminal backend on a pseudo-terminal whose other end is libvterm, a terminal that
+// answers the cursor position request and repeats any glyph: the backend asks it, hears the
+// answer among the keys however it comes, and from then on repeats the desktop's shade.
+// Where the terminal never answers, or the screen is one row high, only ASCII is repeated.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/drivers/writer_check.h"
+#include "tests/support/vterm_screen.h"
+
+namespace {
+
+const std::string kShade = "\xE2\x96\x91";
+const std::string kAnswer = "\x1b[2;4R";  // libvterm's, to the probe's question
+
+// The terminal probe on a pseudo-terminal, its output fed to the emulator. The emulator's
+// answers go back at once while `answering`, else they are held for the test to send.
+class PtyTerminal {
+ public:
+  // shellMarker: the file whose making ends the probe's shell escape.
+  PtyTerminal(int width, int height, const std::string& shellMarker = "/nonexistent")
+      : vt_(width, height) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(width);
+    size.ws_row = static_cast<unsigned short>(height);
+    const std::string probe = std::string(DRAVLEX_BINARY_DIR) + "/tests/terminal_probe";
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      char* const env[] = {const_cast<char*>("TERM=xterm-256color"),
+                           const_cast<char*>("LANG=C.UTF-8"), const_cast<char*>("PATH=/usr/bin:/bin"),
+                           nullptr};
+      execle(probe.c_str(), probe.c_str(), "/dev/null", shellMarker.c_str(), static_cast<char*>(nullptr), env);
+      _exit(127);
+    }
+  }
+  ~PtyTerminal() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  bool Started() const { return pid_ > 0 && master_ >= 0; }
+
+  // Takes in what the program wrote until done holds or the time is up.
+  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      if (done()) return true;
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return done();
+      if (hungUp_) {  // the program closed the terminal; it is on its way out
+        Reap();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        continue;
+      }
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, static_cast<int>(std::min<long>(left.count(), 50))) <= 0) continue;
+      char buf[8192];
+      ssize_t n = read(master_, buf, sizeof buf);
+      if (n <= 0) {
+        hungUp_ = true;
+        continue;
+      }
+      output_.append(buf, static_cast<std::size_t>(n));
+      vt_.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
+      std::string replies = vt_.TakeReplies();
+      if (answering) Send(replies);
+      else held += replies;
+    }
+  }
+  void Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      ssize_t n = write(master_, bytes.data(), bytes.size());
+      if (n <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  bool RowStartsWith(int y, const std::string& text) const { return vt_.RowText(y).rfind(text, 0) == 0; }
+  std::string Row(int y) const { return vt_.RowText(y); }
+  const std::string& Output() const { return output_; }
+  // Quits the probe and tells whether it ended well.
+  bool Quit() {
+    Send("q");
+    PumpUntil([&] { return Reap(); });
+    return exited_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+  }
+
+  bool answering = true;
+  std::string held;
+
+ private:
+  bool Reap() {
+    if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+    return exited_;
+  }
+
+  VtScreen vt_;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool hungUp_ = false;
+  bool exited_ = false;
+  int status_ = 0;
+  std::string output_;
+};
+
+std::string Shades(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += kShade;
+  return s;
+}
+
+// Draws the probe's row of shade across the screen; the bytes it took.
+std::string DrawShadeRow(PtyTerminal& term) {
+  std::size_t from = term.Output().size();
+  term.Send("p");
+  EXPECT_TRUE(term.PumpUntil([&] { return term.Row(20) == Shades(80); })) << term.Row(20);
+  return term.Output().substr(from);
+}
+
+TEST(TerminalBackendOnEmulator, AnAnsweringTerminalGetsTheShadeRepeated) {
+  PtyTerminal term(80, 25);
+  ASSERT_TRUE(term.Started());
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); })) << term.Row(0);
+  term.Send("z");
+  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  EXPECT_TRUE(term.RowStartsWith(2, "KEY 2C7A 00 #1 ")) << "the answer is no key: " << term.Row(2);
+  // Repeated up to the last two columns, which are written as they are.
+  std::string bytes = DrawShadeRow(term);
+  EXPECT_NE(bytes.find(kShade + "\x1b[77b" + kShade + kShade), std::string::npos)
+      << ::testing::PrintToString(bytes);
+  EXPECT_TRUE(term.Quit());
+}
+
+// The answer held back, then sent after a key, byte by byte within the Esc delay, and then
+// once more: it is heard once, and none of it comes out as keys.
+TEST(TerminalBackendOnEmulator, AnAnswerSplitLateAndTwiceIsHeardAndNeverTyped) {
+  PtyTerminal term(80, 25);
+  ASSERT_TRUE(term.Started());
+  term.answering = false;
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25") && term.held == kAnswer; }))
+      << ::testing::PrintToString(term.held);
+  term.Send("z");
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 2C7A 00 #1 "); })) << term.Row(2);
+  EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrl ")) << "no answer yet: " << term.Row(4);
+  for (char b : kAnswer) {
+    term.Send(std::string(1, b));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  term.Send(kAnswer);
+  term.Send("y");
+  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 1579 00 #2 "); })) << term.Row(2);
+  EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrlg ")) << term.Row(4);
+  EXPECT_NE(DrawShadeRow(term).find(kShade + "\x1b[77b"), std::string::npos);
+  EXPECT_TRUE(term.Quit());
+}
+
+TEST(TerminalBackendOnEmulator, ATerminalThatNeverAnswersGetsOnlyAsciiRepeated) {
+  PtyTerminal term(80, 25);
+  ASSERT_TRUE(term.Started());
+  term.answering = false;
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); }));
+  term.Send("z");
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 2C7A 00 #1 "); })) << term.Row(2);
+  EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrl ")) << term.Row(4);
+  std::string bytes = DrawShadeRow(term);
+  EXPECT_EQ(writer_check::CsiFinals(bytes).find('b'), std::string::npos) << ::testing::PrintToString(bytes);
+  EXPECT_TRUE(term.Quit());
+}
+
+// Back from the shell escape the terminal may be another: it is asked again, and until it
+// answers only ASCII is repeated.
+TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
+  char dir[] = "/tmp/drvpty.XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string marker = std::string(dir) + "/shell_done";
+  PtyTerminal term(80, 25, marker);
+  ASSERT_TRUE(term.Started());
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); }));
+  term.Send("z");
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  term.answering = false;
+  term.Send("s");
+  ASSERT_TRUE(term.PumpUntil([&] { return term.Output().find("IN-SHELL") != std::string::npos; }));
+  FILE* done = std::fopen(marker.c_str(), "w");
+  ASSERT_NE(done, nullptr);
+  std::fclose(done);
+  ASSERT_TRUE(term.PumpUntil([&] { return term.held == kAnswer; })) << ::testing::PrintToString(term.held);
+  EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrl ")) << "not yet answered: " << term.Row(4);
+  term.Send(term.held + "z");
+  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  EXPECT_TRUE(term.Quit());
+  std::remove(marker.c_str());
+  rmdir(dir);
+}
+
+// One row high the answer would sit at row 1, where it is a modified F3: nothing is asked.
+TEST(TerminalBackendOnEmulator, AScreenOneRowHighIsNotAsked) {
+  PtyTerminal term(80, 1);
+  ASSERT_TRUE(term.Started());
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x1"); })) << term.Row(0);
+  EXPECT_EQ(term.Output().find("\x1b[6n"), std::string::npos);
+  EXPECT_TRUE(term.Quit());
+}
+
+}  // namespace
