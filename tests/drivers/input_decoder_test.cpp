@@ -262,3 +262,15 @@ TEST(InputDecoderTest, ATypedCharacterOutsideTheCodePageGivesNoKeyButIsNoted) {
   EXPECT_EQ(TakeAll(d), std::vector<std::string>{"P ?"});
   EXPECT_FALSE(d.TakeUnmappable());
 }
+
+TEST(InputDecoderTest, CursorReportsAreTakenOutFromAmongTheKeys) {
+  TInputDecoder d;
+  d.Feed("a\x1b[2;4Rb\x1b[3;1R", 0);
+  TPoint at;
+  ASSERT_TRUE(d.TakeCursorReport(at));
+  EXPECT_EQ(at, (TPoint{3, 1}));
+  ASSERT_TRUE(d.TakeCursorReport(at));
+  EXPECT_EQ(at, (TPoint{0, 2}));
+  EXPECT_FALSE(d.TakeCursorReport(at));
+  EXPECT_EQ(TakeAll(d), (std::vector<std::string>{"K 1E61 s00", "K 3062 s00"})) << "the keys stay, in order";
+}
