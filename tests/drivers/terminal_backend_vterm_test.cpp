@@ -200,8 +200,9 @@ TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
   FILE* done = std::fopen(marker.c_str(), "w");
   ASSERT_NE(done, nullptr);
   std::fclose(done);
-  ASSERT_TRUE(term.PumpUntil([&] { return term.held == kAnswer; })) << ::testing::PrintToString(term.held);
-  EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrl ")) << "not yet answered: " << term.Row(4);
+  // The question comes before the repaint, which shows the rule back at ASCII only.
+  ASSERT_TRUE(term.PumpUntil([&] { return term.held == kAnswer && term.RowStartsWith(4, "EDIT idebrl "); }))
+      << ::testing::PrintToString(term.held) << "\n" << term.Row(4);
   term.Send(term.held + "z");
   EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
   EXPECT_TRUE(term.Quit());
