@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/editors/file_editor.h"
 
@@ -21,6 +22,39 @@ bool WriteWhole(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Where a text goes when its first place takes no new file (its directory removed since,
+// not the user's to write, or full): the current directory, the home directory, the
+// temporary directory, under the same name.
+std::vector<std::string> FallbackPlaces(const std::string& first) {
+  const std::string name = BaseName(first);
+  std::vector<std::string> places{name};
+  for (const char* variable : {"HOME", "TMPDIR"}) {
+    const char* dir = std::getenv(variable);
+    if (dir && *dir == '/') places.push_back(std::string(dir) + "/" + name);
+  }
+  places.push_back("/tmp/" + name);
+  return places;
+}
+
+// The text written aside at first, else at the first fallback place that takes it; the
+// error is that of the first place.
+std::string WriteAsideSomewhere(const std::string& first, std::string_view bytes, int& error) {
+  std::string written = WriteAside(first, bytes, error);
+  if (!written.empty()) return written;
+  for (const std::string& place : FallbackPlaces(first)) {
+    if (place == first) continue;
+    int ignored = 0;
+    written = WriteAside(place, bytes, ignored);
+    if (!written.empty()) return written;
+  }
+  return {};
 }
 
 void CollectModified(TGroup& group, std::vector<TFileEditor*>& editors) {
@@ -69,7 +103,7 @@ std::vector<TSavedAside> SaveModifiedAside(TGroup& group, const std::string& unt
     const std::string base =
         entry.fileName.empty() ? untitledName : entry.fileName + std::string(kAsideSuffix);
     // In the file's own encoding, so a UTF-8 text is rescued as the UTF-8 it came as.
-    entry.savedAs = WriteAside(base, editor->FileBytes(), entry.error);
+    entry.savedAs = WriteAsideSomewhere(base, editor->FileBytes(), entry.error);
     saved.push_back(std::move(entry));
   }
   return saved;

@@ -21,5 +21,7 @@ std::string WriteAside(const std::string& base, std::string_view bytes, int& err
 
 // Every modified file editor in group and its subgroups (the clipboard's excepted): the text
 // of one with a file to "FILE.save" beside the file, an untitled one to untitledName in the
-// current directory, each by WriteAside. Front-most first.
+// current directory, each by WriteAside. Where that place takes no new file, the same name
+// in the current directory, then in $HOME, $TMPDIR and /tmp, so that a text whose directory
+// is gone or read-only is not lost. Front-most first.
 std::vector<TSavedAside> SaveModifiedAside(TGroup& group, const std::string& untitledName);

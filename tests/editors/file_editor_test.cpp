@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/core/keys.h"
+#include "platform/editors/emergency_save.h"
 #include "platform/editors/text_file.h"
 #include "runtime/paths.h"
 #include "tests/editors/dialog_recorder.h"
@@ -284,6 +287,47 @@ TEST_F(FileEditorTest, AnUnmodifiedTextClosesWithoutAQuestion) {
   EXPECT_FALSE(w->Editor->Modified());
   EXPECT_TRUE(w->Valid(cmClose));
   EXPECT_TRUE(Dialogs().calls.empty());
+}
+
+// A hang-up while the file's own directory takes no new file (here: removed since; also a
+// directory not the user's to write, or a full disk) must not lose the text.
+TEST_F(FileEditorTest, AnEmergencySaveThatCannotGoBesideTheFileGoesElsewhere) {
+  struct Case {
+    const char* what;
+    bool currentDirGone;
+    const char* expectedIn;  // "here" or "home"
+  } cases[] = {
+      {"into the current directory", false, "here"},
+      {"the current directory gone too: into the home directory", true, "home"},
+  };
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home ? home : "";
+  for (const Case& c : cases) {
+    ScratchDir d;
+    mkdir(d.File("gone").c_str(), 0700);
+    mkdir(d.File("here").c_str(), 0700);
+    mkdir(d.File("home").c_str(), 0700);
+    d.Write("gone/f.txt", "old");
+    TEditWindow* w = Open(d.File("gone/f.txt"));
+    ASSERT_NE(w, nullptr);
+    SendText("new ");
+    unlink(d.File("gone/f.txt").c_str());
+    rmdir(d.File("gone").c_str());
+    ASSERT_EQ(chdir(d.File("here").c_str()), 0);
+    if (c.currentDirGone) rmdir(d.File("here").c_str());
+    setenv("HOME", d.File("home").c_str(), 1);
+    const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, "untitled.save");
+    ASSERT_EQ(chdir(cwd), 0);
+    setenv("HOME", oldHome.c_str(), 1);
+    ASSERT_EQ(saved.size(), 1u) << c.what;
+    const std::string expected = std::string(c.expectedIn) + "/f.txt.save";
+    EXPECT_EQ(saved[0].savedAs, c.currentDirGone ? d.File(expected) : "f.txt.save") << c.what;
+    EXPECT_EQ(d.Read(expected), "new old") << c.what;
+    Dialogs().answers = {cmNo};
+    w->Close();
+  }
 }
 
 }  // namespace
