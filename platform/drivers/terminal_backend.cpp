@@ -138,7 +138,7 @@ TTerminalBackend::TTerminalBackend(const TSetup& setup)
 }
 
 TTerminalBackend::~TTerminalBackend() {
-  if (!suspended_) AwaitProbeAnswer();
+  if (!suspended_) ReadProbeAnswer(true);
   TerminalGuard::Uninstall();
 }
 
@@ -197,7 +197,7 @@ bool TTerminalBackend::TakeReady(TInputItem& item) {
     bool stopKey = item.kind == TInputKind::key && item.event.keyDown.keyCode == kbCtrlZ &&
                    item.event.keyDown.shiftState == kbCtrlShift;
     if (!stopKey) return true;
-    AwaitProbeAnswer();
+    ReadProbeAnswer(true);
     TerminalGuard::StopSelf();  // returns after SIGCONT
     if (TakeEnd(item) || TakeResize(item)) return true;
   }
@@ -252,15 +252,16 @@ void TTerminalBackend::HearReports() {
     }
 }
 
-// Input that comes meanwhile stays decoded for after the shell (or is lost with the
-// program, as any typed after the last read).
-void TTerminalBackend::AwaitProbeAnswer() {
+// Input that comes meanwhile stays decoded for later (or is lost with the program, as any
+// typed after the last read).
+void TTerminalBackend::ReadProbeAnswer(bool wait) {
   for (int ms; (ms = probe_.MsToAwait(NowMs())) > 0;) {
     pollfd fd{in_, POLLIN, 0};
-    int n = poll(&fd, 1, ms);
+    int n = poll(&fd, 1, wait ? ms : 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0 || !(fd.revents & POLLIN)) return;
     ReadAvailable();
+    if (!wait) return;
   }
 }
 
@@ -270,12 +271,15 @@ void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cu
   cursorVisible_ = cursorVisible;
   cursorBlock_ = cursorBlock;
   if (suspended_) return;
+  // An answer that has come already (a local terminal answers before the first paint is
+  // ready) lets this paint repeat the shade.
+  ReadProbeAnswer(false);
   WriteAll(writer_.Update(screen, cursor, cursorVisible, cursorBlock));
 }
 
 void TTerminalBackend::Suspend() {
   if (suspended_) return;
-  AwaitProbeAnswer();
+  ReadProbeAnswer(true);
   TerminalGuard::Restore();
   suspended_ = true;
 }

@@ -59,9 +59,10 @@ class TTerminalBackend : public TBackend {
   void ReadAvailable();
   // Takes the terminal's answers to the repeat probe out of the decoded input.
   void HearReports();
-  // Before the terminal goes back to the shell: an answer still on its way is read here,
-  // so that the shell does not take it for typed text.
-  void AwaitProbeAnswer();
+  // The answer to the repeat probe while one is due: what has come (wait false), or what
+  // comes in the time it may still take (wait true: before the terminal goes back to the
+  // shell, which would take the answer for typed text).
+  void ReadProbeAnswer(bool wait);
   void WriteAll(std::string_view bytes);
 
   int in_;
