@@ -2,7 +2,8 @@
 //
 // The whole file is made in memory first, then handed to the editor module's safe save: a
 // temporary file in the same directory, flushed to the disk, renamed over the old file
-// only once every byte is there. A failure anywhere (a window type with no registration,
+// only once every byte is there (or, for a file of another owner, written over it with its
+// old bytes kept aside until then). A failure anywhere (a window type with no registration,
 // a full disk, a file size limit, a directory that cannot be written) is reported and
 // leaves the earlier file byte for byte as it was; the temporary file goes with it.
 #include <string_view>
