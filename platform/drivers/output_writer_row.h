@@ -30,6 +30,7 @@ struct TTerminalState {
 struct TPassed {
   std::size_t offset;
   TTerminalState state;
+  bool saved = false;  // ESC 7 put in at `offset` already (a row came back by restoring)
 };
 
 // Bytes for the terminal, and the state they leave it in.

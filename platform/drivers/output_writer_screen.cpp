@@ -48,29 +48,48 @@ TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalS
   return done;
 }
 
-// Saving the cursor where the update first had it where it must end, and restoring it
-// last, costs four bytes; moving back to it costs up to eight. The restore brings back the
-// colours and the character set of that moment too.
-TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
-                                           const TEmitted& moveBack) {
-  constexpr std::string_view kSave = "\x1b" "7", kRestore = "\x1b" "8";
-  // A cursor waiting at the right margin may wait there through the restore, and the next
-  // glyph would wrap first: a carriage return ends the wait.
-  std::string normalSet = done.state.cursorKnown ? "" : "\r";
-  if (done.state.acsOn) normalSet += ctx_.caps.exitAcs;
+namespace {
+constexpr std::string_view kSave = "\x1b" "7", kRestore = "\x1b" "8";
+}  // namespace
+
+// A cursor waiting at the right margin may wait there through the restore, and the next
+// glyph would wrap first: a carriage return ends the wait.
+std::string TScreenEmitter::RestoreBytes(const TTerminalState& from) const {
+  std::string bytes = from.cursorKnown ? "" : "\r";
+  if (from.acsOn) bytes += ctx_.caps.exitAcs;
+  return bytes += kRestore;
+}
+
+// The restore brings back the colours and the character set of the moment it was saved.
+TTerminalState TScreenEmitter::Restored(const TEmitted& done) const {
   TTerminalState restored = done.passed->state;
   restored.cursorShown = done.state.cursorShown;
   restored.cursorBlock = done.state.cursorBlock;
-  TEmitted back = EmitCursor(ctx_, next_, request, restored);
-  std::size_t saved = kSave.size() + normalSet.size() + kRestore.size() + back.bytes.size();
-  if (saved >= moveBack.bytes.size()) {
+  return restored;
+}
+
+std::size_t TScreenEmitter::RestoreCost(const TEmitted& done) const {
+  return (done.passed->saved ? 0 : kSave.size()) + RestoreBytes(done.state).size();
+}
+
+void TScreenEmitter::PutSave(TEmitted& done) const {
+  if (done.passed->saved) return;
+  done.bytes.insert(done.passed->offset, kSave);
+  done.passed->saved = true;
+}
+
+// Saving the cursor where the update first had it where it must end, and restoring it
+// last, costs four bytes; moving back to it costs up to eight.
+TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
+                                           const TEmitted& moveBack) {
+  TEmitted back = EmitCursor(ctx_, next_, request, Restored(done));
+  if (RestoreCost(done) + back.bytes.size() >= moveBack.bytes.size()) {
     done.bytes += moveBack.bytes;
     done.state = moveBack.state;
     return done;
   }
-  done.bytes.insert(done.passed->offset, kSave);
-  done.bytes += normalSet;
-  done.bytes += kRestore;
+  PutSave(done);
+  done.bytes += RestoreBytes(done.state);
   done.bytes += back.bytes;
   done.state = back.state;
   return done;
@@ -100,6 +119,18 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
       if (!shift || leastBytes >= best.bytes.size()) continue;
       TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state, watch);
       if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
+    }
+  }
+  // Once the cursor has been where it ends, a row may also start from there, brought back
+  // with its colours by a restore: a row the cursor's row is far from, in colours it shares
+  // (the line:column indicator beside the frame).
+  if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0) &&
+      RestoreCost(done) < best.bytes.size()) {
+    TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done), watch);
+    if (RestoreCost(done) + tried.bytes.size() < best.bytes.size()) {
+      PutSave(done);
+      done.bytes += RestoreBytes(done.state);
+      best = std::move(tried);
     }
   }
   if (best.passed)

@@ -71,7 +71,8 @@ struct ScrollCase {
 void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
 // Bytes of each update after the first, with the caps given; the emulator checked each time.
-std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& caps, std::string& finals) {
+std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& caps, std::string& finals,
+                                     std::vector<std::string>* updates = nullptr) {
   TOutputWriter writer(caps);
   VtScreen vt(80, 25, caps.utf8);
   TGlyphTable glyphs(caps);
@@ -83,13 +84,16 @@ std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& c
     for (std::size_t i = 0; i < c.windows.size(); ++i) windows.push_back({c.windows[i], firsts[i]});
     TScreenBuffer screen = Screen(80, 25, windows);
     const TWindowBox& box = c.windows[static_cast<std::size_t>(c.scrolled)];
-    TPoint cursor{box.left + 1, box.bottom - 2};
+    // As in an editor: on the row the lines came in at.
+    bool down = round > 0 && c.steps[round - 1] < 0;
+    TPoint cursor{box.left + 1, down ? box.top + 1 : box.bottom - 2};
     std::string bytes = writer.Update(screen, cursor, true, false);
     vt.Feed(bytes);
     EXPECT_TRUE(SameScreen(vt, screen, caps, glyphs)) << "update " << round;
     EXPECT_EQ(vt.CursorX(), cursor.x);
     EXPECT_EQ(vt.CursorY(), cursor.y);
     if (round > 0) sizes.push_back(bytes.size());
+    if (round > 0 && updates) updates->push_back(bytes);
     finals += CsiFinals(bytes);
   }
   return sizes;
@@ -129,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"BesideAnotherWindow", {kLeft, kRight}, 0, {1, -1, 2}, 0},
                       ScrollCase{"ThumbMovesAcrossTheBar", {kWhole}, 0, {7, 9, 9, -9, -9}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the cursor saved where it ends (the new row's first column), the rows far from it
+// that share its colours (the line:column indicator) start from a restore of it: fewer
+// bytes than without, the cursor and its colours right after every update.
+TEST(WriterLineScrollRestore, RowsFarFromTheCursorStartFromItsRestore) {
+  const ScrollCase c{"OneLineUpAndDown", {kWhole}, 0, {1, 1, -1, -1, 1}, 0};
+  std::string finals;
+  std::vector<std::string> updates;
+  std::vector<std::size_t> restoring = UpdateSizes(c, With(Utf8Caps(256, true), "iderbls"), finals, &updates);
+  std::vector<std::size_t> moving = UpdateSizes(c, With(Utf8Caps(256, true), "iderbl"), finals);
+  for (std::size_t i = 0; i < updates.size(); ++i) {
+    EXPECT_LT(restoring[i], moving[i]) << "update " << i + 1;
+    std::size_t restores = 0;
+    for (std::size_t at = updates[i].find("\x1b" "8"); at != std::string::npos;
+         at = updates[i].find("\x1b" "8", at + 1))
+      ++restores;
+    EXPECT_EQ(restores, 2u) << "update " << i + 1 << ": " << ::testing::PrintToString(updates[i]);
+  }
+}
 
 // A resize between updates repaints everything, and the next scroll starts from that.
 TEST(WriterLineScrollResize, AScrollAfterAResizeShowsRight) {
