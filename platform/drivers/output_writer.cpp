@@ -1,6 +1,7 @@
 #include "platform/drivers/output_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/drivers/output_writer_screen.h"
@@ -36,16 +37,21 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
   TWriterContext ctx{caps_, glyphs_, renditions_, next.Width(), next.Height()};
   std::vector<bool> staleRows(static_cast<std::size_t>(next.Height()), repaintAll_);
   TCursorRequest request{cursor, cursorVisible, cursorBlock};
-  TEmitted best = TScreenEmitter(ctx, shown_, staleRows, next).Emit(request, state, !repaintAll_);
+  std::optional<TEmitted> scrolled;
   if (!repaintAll_ && caps_.insertLines && caps_.deleteLines)
     if (std::optional<TLineScroll> scroll = FindLineScroll(shown_, next)) {
       TEmitted moved = EmitLineScroll(ctx, next, *scroll, state);
       TScreenBuffer afterScroll = shown_;
-      ApplyLineScroll(ctx, *scroll, moved.state, next, afterScroll, staleRows);
-      TEmitted rest = TScreenEmitter(ctx, afterScroll, staleRows, next).Emit(request, moved.state, true);
-      if (moved.bytes.size() + rest.bytes.size() < best.bytes.size())
-        best = {moved.bytes + rest.bytes, rest.state, std::nullopt};
+      std::vector<bool> staleAfter = staleRows;
+      ApplyLineScroll(ctx, *scroll, moved.state, next, afterScroll, staleAfter);
+      TEmitted rest = TScreenEmitter(ctx, afterScroll, staleAfter, next).Emit(request, moved.state, true);
+      scrolled = TEmitted{moved.bytes + rest.bytes, rest.state, std::nullopt};
     }
+  // The rows written where they are are tried only as far as they may still be shorter
+  // than the scroll (which is kept only when it is the shorter).
+  std::size_t budget = scrolled ? scrolled->bytes.size() + 1 : SIZE_MAX;
+  TEmitted best = TScreenEmitter(ctx, shown_, staleRows, next).Emit(request, state, !repaintAll_, budget);
+  if (scrolled && scrolled->bytes.size() < best.bytes.size()) best = std::move(*scrolled);
   shown_ = next;
   term_ = best.state;
   repaintAll_ = false;

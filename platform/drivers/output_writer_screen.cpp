@@ -1,5 +1,6 @@
 #include "platform/drivers/output_writer_screen.h"
 
+#include <algorithm>
 #include <cstring>
 
 TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
@@ -16,28 +17,31 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
 // indicator, go out in the colours they share, ending in those the next update starts in.
 // The orders that differ are tried.
 TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalState& state,
-                              bool tryOrders) {
+                              bool tryOrders, std::size_t budget) {
   int y = request.at.y;
-  TEmitted best = InOrder(request, state, -1, -1);
+  TEmitted best = InOrder(request, state, -1, -1, budget);
   if (!tryOrders || !request.visible || y < 0 || y >= next_.Height() || !RowToWrite(y) ||
       !FewOtherRowsToWrite(y))
     return best;
   auto keepShorter = [&best](TEmitted tried) {
     if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
   };
-  if (RowsToWriteBetween(y + 1, next_.Height())) keepShorter(InOrder(request, state, -1, y));
-  if (RowsToWriteBetween(0, y)) keepShorter(InOrder(request, state, y, -1));
+  if (RowsToWriteBetween(y + 1, next_.Height()))
+    keepShorter(InOrder(request, state, -1, y, std::min(budget, best.bytes.size())));
+  if (RowsToWriteBetween(0, y))
+    keepShorter(InOrder(request, state, y, -1, std::min(budget, best.bytes.size())));
   return best;
 }
 
 // The cursor stays on while cells are drawn: the update goes out in one write, and hiding
 // it around every change would double what a one-cell update costs.
 TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalState& state,
-                                 int first, int last) {
+                                 int first, int last, std::size_t budget) {
   TEmitted done{{}, state, std::nullopt};
   if (first >= 0) PutRow(first, request, done);
-  for (int y = 0; y < next_.Height(); ++y)
+  for (int y = 0; y < next_.Height() && done.bytes.size() < budget; ++y)
     if (y != first && y != last) PutRow(y, request, done);
+  if (done.bytes.size() >= budget) return done;
   if (last >= 0) PutRow(last, request, done);
   TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
   if (ctx_.caps.saveCursor && done.passed &&
@@ -124,8 +128,11 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   // Once the cursor has been where it ends, a row may also start from there, brought back
   // with its colours by a restore: a row the cursor's row is far from, in colours it shares
   // (the line:column indicator beside the frame).
+  // Tried for short rows only (a few cells far from the cursor): a long row saves no more
+  // and costs twice the work.
+  constexpr std::size_t kShortRow = 32;
   if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0) &&
-      RestoreCost(done) < best.bytes.size()) {
+      RestoreCost(done) < best.bytes.size() && best.bytes.size() <= kShortRow) {
     TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done), watch);
     if (RestoreCost(done) + tried.bytes.size() < best.bytes.size()) {
       PutSave(done);

@@ -1,6 +1,7 @@
 #pragma once
 // The whole screen from what the terminal shows to what it should, as a value: each changed
 // row the shortest of its ways, the cursor's row last where that saves the move back.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,10 @@ class TScreenEmitter {
   TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
                  const std::vector<bool>& staleRows, const TScreenBuffer& next);
 
-  // Both orders of the rows are tried only when `tryOrders`.
-  TEmitted Emit(const TCursorRequest& request, const TTerminalState& state, bool tryOrders);
+  // The orders of the rows are tried only when `tryOrders`. An update that reaches `budget`
+  // bytes is given up (what comes back is then no update but as long as that at least).
+  TEmitted Emit(const TCursorRequest& request, const TTerminalState& state, bool tryOrders,
+                std::size_t budget = SIZE_MAX);
   // How many rows an update must write.
   int RowsToWrite() const;
 
@@ -21,7 +24,7 @@ class TScreenEmitter {
   // The row `first` (none when negative), every other row but `last` top down, then `last`
   // (none when negative), then the cursor.
   TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int first,
-                   int last);
+                   int last, std::size_t budget);
   TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
                              const TEmitted& moveBack);
   // The bytes that bring back the saved cursor from `done`'s state, ESC 7 not counted, and
