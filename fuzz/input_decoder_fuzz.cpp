@@ -11,19 +11,32 @@
 
 namespace {
 
-std::vector<TInputItem> Decode(TInputDecoder::TOptions options, std::string_view bytes,
-                               const std::vector<std::size_t>& cuts) {
+// The items, and apart from them the cursor reports, taken out after every read as the
+// terminal backend does.
+struct TDecoded {
+  std::vector<TInputItem> items;
+  std::vector<TPoint> reports;
+};
+
+TDecoded Decode(TInputDecoder::TOptions options, std::string_view bytes,
+                const std::vector<std::size_t>& cuts) {
   TInputDecoder d(options);
-  std::vector<TInputItem> out;
+  TDecoded out;
+  auto takeReports = [&] {
+    for (TPoint at; d.TakeCursorReport(at);) out.reports.push_back(at);
+  };
   std::size_t from = 0;
   for (std::size_t cut : cuts) {
     if (cut <= from || cut >= bytes.size()) continue;
     d.Feed(bytes.substr(from, cut - from), 0);
+    takeReports();
     from = cut;
   }
   d.Feed(bytes.substr(from), 0);
+  takeReports();
   d.Poll(1'000'000);
-  for (TInputItem item; d.Take(item);) out.push_back(item);
+  takeReports();
+  for (TInputItem item; d.Take(item);) out.items.push_back(item);
   return out;
 }
 
@@ -46,11 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (unsigned n = in.Below(8); n > 0; --n) cuts.push_back(in.Word());
   const std::string_view bytes = in.Rest();
 
-  const std::vector<TInputItem> whole = Decode(options, bytes, {});
-  const std::vector<TInputItem> pieces = Decode(options, bytes, cuts);
-  if (whole.size() != pieces.size()) std::abort();
-  for (std::size_t i = 0; i < whole.size(); ++i)
-    if (!Same(whole[i], pieces[i])) std::abort();
+  const TDecoded whole = Decode(options, bytes, {});
+  const TDecoded pieces = Decode(options, bytes, cuts);
+  if (whole.items.size() != pieces.items.size() || whole.reports != pieces.reports) std::abort();
+  for (std::size_t i = 0; i < whole.items.size(); ++i)
+    if (!Same(whole.items[i], pieces.items[i])) std::abort();
+  for (const TInputItem& item : whole.items)
+    if (item.kind == TInputKind::cursorReport) std::abort();  // every report was taken out
 
   // The same bytes with pauses between the reads: anything may come out, but safely.
   TInputDecoder timed(options);
