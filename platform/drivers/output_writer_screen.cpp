@@ -14,12 +14,12 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
 // Typing changes the cursor's row and a status line elsewhere: with the cursor's row
 // written last the cursor is where it belongs, with no move back. With it written first the
 // cursor is saved there and the other rows, a line scroll's repairs and the line:column
-// indicator, go out in the colours they share, ending in those the next update starts in.
-// The orders that differ are tried.
+// indicator, go out each from where the one before left the cursor, ending in the colours
+// the next update starts in. The orders that differ are tried.
 TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalState& state,
                               bool tryOrders, std::size_t budget) {
   int y = request.at.y;
-  TEmitted best = InOrder(request, state, -1, -1, budget);
+  TEmitted best = InOrder(request, state, -1, budget);
   if (!tryOrders || !request.visible || y < 0 || y >= next_.Height() || !RowToWrite(y) ||
       !FewOtherRowsToWrite(y))
     return best;
@@ -27,22 +27,52 @@ TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalStat
     if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
   };
   if (RowsToWriteBetween(y + 1, next_.Height()))
-    keepShorter(InOrder(request, state, -1, y, std::min(budget, best.bytes.size())));
+    keepShorter(InOrder(request, state, y, std::min(budget, best.bytes.size())));
   if (RowsToWriteBetween(0, y))
-    keepShorter(InOrder(request, state, y, -1, std::min(budget, best.bytes.size())));
+    keepShorter(CursorRowFirst(request, state, std::min(budget, best.bytes.size())));
   return best;
+}
+
+// After the cursor's row, the row that costs least from where the one before ended, each
+// time: the few rows an update has here are tried against each other.
+TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTerminalState& state,
+                                        std::size_t budget) {
+  TEmitted done{{}, state, std::nullopt};
+  PutRow(request.at.y, request, done);
+  std::vector<int> left;
+  for (int y = 0; y < next_.Height(); ++y)
+    if (y != request.at.y && RowToWrite(y)) left.push_back(y);
+  while (!left.empty() && done.bytes.size() < budget) {
+    std::optional<TEmitted> cheapest;
+    std::size_t pick = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      TEmitted tried = done;
+      PutRow(left[i], request, tried);
+      if (!cheapest || tried.bytes.size() < cheapest->bytes.size()) {
+        cheapest = std::move(tried);
+        pick = i;
+      }
+    }
+    done = std::move(*cheapest);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  if (done.bytes.size() >= budget) return done;
+  return Finish(request, done);
 }
 
 // The cursor stays on while cells are drawn: the update goes out in one write, and hiding
 // it around every change would double what a one-cell update costs.
 TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalState& state,
-                                 int first, int last, std::size_t budget) {
+                                 int last, std::size_t budget) {
   TEmitted done{{}, state, std::nullopt};
-  if (first >= 0) PutRow(first, request, done);
   for (int y = 0; y < next_.Height() && done.bytes.size() < budget; ++y)
-    if (y != first && y != last) PutRow(y, request, done);
+    if (y != last) PutRow(y, request, done);
   if (done.bytes.size() >= budget) return done;
   if (last >= 0) PutRow(last, request, done);
+  return Finish(request, done);
+}
+
+TEmitted TScreenEmitter::Finish(const TCursorRequest& request, TEmitted& done) {
   TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
   if (ctx_.caps.saveCursor && done.passed &&
       (done.state.cursorKnown || done.state.marginRow >= 0))

@@ -21,10 +21,14 @@ class TScreenEmitter {
   int RowsToWrite() const;
 
  private:
-  // The row `first` (none when negative), every other row but `last` top down, then `last`
-  // (none when negative), then the cursor.
-  TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int first,
-                   int last, std::size_t budget);
+  // Every row but `last` top down, then `last` (none when negative), then the cursor.
+  TEmitted InOrder(const TCursorRequest& request, const TTerminalState& state, int last,
+                   std::size_t budget);
+  // The cursor's row, then each time the row that costs least from there, then the cursor.
+  TEmitted CursorRowFirst(const TCursorRequest& request, const TTerminalState& state,
+                          std::size_t budget);
+  // The cursor put where it is asked after the rows of `done`.
+  TEmitted Finish(const TCursorRequest& request, TEmitted& done);
   TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
                              const TEmitted& moveBack);
   // The bytes that bring back the saved cursor from `done`'s state, ESC 7 not counted, and
