@@ -13,8 +13,9 @@
 // and the link stays.
 //
 // A file that a new file in its place would not be (one of another owner or group, which
-// the saver cannot give a file, or one with several hard links) is written in place instead,
-// so that it keeps its owner, group, mode and names: a flushed copy of the old text is made
+// the saver cannot give a file, one with several hard links, or one with an access control
+// list) is written in place instead, so that it keeps its owner, group, mode, access list
+// and names: a flushed copy of the old text is made
 // first under a hidden name (".NAME.PID-N.keep"), then the file is overwritten, cut to
 // length and flushed; the copy then becomes the backup or goes. Should that write fail, the
 // old text is written back; should even that fail, or the program die mid-write (then at

@@ -1,6 +1,7 @@
 #include "platform/editors/text_file_in_place.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,8 +44,9 @@ bool WriteBack(int fd, const std::string& copy, std::size_t reached) {
 
 }  // namespace
 
-bool ReplacingChangesTheFile(const struct stat& old, int tempFd) {
+bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, int tempFd) {
   if (old.st_nlink > 1) return true;
+  if (getxattr(target.c_str(), "system.posix_acl_access", nullptr, 0) > 0) return true;
   struct stat made{};
   return fstat(tempFd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid;
 }

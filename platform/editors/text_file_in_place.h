@@ -1,7 +1,8 @@
 #pragma once
 // Saving over the file itself, for a file that a new file in its place would not be: one of
-// another owner or group (which the saver cannot give a file), or one with several names
-// (the others would keep the old text). Inside the editor module only.
+// another owner or group (which the saver cannot give a file), one with several names (the
+// others would keep the old text), or one with an access control list (a new file has
+// none). Inside the editor module only.
 #include <sys/stat.h>
 
 #include <string>
@@ -12,9 +13,9 @@
 namespace text_file {
 
 // Whether a new file (tempFd, already given the old file's owner where the system let it)
-// renamed over the old one would change what the file is: its owner, its group, or the
-// other names it has.
-bool ReplacingChangesTheFile(const struct stat& old, int tempFd);
+// renamed over the old one (target, as stat gave old) would change what the file is: its
+// owner, its group, the other names it has, or the access list it carries.
+bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, int tempFd);
 
 // Writes bytes over target where it stands (no truncation first, then cut to length and
 // flushed), after a flushed copy of its old text has been made under a hidden name. On

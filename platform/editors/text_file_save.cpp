@@ -95,9 +95,9 @@ TTextFile::TSave TTextFile::Save(const std::string& path, std::string_view bytes
   text_file::TTempFile temp(dir);
   if ((Hooks().failCreate && Hooks().failCreate()) || !temp.Create(base)) return TSave::createError;
   if (exists) (void)fchown(temp.Fd(), old.st_uid, old.st_gid);
-  // A file of another owner or group, or one with other names, stays that file: the new
-  // text goes into it (the temporary file is dropped unused).
-  if (exists && text_file::ReplacingChangesTheFile(old, temp.Fd()))
+  // A file of another owner or group, with other names or an access list, stays that file:
+  // the new text goes into it (the temporary file is dropped unused).
+  if (exists && text_file::ReplacingChangesTheFile(target, old, temp.Fd()))
     return text_file::SaveInPlace(target, old, dir, base, bytes, keepOld);
   (void)fchmod(temp.Fd(), exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask()));
   if (!temp.WriteAll(bytes) || fsync(temp.Fd()) != 0) return TSave::writeError;

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/editors/editors_const.h"
@@ -404,6 +405,36 @@ TEST_F(InPlaceTest, WhatASaveKilledMidWriteKeptIsShownNeverReplacingAFile) {
   EXPECT_EQ(dir.Read("f.txt.old"), "the user's own");
   EXPECT_EQ(dir.Read("f.txt"), "new text");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "f.BAK", "f.txt.old", "f.txt.old.1"}));
+}
+
+// A rename would give the file a new inode without the access list that lets another user
+// in; the in-place write keeps it. Its owner may save it, so no root is needed.
+TEST_F(TextFileTest, AFileWithAnAccessListKeepsIt) {
+  dir.Write("f.txt", "old text");
+  chmod(dir.File("f.txt").c_str(), 0640);
+  // Version 2; the owner rw, user 65534 rw, the group r, mask rw, others nothing.
+  const std::uint32_t any = 0xFFFFFFFF;
+  struct Entry {
+    std::uint16_t tag, perm;
+    std::uint32_t id;
+  };
+  struct {
+    std::uint32_t version = 2;
+    Entry entries[5] = {{0x01, 6, any}, {0x02, 6, kNobody}, {0x04, 4, any}, {0x10, 6, any}, {0x20, 0, any}};
+  } acl;
+  static_assert(sizeof acl == 4 + 5 * 8, "the system's form has no padding");
+  const char* name = "system.posix_acl_access";
+  if (setxattr(dir.File("f.txt").c_str(), name, &acl, sizeof acl, 0) != 0)
+    GTEST_SKIP() << "this file system keeps no access lists";
+  const TIdentity before = IdentityOf(dir.File("f.txt"));
+  ASSERT_EQ(TTextFile::Save(dir.File("f.txt"), "new text", true), TSave::ok);
+  EXPECT_EQ(IdentityOf(dir.File("f.txt")), before);
+  std::string kept(sizeof acl, '\0');
+  EXPECT_EQ(getxattr(dir.File("f.txt").c_str(), name, kept.data(), kept.size()), static_cast<ssize_t>(sizeof acl));
+  EXPECT_EQ(kept, std::string(reinterpret_cast<const char*>(&acl), sizeof acl));
+  EXPECT_EQ(dir.Read("f.txt"), "new text");
+  EXPECT_EQ(dir.Read("f.BAK"), "old text");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "f.BAK"}));
 }
 
 }  // namespace
