@@ -64,6 +64,7 @@ void TRowWriter::SetRendition(const TRendition& r) {
   if (term_.sgr && *term_.sgr == r) return;
   out_ += SgrChange(term_.sgr ? &*term_.sgr : nullptr, r);
   term_.sgr = r;
+  Note();
 }
 
 void TRowWriter::SetAcs(bool on) {

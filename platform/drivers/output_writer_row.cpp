@@ -16,8 +16,17 @@ TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool
 }
 
 void TRowWriter::Note() {
-  if (watch_ && !passed_ && term_.cursorKnown && term_.at == *watch_ && !term_.acsOn)
-    passed_ = TPassed{out_.size(), term_};
+  if (!watch_) return;
+  bool there = term_.cursorKnown && term_.at == *watch_ && !term_.acsOn;
+  if (!passed_) {
+    if (there) passed_ = TPassed{out_.size(), term_, out_.size(), term_.sgr, std::nullopt};
+    stillThere_ = there;
+  } else if (stillThere_ && there) {
+    passed_->lastOffset = out_.size();
+    passed_->lastSgr = term_.sgr;
+  } else {
+    stillThere_ = false;
+  }
 }
 
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,

@@ -26,11 +26,15 @@ struct TTerminalState {
 };
 
 // Where in its bytes an update first had the cursor where it must end, and the state
-// then: saving the cursor there and restoring it at the end may beat moving back.
+// then: saving the cursor there and restoring it at the end may beat moving back. The
+// cursor may stay there a while as the colours change for the cell it writes next: saving
+// it at the last of those moments brings back those colours instead.
 struct TPassed {
   std::size_t offset;
   TTerminalState state;
-  bool saved = false;  // ESC 7 put in at `offset` already (a row came back by restoring)
+  std::size_t lastOffset;
+  std::optional<TRendition> lastSgr;
+  std::optional<bool> savedLast;  // ESC 7 put in already, at the last moment or the first
 };
 
 // Bytes for the terminal, and the state they leave it in.
@@ -106,7 +110,8 @@ class TRowWriter {
   // move; empty when they cannot be rewritten as they are.
   std::optional<std::string> RewriteGap(int x) const;
   void SetRendition(const TRendition& r);
-  // Records the first time the cursor is at `watch_`, in the normal character set.
+  // Records the first time the cursor is at `watch_`, in the normal character set, and the
+  // last before it leaves.
   void Note();
 
   const TWriterContext& ctx_;
@@ -120,4 +125,5 @@ class TRowWriter {
   TTerminalState term_;
   std::optional<TPoint> watch_;
   std::optional<TPassed> passed_;
+  bool stillThere_ = false;  // the cursor has not left `watch_` since it came there
 };

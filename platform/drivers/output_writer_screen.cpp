@@ -95,34 +95,38 @@ std::string TScreenEmitter::RestoreBytes(const TTerminalState& from) const {
 }
 
 // The restore brings back the colours and the character set of the moment it was saved.
-TTerminalState TScreenEmitter::Restored(const TEmitted& done) const {
+TTerminalState TScreenEmitter::Restored(const TEmitted& done, bool last) const {
   TTerminalState restored = done.passed->state;
+  if (last) restored.sgr = done.passed->lastSgr;
   restored.cursorShown = done.state.cursorShown;
   restored.cursorBlock = done.state.cursorBlock;
   return restored;
 }
 
 std::size_t TScreenEmitter::RestoreCost(const TEmitted& done) const {
-  return (done.passed->saved ? 0 : kSave.size()) + RestoreBytes(done.state).size();
+  return (done.passed->savedLast ? 0 : kSave.size()) + RestoreBytes(done.state).size();
 }
 
-void TScreenEmitter::PutSave(TEmitted& done) const {
-  if (done.passed->saved) return;
-  done.bytes.insert(done.passed->offset, kSave);
-  done.passed->saved = true;
+void TScreenEmitter::PutSave(TEmitted& done, bool last) const {
+  if (done.passed->savedLast) return;
+  done.bytes.insert(last ? done.passed->lastOffset : done.passed->offset, kSave);
+  done.passed->savedLast = last;
 }
 
 // Saving the cursor where the update first had it where it must end, and restoring it
-// last, costs four bytes; moving back to it costs up to eight.
+// last, costs four bytes; moving back to it costs up to eight. Saved at the last moment it
+// was there, the colours it comes back in are those of the cell after it, which the next
+// update is likely to start with (a page's text).
 TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
                                            const TEmitted& moveBack) {
-  TEmitted back = EmitCursor(ctx_, next_, request, Restored(done));
+  bool last = done.passed->savedLast.value_or(true);
+  TEmitted back = EmitCursor(ctx_, next_, request, Restored(done, last));
   if (RestoreCost(done) + back.bytes.size() >= moveBack.bytes.size()) {
     done.bytes += moveBack.bytes;
     done.state = moveBack.state;
     return done;
   }
-  PutSave(done);
+  PutSave(done, last);
   done.bytes += RestoreBytes(done.state);
   done.bytes += back.bytes;
   done.state = back.state;
@@ -163,15 +167,25 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   constexpr std::size_t kShortRow = 32;
   if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0) &&
       RestoreCost(done) < best.bytes.size() && best.bytes.size() <= kShortRow) {
-    TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done), watch);
-    if (RestoreCost(done) + tried.bytes.size() < best.bytes.size()) {
-      PutSave(done);
+    std::optional<bool> restoredLast;
+    std::size_t bestCost = best.bytes.size();
+    for (bool last : {true, false}) {
+      if (done.passed->savedLast && *done.passed->savedLast != last) continue;
+      TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done, last), watch);
+      if (RestoreCost(done) + tried.bytes.size() < bestCost) {
+        bestCost = RestoreCost(done) + tried.bytes.size();
+        best = std::move(tried);
+        restoredLast = last;
+      }
+    }
+    if (restoredLast) {
+      PutSave(done, *restoredLast);
       done.bytes += RestoreBytes(done.state);
-      best = std::move(tried);
     }
   }
-  if (best.passed)
-    done.passed = TPassed{done.bytes.size() + best.passed->offset, best.passed->state};
+  if (const std::optional<TPassed>& p = best.passed)
+    done.passed = TPassed{done.bytes.size() + p->offset, p->state, done.bytes.size() + p->lastOffset,
+                          p->lastSgr, std::nullopt};
   done.bytes += best.bytes;
   done.state = best.state;
 }

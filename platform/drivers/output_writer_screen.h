@@ -34,10 +34,11 @@ class TScreenEmitter {
   // The bytes that bring back the saved cursor from `done`'s state, ESC 7 not counted, and
   // the state they leave.
   std::string RestoreBytes(const TTerminalState& from) const;
-  TTerminalState Restored(const TEmitted& done) const;
+  // The state a restore brings back, of the cursor saved at the last moment or the first.
+  TTerminalState Restored(const TEmitted& done, bool last) const;
   // The bytes that bringing back the saved cursor costs now, ESC 7 counted until it is in.
   std::size_t RestoreCost(const TEmitted& done) const;
-  void PutSave(TEmitted& done) const;
+  void PutSave(TEmitted& done, bool last) const;
   void PutRow(int y, const TCursorRequest& request, TEmitted& done);
   bool RowToWrite(int y) const;
   bool RowsToWriteBetween(int from, int to) const;
