@@ -182,4 +182,30 @@ TEST(WriterSavedCursor, TheIndicatorIsWrittenBetweenSaveAndRestore) {
   EXPECT_LT(saving, moving);
 }
 
+// A page: every text row changes from the cursor's cell on, and the indicator. The cursor
+// is saved after the colours of the text written where it stands, so the restore brings
+// those back and the next page starts its text with no colour change.
+TEST(WriterSavedCursor, TheRestoreBringsBackTheColoursOfTheTextAtTheCursor) {
+  TTerminalCaps caps = With(Utf8Caps(256, true), "iderbs");
+  TOutputWriter writer(caps);
+  VtScreen vt(80, 25, true);
+  const TPoint cursor{kLeft + 1, kTop + 1};
+  TScreenBuffer page = Desktop();
+  vt.Feed(writer.Update(page, cursor, true, false));
+  for (int n = 1; n <= 3; ++n) {
+    for (int y = kTop + 1; y < kBottom - 1; ++y)
+      Put(page, kLeft + 1, y, std::string(1, static_cast<char>('a' + n)) + " row " + std::to_string(y), kText);
+    Put(page, kLeft + 2, kBottom - 1, " " + std::to_string(n * 16) + ":1 ", kFrame);
+    std::string bytes = writer.Update(page, cursor, true, false);
+    vt.Feed(bytes);
+    EXPECT_TRUE(SameScreen(vt, page, caps, TGlyphTable(caps))) << "page " << n;
+    EXPECT_EQ(vt.CursorX(), cursor.x);
+    EXPECT_EQ(vt.CursorY(), cursor.y);
+    if (n > 1) {
+      std::string start = "\x1b" "7" + std::string(1, static_cast<char>('a' + n));
+      EXPECT_EQ(bytes.rfind(start, 0), 0u) << ::testing::PrintToString(bytes);
+    }
+  }
+}
+
 }  // namespace
