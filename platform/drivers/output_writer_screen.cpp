@@ -1,6 +1,7 @@
 #include "platform/drivers/output_writer_screen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
@@ -166,7 +167,8 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   // and costs twice the work.
   constexpr std::size_t kShortRow = 32;
   if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0) &&
-      RestoreCost(done) < best.bytes.size() && best.bytes.size() <= kShortRow) {
+      RestoreCost(done) < best.bytes.size() && best.bytes.size() <= kShortRow &&
+      RestoreMayPay(done, y)) {
     std::optional<bool> restoredLast;
     std::size_t bestCost = best.bytes.size();
     for (bool last : {true, false}) {
@@ -188,6 +190,22 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
                           p->lastSgr, std::nullopt};
   done.bytes += best.bytes;
   done.state = best.state;
+}
+
+// Only where the saved cursor is on a nearer row, or has the colours the row starts in and
+// the cursor now has not.
+bool TScreenEmitter::RestoreMayPay(const TEmitted& done, int y) const {
+  const TTerminalState& now = done.state;
+  const TPassed& saved = *done.passed;
+  int nowRow = now.cursorKnown ? now.at.y : now.marginRow;
+  if (std::abs(y - saved.state.at.y) < std::abs(y - nowRow)) return true;
+  const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
+  int x = 0;
+  if (!staleRows_[static_cast<std::size_t>(y)])
+    while (x < ctx_.width - 1 && shown[x] == next[x]) ++x;
+  const TRendition& starts = ctx_.renditions[next[x].attr];
+  bool savedHas = saved.state.sgr == starts || saved.lastSgr == starts;
+  return savedHas && now.sgr != starts;
 }
 
 bool TScreenEmitter::RowToWrite(int y) const {

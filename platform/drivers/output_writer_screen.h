@@ -40,6 +40,8 @@ class TScreenEmitter {
   std::size_t RestoreCost(const TEmitted& done) const;
   void PutSave(TEmitted& done, bool last) const;
   void PutRow(int y, const TCursorRequest& request, TEmitted& done);
+  // Whether starting row y from a restore of the saved cursor may be shorter.
+  bool RestoreMayPay(const TEmitted& done, int y) const;
   bool RowToWrite(int y) const;
   bool RowsToWriteBetween(int from, int to) const;
   bool FewOtherRowsToWrite(int y) const;
