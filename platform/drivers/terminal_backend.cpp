@@ -14,6 +14,7 @@
 #include "platform/core/keys.h"
 #include "platform/core/view_flags.h"
 #include "platform/drivers/terminal_environment.h"
+#include "platform/drivers/terminfo_padding.h"
 #include "platform/drivers/system_clipboard.h"
 #include "runtime/terminal_guard.h"
 
@@ -327,7 +328,8 @@ namespace {
 std::string StringCap(const char* name) {
   char* s = tigetstr(const_cast<char*>(name));
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
+  // Every string goes out as it is, never through the library's delaying output routine.
+  return WithoutPadding(s);
 }
 
 TTerminfo ReadTerminfo(int fd) {

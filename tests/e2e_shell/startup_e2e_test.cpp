@@ -2,7 +2,9 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e_shell/e2e_fixture.h"
 
@@ -139,6 +141,30 @@ TEST_F(ShellE2E, ATerminalThatCannotPlaceTheCursorIsRefusedWithAMessage) {
     EXPECT_FALSE(s.Shows("KaLVoRiN")) << "no banner either";
     EXPECT_EQ(Pane().Query("#{alternate_on}"), "0");
   }
+}
+
+// A delay request in the entry ("$<2>" after a vt220's line-drawing switch) is not for the
+// terminal: sent as it stands it showed as text all over the frames.
+TEST_F(ShellE2E, AnEntryWithDelaysDrawsItsFramesWithoutThem) {
+  dir.Write("a.txt", "text\n");
+  LaunchCommand("TERM=vt220 LANG=C LC_ALL=C " + Program() + " a.txt");
+  ASSERT_TRUE(Pane().WaitForText("Alt-X Exit")) << Pane().Capture().Text();
+  // tmux keeps the line-drawing set's own letters (l q k x are corners and lines, ^ the
+  // scroll bar's arrow); its plain capture shows them as they are.
+  std::vector<std::string> rows;
+  const bool framed = tmuxtest::WaitUntil(
+      [&] {
+        std::istringstream lines(Pane().Server().CaptureText());
+        rows.clear();
+        for (std::string line; std::getline(lines, line);) rows.push_back(line);
+        return rows.size() > 2 && rows[1].starts_with("lq[#]") && rows[1].ends_with("[|]qk") &&
+               rows[2].starts_with("xtext") && rows[2].ends_with("^");
+      },
+      5000, 25);
+  std::string shown;
+  for (const std::string& row : rows) shown += row + "\n";
+  EXPECT_TRUE(framed) << shown;
+  EXPECT_EQ(shown.find("$<"), std::string::npos) << shown;
 }
 
 }  // namespace
