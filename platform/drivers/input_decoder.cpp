@@ -293,11 +293,24 @@ void TInputDecoder::EndPaste() {
   out_.push_back(std::move(item));
 }
 
+namespace {
+
+// A byte carries a coordinate up to 222 (0-based); terminals send 0 for the one past it,
+// where they hold every position beyond, so a press on a wide screen's right part keeps
+// there instead of falling on the first column.
+int X10Coordinate(char byte) {
+  constexpr int kPastLimit = 255 - 32;
+  auto b = static_cast<unsigned char>(byte);
+  return b == 0 ? kPastLimit : b - 33;
+}
+
+}  // namespace
+
 std::size_t TInputDecoder::X10Mouse(std::string_view s, bool flush) {
   if (s.size() < 6) return flush ? s.size() : 0;
   int cb = static_cast<unsigned char>(s[3]) - 32;
-  int column = static_cast<unsigned char>(s[4]) - 33;
-  int row = static_cast<unsigned char>(s[5]) - 33;
+  int column = X10Coordinate(s[4]);
+  int row = X10Coordinate(s[5]);
   if (cb < 0) return 6;
   bool motion = cb & 32;
   bool release = (cb & 3) == 3 && !(cb & 64);

@@ -130,6 +130,11 @@ const DecodeCase kCases[] = {
                      "\x1b[M" + char(35) + char(33 + 10) + char(33 + 5)),
      V{"M 10,5 b1 w0", "M 10,5 b0 w0"}},
     {"X10Wheel", At0(std::string("\x1b[M") + char(96) + char(34) + char(34)), V{"M 1,1 b0 w-1"}},
+    // Past column or row 223 the legacy form has no byte: the terminal sends 0 there (and
+    // keeps to 223), the wide column is not column 0.
+    {"X10PastItsLimit", At0(std::string("\x1b[M ") + '\0' + char(33 + 5) + "\x1b[M@" + '\0' + '\0' +
+                            "\x1b[M#" + char(255) + '\0'),
+     V{"M 223,5 b1 w0", "M 223,223 b1 w0", "M 222,223 b0 w0"}},
     // Cursor reports (1-based on the wire, 0-based here); at row 1 the same bytes are a
     // modified F3, and stay one.
     {"CursorReports", At0("\x1b[2;4R\x1b[25;80R\x1b[1024;1024R"), V{"R 3,1", "R 79,24", "R 1023,1023"}},
