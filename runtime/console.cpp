@@ -13,6 +13,7 @@
 #include "runtime/console_session.h"
 #include "runtime/cp437.h"
 #include "runtime/ctrl_break.h"
+#include "runtime/locale_charset.h"
 #include "runtime/terminal_io.h"
 #include "runtime/text_screen.h"
 
@@ -71,7 +72,7 @@ void PutToTerminal(std::string& out, std::uint8_t c) {
   if (c == '\r' || c == '\n' || c == '\b' || c == '\a') {
     out += static_cast<char>(c);
   } else {
-    out += cp437::Utf8(c);
+    out += cp437::Shown(c, ProcessLocaleIsUtf8());
   }
 }
 

@@ -7,6 +7,25 @@
 namespace cp437 {
 namespace {
 
+// Look-alikes for the bytes outside printable ASCII, 32 per row.
+constexpr std::string_view kLookAlike[8] = {
+    " oov****#o#oodd*><|!PS_|^v><L-^v",  // 0x00: the glyphs of the control codes
+    "",                                  // 0x20..0x5F: ASCII itself
+    "",                                  // 0x40
+    "",                                  // 0x60 (0x7F below)
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf",  // 0x80: accented letters and currency
+    "aiounNao?--%%!<>###|++++++|+++++",  // 0xA0: letters, then shades and lines
+    "++++-++++++++=+++++++++++++#####",  // 0xC0: lines and blocks
+    "aBGpSsutFOOd8fen=+><()/~o..vn2# ",  // 0xE0: Greek, mathematics
+};
+
+constexpr bool LookAlikeRowsComplete() {
+  for (int row : {0, 4, 5, 6, 7})
+    if (kLookAlike[row].size() != 32) return false;
+  return true;
+}
+static_assert(LookAlikeRowsComplete());
+
 constexpr char32_t kGlyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
@@ -85,6 +104,23 @@ int FromUnicode(char32_t cp) {
   const auto& r = tables().reverse;
   auto it = r.find(cp);
   return it == r.end() ? -1 : it->second;
+}
+
+char AsciiLookAlike(std::uint8_t b) {
+  if (b >= 0x20 && b < 0x7F) return static_cast<char>(b);
+  if (b == 0x7F) return '^';
+  std::string_view row = kLookAlike[b >> 5];
+  return row[b & 0x1F];
+}
+
+std::string_view Shown(std::uint8_t b, bool utf8) {
+  if (utf8) return Utf8(b);
+  static const std::array<char, 256> kAscii = [] {
+    std::array<char, 256> chars{};
+    for (int i = 0; i < 256; ++i) chars[i] = AsciiLookAlike(static_cast<std::uint8_t>(i));
+    return chars;
+  }();
+  return {&kAscii[b], 1};
 }
 
 }  // namespace cp437

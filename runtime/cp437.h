@@ -17,6 +17,14 @@ std::string EncodeUtf8(char32_t cp);
 // The UTF-8 encoding of ToUnicode(b): 1 to 3 bytes, never a control character.
 std::string_view Utf8(std::uint8_t b);
 
+// The ASCII look-alike of a byte: the last resort on a terminal without UTF-8 or line
+// drawing. Never a control character.
+char AsciiLookAlike(std::uint8_t b);
+
+// The byte as the terminal shows it: its glyph in UTF-8, or its ASCII look-alike where the
+// terminal's character set is not UTF-8 (a glyph's bytes would show as several others).
+std::string_view Shown(std::uint8_t b, bool utf8);
+
 // The byte whose glyph is cp, or -1 when the set has no such glyph. The C0 controls
 // U+0000..U+001F map to themselves so that tabs and line ends of pasted text survive.
 int FromUnicode(char32_t cp);

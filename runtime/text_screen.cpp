@@ -4,6 +4,7 @@
 
 #include "runtime/cp437.h"
 #include "runtime/cursor_moves.h"
+#include "runtime/locale_charset.h"
 #include "runtime/rendition.h"
 #include "runtime/terminal_io.h"
 
@@ -68,7 +69,7 @@ std::optional<std::string> TextScreenPainter::RewriteGap(const Output& out, int 
   for (int c = out.cursor.x; c < column; ++c) {
     const std::size_t i = static_cast<std::size_t>(out.cursor.y * kTextRowBytes + 2 * c);
     if (shown_[i + 1] != out.attr || gap.size() > limit) return std::nullopt;
-    gap += cp437::Utf8(shown_[i]);
+    gap += cp437::Shown(shown_[i], utf8_);
   }
   return gap;
 }
@@ -85,7 +86,7 @@ void TextScreenPainter::PaintCell(Output& out, int row, int column, std::uint8_t
     out.cursor = {true, column, row};
   }
   out.SetAttr(attr);
-  out.bytes += cp437::Utf8(ch);
+  out.bytes += cp437::Shown(ch, utf8_);
   ++out.cursor.x;
 }
 
@@ -125,7 +126,7 @@ std::string TextScreenPainter::Paint(std::span<const std::uint8_t, kTextScreenBy
 
 namespace {
 TextScreenPainter& ThePainter() {
-  static TextScreenPainter painter;
+  static TextScreenPainter painter(ProcessLocaleIsUtf8());
   return painter;
 }
 }  // namespace

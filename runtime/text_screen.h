@@ -39,6 +39,10 @@ struct TextCursor {
 // each call sends only the cells that changed since the last one.
 class TextScreenPainter {
  public:
+  // `utf8`: the terminal takes UTF-8; otherwise each character goes out as its ASCII
+  // look-alike.
+  explicit TextScreenPainter(bool utf8 = true) : utf8_(utf8) {}
+
   // The bytes that bring the terminal from what it showed to `cells`, with the cursor
   // at `cursor` and the default colours set at the end. The first call, and the first
   // after a change of terminal size or Forget, clears the terminal first.
@@ -53,6 +57,7 @@ class TextScreenPainter {
   std::optional<std::string> RewriteGap(const Output& out, int column, std::size_t limit) const;
   void PaintCell(Output& out, int row, int column, std::uint8_t ch, std::uint8_t attr) const;
 
+  bool utf8_;
   TextCells shown_{};
   bool known_ = false;
   int columns_ = 0;

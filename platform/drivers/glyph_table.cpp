@@ -6,25 +6,6 @@
 
 namespace {
 
-// Look-alikes for the bytes outside printable ASCII, 32 per row.
-constexpr std::string_view kLookAlike[8] = {
-    " oov****#o#oodd*><|!PS_|^v><L-^v",  // 0x00: the glyphs of the control codes
-    "",                                  // 0x20..0x5F: ASCII itself
-    "",                                  // 0x40
-    "",                                  // 0x60 (0x7F below)
-    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf",  // 0x80: accented letters and currency
-    "aiounNao?--%%!<>###|++++++|+++++",  // 0xA0: letters, then shades and lines
-    "++++-++++++++=+++++++++++++#####",  // 0xC0: lines and blocks
-    "aBGpSsutFOOd8fen=+><()/~o..vn2# ",  // 0xE0: Greek, mathematics
-};
-
-constexpr bool LookAlikeRowsComplete() {
-  for (int row : {0, 4, 5, 6, 7})
-    if (kLookAlike[row].size() != 32) return false;
-  return true;
-}
-static_assert(LookAlikeRowsComplete());
-
 struct TAcsGlyph {
   std::uint8_t byte;
   char vt100;
@@ -59,20 +40,13 @@ char AcsFromTerminfo(const std::string& acsc, char vt100) {
 
 }  // namespace
 
-char AsciiLookAlike(std::uint8_t b) {
-  if (b >= 0x20 && b < 0x7F) return static_cast<char>(b);
-  if (b == 0x7F) return '^';
-  std::string_view row = kLookAlike[b >> 5];
-  return row[b & 0x1F];
-}
-
 TGlyphTable::TGlyphTable(const TTerminalCaps& caps) {
   for (int b = 0; b < 256; ++b) {
     auto byte = static_cast<std::uint8_t>(b);
     if (caps.utf8)
       glyphs_[b].text = std::string(cp437::Utf8(byte));
     else
-      glyphs_[b].text = std::string(1, AsciiLookAlike(byte));
+      glyphs_[b].text = std::string(1, cp437::AsciiLookAlike(byte));
   }
   if (caps.utf8 || caps.enterAcs.empty() || caps.exitAcs.empty()) return;
   for (const TAcsGlyph& g : kAcs) {

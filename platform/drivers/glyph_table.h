@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/drivers/terminal_caps.h"
+#include "runtime/cp437.h"
 
 struct TGlyph {
   std::string text;
@@ -22,5 +23,4 @@ class TGlyphTable {
   std::array<TGlyph, 256> glyphs_;
 };
 
-// The ASCII look-alike of a byte (the last resort without UTF-8 or line drawing).
-char AsciiLookAlike(std::uint8_t b);
+using cp437::AsciiLookAlike;

@@ -13,18 +13,6 @@ TEnvLookup ProcessEnvironment() {
   };
 }
 
-bool LocaleIsUtf8(const TEnvLookup& env) {
-  std::string locale;
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    locale = env(name);
-    if (!locale.empty()) break;
-  }
-  std::string lower;
-  for (char c : locale)
-    if (c != '-' && c != '_') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.find("utf8") != std::string::npos;
-}
-
 int ChoosePaletteMode(int terminalColors, const TEnvLookup& env) {
   if (!env("NO_COLOR").empty()) return apBlackWhite;
   return terminalColors >= 8 ? apColor : apMonochrome;

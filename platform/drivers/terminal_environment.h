@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "runtime/locale_charset.h"
+
 // Looks a variable up; empty when unset.
 using TEnvLookup = std::function<std::string(const char* name)>;
 TEnvLookup ProcessEnvironment();
 
 // The locale's character set is UTF-8 (LC_ALL, then LC_CTYPE, then LANG decide).
-bool LocaleIsUtf8(const TEnvLookup& env);
+using runtime::LocaleIsUtf8;
 
 // apColor with 8 or more colours, apMonochrome with fewer, apBlackWhite when NO_COLOR is
 // set to anything non-empty.

@@ -9,6 +9,7 @@
 
 #include "runtime/console.h"
 #include "runtime/ctrl_break.h"
+#include "runtime/locale_charset.h"
 #include "runtime/terminal_io.h"
 #include "runtime/text_screen.h"
 #include "tests/support/vterm_screen.h"
@@ -33,7 +34,8 @@ class ConsoleTest : public ::testing::Test {
 TEST_F(ConsoleTest, BeforeTheScreenIsTakenOutputGoesStraightOut) {
   runtime::Write("A\xDB");
   runtime::WriteLn("b");
-  EXPECT_EQ(Take(), "A\xE2\x96\x88" "b\r\n");
+  // A full block, as the locale lets the terminal show it.
+  EXPECT_EQ(Take(), runtime::ProcessLocaleIsUtf8() ? "A\xE2\x96\x88" "b\r\n" : "A#b\r\n");
 }
 
 TEST_F(ConsoleTest, OutputReachesTheTerminalWhenTheProgramWaits) {

@@ -139,3 +139,25 @@ TEST(TextScreenPainter, ResizeOrForgetRepaintsFromAClearScreen) {
 }
 
 }  // namespace
+
+// A terminal whose character set is not UTF-8 shows each byte of a glyph as a character of
+// its own: the intro's blocks and shades came out as strings of accented letters.
+TEST(TextScreenPainter, WithoutUtf8EveryCellIsOneAsciiCharacter) {
+  TextCells cells = Blank();
+  const std::uint8_t picture[] = {0xDC, 0xDF, 0xDB, 0xB2, 0xB1, 0xB0, 0xFA, 0xFE, 0x01, 'K', 0x82};
+  for (int i = 0; i < static_cast<int>(std::size(picture)); ++i) Put(cells, 10 + i, 2, picture[i], 0x4C);
+  TextScreenPainter painter(false);
+  VtScreen vt(80, 25, false);
+  std::string bytes = painter.Paint(cells, {}, 80, 25);
+  // A change within a row rewrites unchanged cells rather than moving: those too.
+  Put(cells, 10, 2, 'X', 0x4C);
+  Put(cells, 18, 2, 'Y', 0x4C);
+  bytes += painter.Paint(cells, {}, 80, 25);
+  for (unsigned char b : bytes) ASSERT_LT(b, 0x80) << "a byte of a glyph went out";
+  vt.Feed(bytes);
+  for (int i = 0; i < static_cast<int>(std::size(picture)); ++i) {
+    const std::uint8_t shown = cells[static_cast<std::size_t>(2 * 160 + 2 * (10 + i))];
+    EXPECT_EQ(vt.Cell(10 + i, 2).glyph, std::string(1, cp437::AsciiLookAlike(shown))) << i;
+  }
+  EXPECT_EQ(vt.RowText(2).substr(10, 11), "X#####.#YKe");
+}
