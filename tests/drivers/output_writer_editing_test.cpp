@@ -194,8 +194,9 @@ TEST(WriterSavedCursor, TheRestoreBringsBackTheColoursOfTheTextAtTheCursor) {
   vt.Feed(writer.Update(page, cursor, true, false));
   for (int n = 1; n <= 3; ++n) {
     for (int y = kTop + 1; y < kBottom - 1; ++y)
-      Put(page, kLeft + 1, y, std::string(1, static_cast<char>('a' + n)) + " row " + std::to_string(y), kText);
-    Put(page, kLeft + 2, kBottom - 1, " " + std::to_string(n * 16) + ":1 ", kFrame);
+      Put(page, kLeft + 1, y,
+          std::string(1, static_cast<char>('a' + n)).append(" row ").append(std::to_string(y)), kText);
+    Put(page, kLeft + 2, kBottom - 1, std::string(" ").append(std::to_string(n * 16)).append(":1 "), kFrame);
     std::string bytes = writer.Update(page, cursor, true, false);
     vt.Feed(bytes);
     EXPECT_TRUE(SameScreen(vt, page, caps, TGlyphTable(caps))) << "page " << n;

@@ -46,7 +46,9 @@ void DrawWindow(TScreenBuffer& s, const TWindowBox& b, int first) {
     for (std::size_t c = 0; c < text.size(); ++c)
       s.At(b.left + 1 + static_cast<int>(c), b.top + 1 + i) = {static_cast<std::uint8_t>(text[c]), kText};
   }
-  std::string at = " " + std::to_string(first + 1) + ":1 ";
+  // Appended, not joined with +: GCC 12 warns a false -Wrestrict on the joined form.
+  std::string at(" ");
+  at.append(std::to_string(first + 1)).append(":1 ");
   for (std::size_t c = 0; c < at.size(); ++c)
     s.At(b.left + 2 + static_cast<int>(c), b.bottom - 1) = {static_cast<std::uint8_t>(at[c]), kFrame};
 }
