@@ -32,7 +32,7 @@ struct TTerminfo {
   bool backColorErase = false;
   std::string insertChars, deleteChars, eraseChars, repeatChar, insertLines, deleteLines;
   std::string saveCursor, restoreCursor;
-  std::string blink, acsc, enterAcs, exitAcs, enterCa, exitCa, keypadOn, keypadOff;
+  std::string blink, acsc, enterAcs, exitAcs, enableAcs, enterCa, exitCa, keypadOn, keypadOff;
   std::string cursorNormal, cursorStyle, cursorStyleReset;
   std::string setClipboard;
 };
@@ -98,6 +98,10 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   setup.systemClipboard = SystemClipboardWanted(!ti.setClipboard.empty(), env);
 
   setup.enterBytes = ti.enterCa + ti.keypadOn + std::string(kModesOn);
+  // Where the line-drawing switch is a shift to the second set (^N), that set has to be
+  // made the line-drawing one first; tmux and screen start it as plain ASCII, and the
+  // user's shell may have changed it since.
+  if (!caps.utf8) setup.enterBytes += ti.enableAcs;
   // The terminal's own default cursor, shape and blinking, whatever the entry's reset
   // (some set a steady block) says.
   setup.leaveBytes = std::string(kModesOff) + ti.exitAcs + "\x1b[0m" +
@@ -355,6 +359,7 @@ TTerminfo ReadTerminfo(int fd) {
   t.acsc = StringCap("acsc");
   t.enterAcs = StringCap("smacs");
   t.exitAcs = StringCap("rmacs");
+  t.enableAcs = StringCap("enacs");
   t.enterCa = StringCap("smcup");
   t.exitCa = StringCap("rmcup");
   t.keypadOn = StringCap("smkx");

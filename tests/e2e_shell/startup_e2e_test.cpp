@@ -10,6 +10,22 @@
 
 namespace {
 
+// A pane captured with its attributes, without the colour changes.
+std::string WithoutColours(const std::string& captured) {
+  std::string out;
+  for (std::size_t i = 0; i < captured.size(); ++i) {
+    if (captured[i] == '\x1b' && i + 1 < captured.size() && captured[i + 1] == '[') {
+      std::size_t end = captured.find_first_not_of("0123456789;:", i + 2);
+      if (end != std::string::npos && captured[end] == 'm') {
+        i = end;
+        continue;
+      }
+    }
+    out += captured[i];
+  }
+  return out;
+}
+
 TEST_F(ShellE2E, BannerThenEmptyDesktopThenFarewell) {
   Launch();
   ASSERT_TRUE(Shows("KaLVoRiN File Zorbler Fot PCB/Text Format Files"));
@@ -143,28 +159,34 @@ TEST_F(ShellE2E, ATerminalThatCannotPlaceTheCursorIsRefusedWithAMessage) {
   }
 }
 
-// A delay request in the entry ("$<2>" after a vt220's line-drawing switch) is not for the
-// terminal: sent as it stands it showed as text all over the frames.
-TEST_F(ShellE2E, AnEntryWithDelaysDrawsItsFramesWithoutThem) {
+// Without UTF-8 the frames are drawn with the terminal's line-drawing set, as each entry
+// switches to it. A delay request in the entry ("$<2>" after a vt220's switch) is not for
+// the terminal: sent as it stood it showed as text all over the frames. Where the switch is
+// a shift to the second set (^N: linux, screen), tmux shows plain letters until that set is
+// made the line-drawing one.
+TEST_F(ShellE2E, FramesUseTheLineDrawingSetOfEveryEntryWithoutUtf8) {
   dir.Write("a.txt", "text\n");
-  LaunchCommand("TERM=vt220 LANG=C LC_ALL=C " + Program() + " a.txt");
-  ASSERT_TRUE(Pane().WaitForText("Alt-X Exit")) << Pane().Capture().Text();
-  // tmux keeps the line-drawing set's own letters (l q k x are corners and lines, ^ the
-  // scroll bar's arrow); its plain capture shows them as they are.
-  std::vector<std::string> rows;
-  const bool framed = tmuxtest::WaitUntil(
-      [&] {
-        std::istringstream lines(Pane().Server().CaptureText());
-        rows.clear();
-        for (std::string line; std::getline(lines, line);) rows.push_back(line);
-        return rows.size() > 2 && rows[1].starts_with("lq[#]") && rows[1].ends_with("[|]qk") &&
-               rows[2].starts_with("xtext") && rows[2].ends_with("^");
-      },
-      5000, 25);
-  std::string shown;
-  for (const std::string& row : rows) shown += row + "\n";
-  EXPECT_TRUE(framed) << shown;
-  EXPECT_EQ(shown.find("$<"), std::string::npos) << shown;
+  for (const char* term : {"vt220", "linux", "screen"}) {
+    SCOPED_TRACE(term);
+    LaunchCommand("TERM=" + std::string(term) + " LANG=C LC_ALL=C " + Program() + " a.txt");
+    ASSERT_TRUE(Pane().WaitForText("Alt-X Exit")) << Pane().Capture().Text();
+    // tmux's capture keeps the set's own letters (l q k x are corners and lines, ^ the
+    // scroll bar's arrow) and marks the cells of the set with ^N ... ^O.
+    std::vector<std::string> rows;
+    const bool framed = tmuxtest::WaitUntil(
+        [&] {
+          std::istringstream lines(WithoutColours(Pane().Server().CaptureWithAttributes()));
+          rows.clear();
+          for (std::string line; std::getline(lines, line);) rows.push_back(line);
+          return rows.size() > 2 && rows[1].starts_with("\x0elq\x0f[#]") &&
+                 rows[1].ends_with("[|]\x0eqk") && rows[2].find("text") != std::string::npos;
+        },
+        5000, 25);
+    std::string shown;
+    for (const std::string& row : rows) shown += row + "\n";
+    EXPECT_TRUE(framed) << shown;
+    EXPECT_EQ(shown.find("$<"), std::string::npos) << shown;
+  }
 }
 
 }  // namespace
