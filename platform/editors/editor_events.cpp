@@ -3,10 +3,7 @@
 
 #include "platform/editors/editor.h"
 #include "platform/editors/editor_dialog.h"
-
-namespace {
-constexpr int kWheelLines = 3;
-}
+#include "platform/views/views_const.h"
 
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
@@ -16,7 +13,7 @@ void TEditor::HandleEvent(TEvent& event) {
       break;
     case evMouseWheel:
       if (MouseInView(event.mouse.where)) {
-        ScrollTo(Delta.x, Delta.y + kWheelLines * event.mouse.wheel);
+        ScrollTo(Delta.x, Delta.y + wheelLines * event.mouse.wheel);
         ClearEvent(event);
       }
       break;

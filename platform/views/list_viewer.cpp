@@ -4,6 +4,7 @@
 
 #include "platform/core/keys.h"
 #include "platform/views/group.h"
+#include "platform/views/views_const.h"
 
 namespace {
 constexpr std::uint8_t kColumnDivider = 0xB3;  // │
@@ -20,7 +21,7 @@ TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBa
                          TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), NumCols(std::max(numCols, 1)) {
   Options |= ofFirstClick | ofSelectable;
-  EventMask |= evBroadcast;
+  EventMask |= evBroadcast | evMouseWheel;
   if (VScrollBar) VScrollBar->SetStep(NumCols == 1 ? Size.y - 1 : Size.y * NumCols, 1);
   if (HScrollBar) HScrollBar->SetStep(Size.x / NumCols, 1);
 }
@@ -208,6 +209,12 @@ void TListViewer::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evMouseDown) {
     TrackMouse(event);
+    ClearEvent(event);
+  } else if (event.what == evMouseWheel && MouseInView(event.mouse.where)) {
+    // The wheel moves the focus as the scroll bar would: by items down a single column,
+    // by whole columns across several.
+    FocusItemNum(Focused + event.mouse.wheel * (NumCols == 1 ? wheelLines : std::max(Size.y, 1)));
+    DrawView();
     ClearEvent(event);
   } else if (event.what == evKeyDown) {
     if (HandleKey(event)) ClearEvent(event);

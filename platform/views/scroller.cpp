@@ -1,5 +1,7 @@
 #include "platform/views/scroller.h"
 
+#include "platform/views/views_const.h"
+
 const TStreamRec RScroller{otScroller, "TScroller", &TScroller::Build};
 
 TObject* TScroller::Build(TStream& s) { return new TScroller(s); }
@@ -9,7 +11,7 @@ const TStreamRec* TScroller::GetStreamRec() const { return &RScroller; }
 TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar) {
   Options |= ofSelectable;
-  EventMask |= evBroadcast;
+  EventMask |= evBroadcast | evMouseWheel;
 }
 
 TScroller::TScroller(TStream& s) : TView(s) {
@@ -58,6 +60,12 @@ void TScroller::CheckDraw() {
 
 void TScroller::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  // The wheel scrolls what the mouse is over, as it does in an editor.
+  if (event.what == evMouseWheel && VScrollBar && MouseInView(event.mouse.where)) {
+    ScrollTo(Delta.x, Delta.y + wheelLines * event.mouse.wheel);
+    ClearEvent(event);
+    return;
+  }
   if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
       event.message.infoPtr && (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar))
     ScrollDraw();

@@ -25,6 +25,9 @@ constexpr int wpCyanWindow = 1;   // entries 16..23
 constexpr int wpGrayWindow = 2;   // entries 24..31
 
 constexpr int wnNoNumber = 0;
+// Lines (or list items) one step of the mouse wheel scrolls.
+constexpr int wheelLines = 3;
+
 // The smallest window: 16 columns, 6 rows.
 constexpr int minWinSizeX = 16;
 constexpr int minWinSizeY = 6;

@@ -187,3 +187,51 @@ TEST_F(Scrolling, AnEmptyListSaysSo) {
   window->Insert(list);
   EXPECT_EQ(env.Glyphs(2, 1, 8), " <empty>");
 }
+
+namespace {
+
+TEvent Wheel(TPoint where, int steps) {
+  TEvent e;
+  e.what = evMouseWheel;
+  e.mouse.where = where;
+  e.mouse.wheel = static_cast<std::int8_t>(steps);
+  return e;
+}
+
+}  // namespace
+
+// The wheel scrolls the help text and moves through lists, as it does in an editor, where
+// the mouse is; it went nowhere but in editors.
+TEST_F(Scrolling, TheWheelScrollsScrollersAndListsUnderTheMouse) {
+  TScrollBar* v = window->StandardScrollBar(sbVertical);
+  auto* s = new TTextScroller(TRect(1, 1, 20, 11), nullptr, v);
+  window->Insert(s);
+  s->SetLimit(19, 100);
+  auto* list = new TNumberList(TRect(21, 1, 30, 6), 1, nullptr, nullptr);
+  window->Insert(list);
+  list->SetRange(12);
+  auto* columns = new TNumberList(TRect(21, 6, 39, 11), 2, nullptr, nullptr);
+  window->Insert(columns);
+  columns->SetRange(30);
+  struct Step {
+    TView* over;
+    int steps;
+    int scrolled, focused, focusedInColumns;
+  } steps[] = {
+      {s, 1, 3, 0, 0},         {s, 2, 9, 0, 0},      {s, -1, 6, 0, 0},
+      {list, 1, 6, 3, 0},      {list, 5, 6, 11, 0},  {list, -2, 6, 5, 0},
+      {columns, 1, 6, 5, 5},   {columns, 9, 6, 5, 29}, {columns, -1, 6, 5, 24},
+      {nullptr, 3, 6, 5, 24},  // over the frame: nothing moves
+  };
+  for (const Step& step : steps) {
+    const TPoint where = step.over ? step.over->MakeGlobal({1, 1}) : window->MakeGlobal({0, 5});
+    TEvent e = Wheel(where, step.steps);
+    window->HandleEvent(e);
+    EXPECT_EQ(s->Delta.y, step.scrolled);
+    EXPECT_EQ(v->Value, step.scrolled);
+    EXPECT_EQ(list->Focused, step.focused);
+    EXPECT_EQ(columns->Focused, step.focusedInColumns);
+  }
+  EXPECT_EQ(env.Glyphs(2, 1, 6), "line 6");
+  EXPECT_EQ(list->TopItem, 5);  // moving up from 11 brings item 5 to the top
+}
