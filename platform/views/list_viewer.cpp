@@ -27,6 +27,7 @@ TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBa
 }
 
 TListViewer::TListViewer(TStream& s) : TView(s) {
+  EventMask |= evMouseWheel;  // also for a view stored before views took the wheel
   GetPeerViewPtr(s, HScrollBar);
   GetPeerViewPtr(s, VScrollBar);
   NumCols = s.ReadI16();

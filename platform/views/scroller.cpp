@@ -15,6 +15,7 @@ TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vS
 }
 
 TScroller::TScroller(TStream& s) : TView(s) {
+  EventMask |= evMouseWheel;  // also for a view stored before views took the wheel
   GetPeerViewPtr(s, HScrollBar);
   GetPeerViewPtr(s, VScrollBar);
   Delta.x = s.ReadI16();

@@ -255,3 +255,20 @@ TEST_F(Streams, LoadedViewsDropTheirPlaceInTheOldProgram) {
   EXPECT_FALSE(copy->State & (sfSelected | sfActive | sfFocused | sfExposed | sfModal));
   delete copy;
 }
+
+// A scroller or list stored before views took the mouse wheel comes back taking it.
+TEST_F(Streams, ScrollersAndListsStoredWithoutTheWheelComeBackWithIt) {
+  constexpr std::size_t eventMaskAt = kTypeBytes + 20;
+  TScroller scroller(TRect(0, 0, 10, 5), nullptr, nullptr);
+  TListViewer list(TRect(0, 0, 10, 5), 1, nullptr, nullptr);
+  for (const TView* view : {static_cast<const TView*>(&scroller), static_cast<const TView*>(&list)}) {
+    std::vector<std::uint8_t> bytes = Store(view);
+    ASSERT_EQ(bytes[eventMaskAt] | (bytes[eventMaskAt + 1] << 8), view->EventMask);
+    PutU16(bytes, eventMaskAt, static_cast<std::uint16_t>(view->EventMask & ~evMouseWheel));
+    TMemoryStream in(bytes);
+    auto* copy = static_cast<TView*>(in.Get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->EventMask, view->EventMask);
+    delete copy;
+  }
+}
