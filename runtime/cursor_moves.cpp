@@ -49,7 +49,12 @@ std::string CheapestMove(const TCursorPlace& from, int x, int y, TLineFeed feed)
   std::string best = ansi::CursorPosition(x, y);
   if (from.known)
     OfferRelativeMoves(best, "", from.x, from.y, x, y, feed);
-  else if (from.marginRow >= 0)
+  else if (from.marginRow >= 0) {
     OfferRelativeMoves(best, "\r", 0, from.marginRow, x, y, feed);
+    if (x == from.marginColumn && y != from.marginRow) {
+      const int dy = y - from.marginRow;
+      KeepShorter(best, {ansi::Csi(dy > 0 ? dy : -dy, dy > 0 ? 'B' : 'A')});
+    }
+  }
   return best;
 }

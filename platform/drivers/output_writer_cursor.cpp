@@ -1,7 +1,6 @@
 // The output writer's lowest level: glyphs, cursor moves, SGR and the character set, each
 // sent only when the terminal is not in that state already.
 #include "platform/drivers/output_writer_row.h"
-#include "runtime/control_sequences.h"
 #include "runtime/cursor_moves.h"
 
 namespace {
@@ -32,21 +31,14 @@ std::optional<std::string> TRowWriter::RewriteGap(int x) const {
 
 void TRowWriter::MoveTo(int x, int y) {
   if (term_.cursorKnown && term_.at.x == x && term_.at.y == y) return;
-  std::string best = CheapestMove({term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow}, x, y);
+  std::string best = CheapestMove(
+      {term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow, ctx_.width - 1}, x, y);
   bool rewritten = false;
   if (term_.cursorKnown && y == term_.at.y && x > term_.at.x && y == y_)
     if (auto gap = RewriteGap(x); gap && gap->size() < best.size()) {
       best = std::move(*gap);
       rewritten = true;
     }
-  // From the right margin moving up or down ends the wait too and keeps the last column (a
-  // terminal that holds the cursor past the margin brings it back into it), where a line
-  // feed would not: the scroll bar's cells after a line scroll.
-  if (!term_.cursorKnown && term_.marginRow >= 0 && x == ctx_.width - 1 && y != term_.marginRow) {
-    int dy = y - term_.marginRow;
-    std::string vertical = ansi::Csi(dy > 0 ? dy : -dy, dy > 0 ? 'B' : 'A');
-    if (vertical.size() < best.size()) best = std::move(vertical);
-  }
   // Rewritten cells show what they should now, whatever they showed before.
   if (rewritten)
     for (int gx = term_.at.x; gx < x; ++gx) {

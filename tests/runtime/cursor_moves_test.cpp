@@ -17,11 +17,12 @@ struct Target {
 // Every target from every kind of start lands where it should on a real emulator, and is
 // never longer than the absolute move it competes with.
 TEST(CheapestMove, LandsOnTheTargetFromEveryStart) {
-  const Target targets[] = {{0, 0}, {19, 7}, {3, 2}, {4, 2}, {2, 2}, {0, 5}, {3, 6}, {19, 2}, {7, 0}};
+  const Target targets[] = {{0, 0},  {19, 7}, {3, 2}, {4, 2},  {2, 2},  {0, 5},
+                            {3, 6},  {19, 2}, {7, 0}, {19, 0}, {19, 5}};
   const TCursorPlace starts[] = {
       {true, 3, 2}, {true, 0, 0}, {true, 19, 7}, {true, 10, 4},
       {false, 0, 0, -1},  // unknown
-      {false, 0, 0, 2},   // waiting at the right margin of row 2
+      {false, 0, 0, 2, kWidth - 1},  // waiting at the right margin of row 2
   };
   for (TLineFeed feed : {TLineFeed::keepsColumn, TLineFeed::uncertain})
     for (const TCursorPlace& start : starts)
@@ -61,6 +62,8 @@ TEST(CheapestMove, TakesTheShortForms) {
       {{true, 9, 2}, {0, 2}, TLineFeed::keepsColumn, "\r"},
       {{false, 0, 0, 2}, {0, 3}, TLineFeed::keepsColumn, "\r\n"},
       {{false, 0, 0, -1}, {0, 3}, TLineFeed::keepsColumn, "\x1b[4H"},
+      {{false, 0, 0, 2, 19}, {19, 4}, TLineFeed::keepsColumn, "\x1b[2B"},
+      {{false, 0, 0, 2, 19}, {19, 1}, TLineFeed::keepsColumn, "\x1b[A"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CheapestMove(c.from, c.to.x, c.to.y, c.feed), c.want)
