@@ -5,11 +5,11 @@
 // the ten texts.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +19,7 @@
 #include "platform/editors/editor_dialog.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_app.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -39,10 +40,8 @@ std::uint16_t AnswerNo(int, void*) { return cmNo; }
 class TBenchDesktop {
  public:
   TBenchDesktop() {
-    char tmpl[] = "/tmp/dravlex-benchXXXXXX";
-    dir_ = mkdtemp(tmpl);
     oldDir_ = getcwd(nullptr, 0);
-    if (chdir(dir_.c_str()) != 0) std::perror("chdir");
+    if (chdir(dir_.Path().c_str()) != 0) std::perror("chdir");
     InitDrivers(std::make_unique<THeadlessBackend>(80, 25));
     app_ = std::make_unique<TShellApp>();
     EditorDialog = AnswerNo;
@@ -55,19 +54,17 @@ class TBenchDesktop {
   ~TBenchDesktop() {
     app_.reset();
     DoneDrivers();
-    unlink((dir_ + "/DRAVLEX.DSK").c_str());
-    rmdir(dir_.c_str());
     if (oldDir_ && chdir(oldDir_) != 0) std::perror("chdir");
     std::free(oldDir_);
   }
   TShellApp& App() { return *app_; }
   long FileSize() const {
     struct stat st{};
-    return stat((dir_ + "/DRAVLEX.DSK").c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+    return stat(dir_.File("DRAVLEX.DSK").c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
   }
 
  private:
-  std::string dir_;
+  ScratchDir dir_;
   char* oldDir_ = nullptr;
   std::unique_ptr<TShellApp> app_;
 };
