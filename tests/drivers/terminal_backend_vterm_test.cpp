@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "tests/drivers/writer_check.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/vterm_screen.h"
 
 namespace {
@@ -186,9 +187,9 @@ TEST(TerminalBackendOnEmulator, ATerminalThatNeverAnswersGetsOnlyAsciiRepeated) 
 // Back from the shell escape the terminal may be another: it is asked again, and until it
 // answers only ASCII is repeated.
 TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
-  char dir[] = "/tmp/drvpty.XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string marker = std::string(dir) + "/shell_done";
+  const ScratchDir dir;
+  ASSERT_FALSE(dir.Path().empty());
+  const std::string marker = dir.File("shell_done");
   PtyTerminal term(80, 25, marker);
   ASSERT_TRUE(term.Started());
   ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); }));
@@ -206,8 +207,6 @@ TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
   term.Send(term.held + "z");
   EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
   EXPECT_TRUE(term.Quit());
-  std::remove(marker.c_str());
-  rmdir(dir);
 }
 
 // One row high the answer would sit at row 1, where it is a modified F3: nothing is asked.
