@@ -1,5 +1,7 @@
 #include "help/topic_page.h"
 
+#include <algorithm>
+
 #include "help/help_file.h"
 #include "help/help_types.h"
 #include "help/line_cutter.h"
@@ -168,19 +170,26 @@ TLinkPlace TTopicPage::GetLink(int n) const {
 }
 
 std::vector<TTopicPage::TNumberedLink> TTopicPage::GetLinksOnLines(int first, int last) const {
+  // The walk places records in the order of their text positions; a file may store them in
+  // another order (the numbers Tab follows), so they are walked by position, not by number.
+  std::vector<std::size_t> byPos(Links.size());
+  for (std::size_t i = 0; i < byPos.size(); ++i) byPos[i] = i;
+  std::stable_sort(byPos.begin(), byPos.end(),
+                   [this](std::size_t a, std::size_t b) { return Links[a].TextPos < Links[b].TextPos; });
   std::vector<TNumberedLink> found;
-  std::size_t next = 0;  // the first record not yet placed
+  std::size_t next = 0;  // the first record, by position, not yet placed
   LineWalker walk(Paras.get(), 0, WrapWidth);
-  for (int line = 1; line <= last && next < Links.size() && walk.AtLine(); ++line) {
+  for (int line = 1; line <= last && next < byPos.size() && walk.AtLine(); ++line) {
     const auto lineStart = static_cast<std::int64_t>(walk.Position());
     walk.NextLine();
     const auto lineEnd = static_cast<std::int64_t>(walk.Position());
     // A record belongs to the line whose bytes hold its first character (TextPos counts
     // from 1); records before the text's start, which GetLink puts on no line, are passed.
-    while (next < Links.size() && Links[next].TextPos <= lineEnd) {
-      const TTopicLink& link = Links[next++];
+    while (next < byPos.size() && Links[byPos[next]].TextPos <= lineEnd) {
+      const std::size_t index = byPos[next++];
+      const TTopicLink& link = Links[index];
       if (line >= first && link.TextPos > lineStart)
-        found.push_back({static_cast<int>(next),
+        found.push_back({static_cast<int>(index + 1),
                          {{static_cast<int>(link.TextPos - lineStart - 1), line}, link.Span, link.Target}});
     }
   }

@@ -67,7 +67,7 @@ class TTopicPage : public TObject {
 
   // Where cross-reference n (from 1) stands at the current width; walks from the start.
   TLinkPlace GetLink(int n) const;
-  // The cross-references that stand on lines first to last (from 1), in stored order, each
+  // The cross-references that stand on lines first to last (from 1), line by line, each
   // with its number: what GetLink gives for each of them, found in one walk from the start
   // to line last, so a view can colour the rows it shows at the cost of one fetch.
   struct TNumberedLink {

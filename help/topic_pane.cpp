@@ -116,13 +116,15 @@ void TTopicPane::HandleKey(TEvent& event) {
 }
 
 int TTopicPane::LinkAt(TPoint pagePoint) const {
-  for (int n = 1; n <= Page->GetLinkCount(); ++n) {
-    const TLinkPlace link = Page->GetLink(n);
-    if (link.Place.y == pagePoint.y + 1 && pagePoint.x >= link.Place.x &&
-        pagePoint.x < link.Place.x + link.Span)
-      return n;
+  // Of links that overlap (a damaged file), the lowest number, as Tab would reach it first.
+  int hit = 0;
+  for (const auto& found : Page->GetLinksOnLines(pagePoint.y + 1, pagePoint.y + 1)) {
+    const TLinkPlace& link = found.Link;
+    if (pagePoint.x >= link.Place.x && pagePoint.x < link.Place.x + link.Span &&
+        (hit == 0 || found.Number < hit))
+      hit = found.Number;
   }
-  return 0;
+  return hit;
 }
 
 void TTopicPane::HandleMouseDown(TEvent& event) {

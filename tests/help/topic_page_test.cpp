@@ -1,6 +1,7 @@
 // Topic pages: the built-in topic, the line cache, cross-reference places, and the stored form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -180,33 +181,44 @@ TEST_F(TopicPageStreamTest, DamagedPagesLeaveAnErrorAndNoPage) {
 namespace {
 
 // The links of a range of lines, found in one walk, are where GetLink puts each of them, at
-// any width and for any range.
+// any width and for any range, line by line; also when the file stores them out of the order
+// of the text (the walk by number lost every record placed behind a later one).
 TEST(TopicPageLinks, LinksOnLinesAgreeWithGetLink) {
-  auto page = MakePage({{true, "alpha beta gamma delta epsilon zeta eta theta"},
-                        {false, "kept line one\rkept two\r"},
-                        {true, ""},
-                        {true, "iota kappa lambda mu nu xi omicron pi rho sigma"}});
-  for (std::int16_t pos : {1, 7, 12, 40, 47, 50, 61, 70, 90, 100}) page->AppendLink({7, pos, 3});
-  for (int width : {1, 5, 10, 16, 46}) {
-    page->SetWrapWidth(width);
-    const int lines = page->GetLineCount();
-    for (int first = 1; first <= lines; ++first)
-      for (int last = first; last <= lines; last += 3) {
-        std::vector<std::pair<int, int>> expected;  // number, line
-        for (int n = 1; n <= page->GetLinkCount(); ++n) {
-          const TLinkPlace l = page->GetLink(n);
-          if (l.Place.y >= first && l.Place.y <= last) expected.push_back({n, l.Place.y});
+  const std::vector<ParaSpec> paras = {{true, "alpha beta gamma delta epsilon zeta eta theta"},
+                                       {false, "kept line one\rkept two\r"},
+                                       {true, ""},
+                                       {true, "iota kappa lambda mu nu xi omicron pi rho sigma"}};
+  const std::vector<std::int16_t> inOrder = {1, 7, 12, 40, 47, 50, 61, 70, 90, 100};
+  const std::vector<std::int16_t> shuffled = {61, 7, 100, 1, 47, 12, 90, 40, 70, 50, 7};
+  for (const auto& positions : {inOrder, shuffled}) {
+    auto page = MakePage(paras);
+    for (std::int16_t pos : positions) page->AppendLink({7, pos, 3});
+    for (int width : {1, 5, 10, 16, 46}) {
+      page->SetWrapWidth(width);
+      const int lines = page->GetLineCount();
+      for (int first = 1; first <= lines; ++first)
+        for (int last = first; last <= lines; last += 3) {
+          std::vector<std::pair<int, int>> expected;  // line, number
+          for (int n = 1; n <= page->GetLinkCount(); ++n) {
+            const TLinkPlace l = page->GetLink(n);
+            if (l.Place.y >= first && l.Place.y <= last) expected.push_back({l.Place.y, n});
+          }
+          std::vector<std::pair<int, int>> found;
+          for (const auto& f : page->GetLinksOnLines(first, last)) {
+            const TLinkPlace l = page->GetLink(f.Number);
+            EXPECT_EQ(f.Link.Place, l.Place) << width << " link " << f.Number;
+            EXPECT_EQ(f.Link.Span, l.Span);
+            EXPECT_EQ(f.Link.Target, l.Target);
+            found.push_back({f.Link.Place.y, f.Number});
+          }
+          // Line by line, as a pane draws its rows; within a line in any order.
+          EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
+                                     [](auto a, auto b) { return a.first < b.first; }));
+          std::sort(found.begin(), found.end());
+          std::sort(expected.begin(), expected.end());
+          EXPECT_EQ(found, expected) << "width " << width << " lines " << first << "-" << last;
         }
-        std::vector<std::pair<int, int>> found;
-        for (const auto& f : page->GetLinksOnLines(first, last)) {
-          const TLinkPlace l = page->GetLink(f.Number);
-          EXPECT_EQ(f.Link.Place, l.Place) << width << " link " << f.Number;
-          EXPECT_EQ(f.Link.Span, l.Span);
-          EXPECT_EQ(f.Link.Target, l.Target);
-          found.push_back({f.Number, f.Link.Place.y});
-        }
-        EXPECT_EQ(found, expected) << "width " << width << " lines " << first << "-" << last;
-      }
+    }
   }
 }
 
