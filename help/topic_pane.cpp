@@ -24,9 +24,12 @@ TTopicPane::~TTopicPane() {
 }
 
 void TTopicPane::ChangeBounds(const TRect& bounds) {
+  // Laid out at the new width first, so the scroller restores the user's position within
+  // the new line count and draws once; a limit set after it would pull the position in
+  // behind the scroller's back, and it would take that for where the user left the text.
+  Page->SetWrapWidth(bounds.Width());
+  Limit.y = Page->GetLineCount();
   TScroller::ChangeBounds(bounds);
-  Page->SetWrapWidth(Size.x);
-  SetLimit(Limit.x, Page->GetLineCount());
 }
 
 TPalette* TTopicPane::GetPalette() const {

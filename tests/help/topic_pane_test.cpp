@@ -235,6 +235,27 @@ TEST_F(TopicPaneTest, ResizingRewrapsAndKeepsTheSelection) {
   EXPECT_EQ(pane->CurLink, 2);
 }
 
+// The scroll position a width gives back is where the user left the text: a wider window
+// (fewer lines) pulls the view up, the width before puts it back. The page was laid out
+// after the scroller had placed itself, so the pulled-up position stuck.
+TEST_F(TopicPaneTest, AWidthGivesBackTheScrollPositionItHad) {
+  std::string words;
+  for (int i = 0; i < 200; ++i) words += "word" + std::to_string(i) + " ";
+  OpenSource(".topic Long 2\n" + words + "\n", 2);
+  const TRect narrow = window->GetBounds();
+  pane->ScrollTo(0, pane->Limit.y);
+  const TPoint bottom = pane->Delta;
+  ASSERT_GT(bottom.y, 0);
+  window->Locate(TRect(0, narrow.a.y, 80, narrow.b.y));
+  EXPECT_EQ(pane->Delta.y, pane->Limit.y - pane->Size.y);
+  EXPECT_LT(pane->Delta.y, bottom.y);
+  window->Locate(narrow);
+  EXPECT_EQ(pane->Delta, bottom);
+  const std::string top = pane->GetPage().FetchLine(bottom.y + 1);
+  ASSERT_FALSE(top.empty());
+  EXPECT_EQ(PaneRow(0).substr(0, top.size()), top);
+}
+
 TEST_F(TopicPaneTest, EscAndTheCloseIconEndTheModalRunWithClose) {
   OpenSource(kThreeTopics, 2);
   env.Backend().PushKey(kbEsc);
