@@ -10,7 +10,6 @@
 TTopicPane::TTopicPane(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                        std::unique_ptr<THelpVolume> volume, std::uint16_t context)
     : TScroller(bounds, hScrollBar, vScrollBar), Volume(std::move(volume)) {
-  Options |= ofSelectable;
   GrowMode = gfGrowHiX | gfGrowHiY;
   Page = Volume ? Volume->ReadTopic(context) : THelpVolume::FallbackTopic();
   Page->SetWrapWidth(Size.x);
