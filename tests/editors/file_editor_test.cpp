@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/core/keys.h"
 #include "platform/editors/emergency_save.h"
@@ -300,10 +302,9 @@ TEST_F(FileEditorTest, AnEmergencySaveThatCannotGoBesideTheFileGoesElsewhere) {
       {"into the current directory", false, "here"},
       {"the current directory gone too: into the home directory", true, "home"},
   };
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const std::string cwd = runtime::CurrentDir();
   const char* home = std::getenv("HOME");
-  const std::string oldHome = home ? home : "";
+  const std::optional<std::string> oldHome = home ? std::optional<std::string>(home) : std::nullopt;
   for (const Case& c : cases) {
     ScratchDir d;
     mkdir(d.File("gone").c_str(), 0700);
@@ -319,8 +320,9 @@ TEST_F(FileEditorTest, AnEmergencySaveThatCannotGoBesideTheFileGoesElsewhere) {
     if (c.currentDirGone) rmdir(d.File("here").c_str());
     setenv("HOME", d.File("home").c_str(), 1);
     const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, "untitled.save");
-    ASSERT_EQ(chdir(cwd), 0);
-    setenv("HOME", oldHome.c_str(), 1);
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    if (oldHome) setenv("HOME", oldHome->c_str(), 1);
+    else unsetenv("HOME");  // not set to "", which is another home
     ASSERT_EQ(saved.size(), 1u) << c.what;
     const std::string expected = std::string(c.expectedIn) + "/f.txt.save";
     EXPECT_EQ(saved[0].savedAs, c.currentDirGone ? d.File(expected) : "f.txt.save") << c.what;
