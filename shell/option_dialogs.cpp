@@ -62,10 +62,7 @@ void TShellApp::ShowAboutBox() {
   r.b.y -= 3;
   dialog->Insert(new TStaticText(r, AboutText()));
   dialog->Insert(new TButton(kAboutOKBounds, txtAboutOK, cmOK, bfDefault));
-  if (TView* valid = ValidView(dialog)) {
-    DeskTop->ExecView(valid);
-    delete valid;
-  }
+  ExecuteDialog(dialog, nullptr);
 }
 
 void TShellApp::EditColors() {
