@@ -7,22 +7,11 @@
 #include <cstdlib>
 
 #include "platform/editors/file_editor.h"
+#include "platform/editors/text_file_stage.h"
 
 namespace {
 
 constexpr std::string_view kAsideSuffix = ".save";
-// Far more than anyone keeps; the bound keeps a directory that refuses every name finite.
-constexpr int kMaxAsideNumber = 9999;
-
-bool WriteWhole(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -70,15 +59,15 @@ void CollectModified(TGroup& group, std::vector<TFileEditor*>& editors) {
 }  // namespace
 
 std::string WriteAside(const std::string& base, std::string_view bytes, int& error) {
-  for (int number = 0; number <= kMaxAsideNumber; ++number) {
-    const std::string name = number == 0 ? base : base + "." + std::to_string(number);
+  for (int number = 0; number <= text_file::maxFreeNumber; ++number) {
+    const std::string name = text_file::NumberedName(base, number);
     int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       error = errno;
       return {};
     }
-    bool written = WriteWhole(fd, bytes) && fsync(fd) == 0;
+    bool written = text_file::WriteFully(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     int writeError = errno;
     if (close(fd) != 0 && written) {
       written = false;

@@ -22,8 +22,6 @@ constexpr std::string_view kKeepSuffix = ".keep";
 // Where an old text that a save could not put back goes: beside the file, never over a file.
 constexpr std::string_view kOldTextSuffix = ".old";
 constexpr int kNameAttempts = 100;
-// Far more than anyone keeps; the bound keeps a directory that refuses every name finite.
-constexpr int kMaxFreeNumber = 9999;
 
 // ".NAME.PID-N.sav": hidden, after the file it belongs to, and with the process that made it.
 std::string HiddenName(const std::string& dir, const std::string& base, int attempt,
@@ -52,17 +50,6 @@ std::string MakeHidden(const std::string& dir, const std::string& base, std::str
   return {};
 }
 
-bool WriteFully(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 bool CopyBytes(int from, int to) {
   char buffer[16384];
   for (;;) {
@@ -81,6 +68,21 @@ bool AllDigits(std::string_view s) {
 bool IsRunning(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
 
 }  // namespace
+
+bool WriteFully(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string NumberedName(const std::string& base, int number) {
+  return number == 0 ? base : base + "." + std::to_string(number);
+}
 
 bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written) {
   constexpr std::size_t kChunk = 16384;
@@ -112,8 +114,8 @@ std::string HiddenCopy(const std::string& target, const std::string& dir, const 
 
 std::string KeepOldText(const std::string& hidden, const std::string& target) {
   const std::string base = target + std::string(kOldTextSuffix);
-  for (int number = 0; number <= kMaxFreeNumber; ++number) {
-    const std::string name = number == 0 ? base : base + "." + std::to_string(number);
+  for (int number = 0; number <= maxFreeNumber; ++number) {
+    const std::string name = NumberedName(base, number);
     // A second name made by a link never replaces a file that is there.
     if (link(hidden.c_str(), name.c_str()) == 0) {
       unlink(hidden.c_str());

@@ -2,6 +2,7 @@
 // The pieces of a save (inside the editor module only): the new text's temporary file,
 // the old file's second name until the new file is in place, and the clean-up of what a
 // save killed half-way left behind.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,13 @@ class TBackupStage {
   std::string name_;
 };
 
+// Writes all size bytes of data at fd's position, going on after a short or interrupted write.
+bool WriteFully(int fd, const char* data, std::size_t size);
+// A series of names that never replaces a file: base, then "base.1", "base.2", ..., up to
+// maxFreeNumber (far more than anyone keeps; the bound keeps a directory that refuses every
+// name finite). The name for number.
+constexpr int maxFreeNumber = 9999;
+std::string NumberedName(const std::string& base, int number);
 // Writes bytes at fd's position in pieces of 16 KiB, so that a failure can be met (and
 // injected) part of the way; written tells how many bytes got through.
 bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written);
