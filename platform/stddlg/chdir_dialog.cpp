@@ -72,7 +72,7 @@ void TChDirDialog::InsertButtons(std::uint16_t options) {
 }
 
 bool TChDirDialog::ShowDirectory(std::string_view directory) {
-  const std::string target = Canonical(runtime::FExpand(stddlg::TrimBlanks(directory), directory_));
+  const std::string target = Canonical(stddlg::FullName(directory, directory_, stddlg::TNameText::bytes));
   if (!stddlg::IsDirectory(target)) {
     MessageBox(kInvalidDirText, mfError | mfOKButton);
     return false;
@@ -111,8 +111,7 @@ void TChDirDialog::HandleEvent(TEvent& event) {
 
 std::string TChDirDialog::TypedDirectory() const {
   // The line shows names as the screen does; each part goes back to the bytes that exist.
-  return Canonical(
-      stddlg::NameOnDisk(runtime::FExpand(stddlg::TrimBlanks(DirInput->Data), directory_)));
+  return Canonical(stddlg::FullName(DirInput->Data, directory_, stddlg::TNameText::shown));
 }
 
 bool TChDirDialog::Valid(std::uint16_t command) {

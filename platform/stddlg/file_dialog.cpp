@@ -110,8 +110,8 @@ void TFileDialog::InsertButtons(std::uint16_t options) {
 
 std::string TFileDialog::GetFileName() const {
   if (const std::string* bytes = FileName->NameBytes())
-    return runtime::FExpand(stddlg::TrimBlanks(*bytes), directory_);
-  return stddlg::NameOnDisk(runtime::FExpand(stddlg::TrimBlanks(FileName->Data), directory_));
+    return stddlg::FullName(*bytes, directory_, stddlg::TNameText::bytes);
+  return stddlg::FullName(FileName->Data, directory_, stddlg::TNameText::shown);
 }
 
 std::size_t TFileDialog::DataSize() { return fileNameRecordSize; }

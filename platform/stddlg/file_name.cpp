@@ -62,12 +62,16 @@ std::string NameOnDisk(std::string_view shownPath) {
   }
 }
 
+std::string FullName(std::string_view text, std::string_view directory, TNameText form) {
+  const std::string full = runtime::FExpand(TrimBlanks(text), directory);
+  return form == TNameText::shown ? NameOnDisk(full) : full;
+}
+
 TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
                                 TNameText form) {
   TNameResolution r;
   const std::string typed = TrimBlanks(text);
-  std::string full = runtime::FExpand(typed, directory);
-  if (form == TNameText::shown) full = NameOnDisk(full);
+  const std::string full = FullName(text, directory, form);
   if (HasWildcards(typed)) {
     const runtime::PathParts parts = runtime::FSplit(full);
     r.Directory = WithSlash(parts.dir);

@@ -22,6 +22,10 @@ struct TNameResolution {
 // Whether a name line's text is a path's bytes or the path as the screen shows it.
 enum class TNameText { bytes, shown };
 
+// The full path a name line's text stands for: without the blanks around it, taken from
+// directory when relative, and a shown text back to its bytes (NameOnDisk).
+std::string FullName(std::string_view text, std::string_view directory, TNameText form);
+
 // text as typed (relative names are taken from directory, an absolute path); a shown text
 // is first taken back to its bytes (NameOnDisk). A file name is accepted whether or not it
 // is on disk: whoever opens it reports a missing one.
