@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/drivers/terminal_caps.h"
-#include "runtime/cp437.h"
 
 struct TGlyph {
   std::string text;
@@ -22,5 +21,3 @@ class TGlyphTable {
  private:
   std::array<TGlyph, 256> glyphs_;
 };
-
-using cp437::AsciiLookAlike;

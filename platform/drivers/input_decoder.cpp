@@ -6,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/core/keys.h"
 #include "platform/drivers/paste_text.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ std::size_t TInputDecoder::Ss3(std::string_view s, bool flush, std::uint8_t extr
 
 std::size_t TInputDecoder::Utf8Char(std::string_view s, bool flush, std::uint8_t mods) {
   char32_t cp = 0;
-  int length = DecodeUtf8(s, cp);
+  int length = utf8_text::Decode(s, cp);
   if (length == 0) return flush ? s.size() : 0;  // cut short: drop it
   if (length < 0) return 1;                        // not UTF-8: skip the byte
   TKeyPress key = ModifiedChar(cp, mods);

@@ -1,6 +1,7 @@
 #include "platform/drivers/paste_text.h"
 
 #include "runtime/cp437.h"
+#include "runtime/utf8_text.h"
 
 std::string PasteTextToCp437(std::string_view raw, bool utf8) {
   std::string out;
@@ -9,7 +10,7 @@ std::string PasteTextToCp437(std::string_view raw, bool utf8) {
     char32_t cp = static_cast<unsigned char>(raw[i]);
     int length = 1;
     if (utf8) {
-      length = DecodeUtf8(raw.substr(i), cp);
+      length = utf8_text::Decode(raw.substr(i), cp);
       if (length == 0) {  // the text ends inside a character
         out += '?';
         break;

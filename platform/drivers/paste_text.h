@@ -5,10 +5,5 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/utf8_text.h"
-
 // `utf8`: the terminal sends UTF-8; otherwise each byte is taken as Latin-1.
 std::string PasteTextToCp437(std::string_view raw, bool utf8);
-
-// One UTF-8 character at the front of s (see utf8_text::Decode).
-inline int DecodeUtf8(std::string_view s, char32_t& codePoint) { return utf8_text::Decode(s, codePoint); }

@@ -82,7 +82,7 @@ inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
   else if (glyphs[cell.ch].acs)
     e.ch = DecGraphic(glyphs[cell.ch].text[0]);
   else
-    e.ch = static_cast<unsigned char>(AsciiLookAlike(cell.ch));
+    e.ch = static_cast<unsigned char>(cp437::AsciiLookAlike(cell.ch));
   int fg = cell.attr & 0x0F, bg = (cell.attr >> 4) & 7;
   bool blinkBit = cell.attr & 0x80;
   if (caps.monochrome) {
