@@ -26,6 +26,7 @@ class TOutputWriter {
   // Whether runs of a glyph beyond ASCII may be repeated: the terminal's answer to a
   // question only it can answer, which may come at any time.
   void RepeatAnyGlyph(bool allowed) { caps_.repeatAnyGlyph = allowed; }
+  bool RepeatsAnyGlyph() const { return caps_.repeatAnyGlyph; }
 
   const TScreenBuffer& Shown() const { return shown_; }
 

@@ -33,10 +33,12 @@ struct TTerminfo {
   std::string insertChars, deleteChars, eraseChars, repeatChar, insertLines, deleteLines;
   std::string saveCursor, restoreCursor;
   std::string blink, acsc, enterAcs, exitAcs, enableAcs, enterCa, exitCa, keypadOn, keypadOff;
-  std::string cursorNormal, cursorStyle, cursorStyleReset;
+  std::string cursorNormal, cursorStyle;
   std::string setClipboard;
 };
-TTerminfo ReadTerminfo(int fd);
+// Standard output's entry, read once: the start-up check and the backend both need it, and
+// the type does not change while the program runs.
+const TTerminfo& Terminfo();
 
 // A full screen needs cursor addressing: without it (TERM=dumb, or a type terminfo does not
 // know) the desktop would be a stream of garbage.
@@ -70,8 +72,12 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
     error = "standard input and output must be a terminal";
     return nullptr;
   }
+  const TTerminfo& ti = Terminfo();
+  if (std::string problem = TypeProblem(ti); !problem.empty()) {
+    error = problem;
+    return nullptr;
+  }
   TEnvLookup env = ProcessEnvironment();
-  TTerminfo ti = ReadTerminfo(STDOUT_FILENO);
   TSetup setup;
   TTerminalCaps& caps = setup.caps;
   caps.utf8 = LocaleIsUtf8(env);
@@ -110,10 +116,6 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   // Without an alternate screen, leave a clean one rather than our last picture.
   setup.leaveBytes += ti.exitCa.empty() ? std::string("\x1b[H\x1b[2J") : ti.exitCa;
 
-  if (std::string problem = TypeProblem(ti); !problem.empty()) {
-    error = problem;
-    return nullptr;
-  }
   TerminalGuard::Setup guardSetup;
   guardSetup.fd = STDIN_FILENO;
   guardSetup.outFd = STDOUT_FILENO;
@@ -151,7 +153,6 @@ TTerminalBackend::~TTerminalBackend() {
 // asked again, and only ASCII repeated until it answers.
 bool TTerminalBackend::Enter() {
   if (!TerminalGuard::EnterModes()) return false;
-  repeatsAnyGlyph_ = false;
   writer_.RepeatAnyGlyph(false);
   WriteAll(enterBytes_ + probe_.Ask(caps_, QuerySize(), NowMs()));
   writer_.Invalidate();
@@ -251,10 +252,7 @@ void TTerminalBackend::ReadAvailable() {
 
 void TTerminalBackend::HearReports() {
   for (TPoint at; decoder_.TakeCursorReport(at);)
-    if (std::optional<bool> repeats = probe_.Hear(at)) {
-      repeatsAnyGlyph_ = *repeats;
-      writer_.RepeatAnyGlyph(*repeats);
-    }
+    if (std::optional<bool> repeats = probe_.Hear(at)) writer_.RepeatAnyGlyph(*repeats);
 }
 
 // Input that comes meanwhile stays decoded for later (or is lost with the program, as any
@@ -313,7 +311,7 @@ void TTerminalBackend::WriteAll(std::string_view bytes) {
   }
 }
 
-std::string TerminalTypeProblem() { return TypeProblem(ReadTerminfo(STDOUT_FILENO)); }
+std::string TerminalTypeProblem() { return TypeProblem(Terminfo()); }
 
 std::unique_ptr<TBackend> MakeTerminalBackend() {
   std::string error;
@@ -366,10 +364,14 @@ TTerminfo ReadTerminfo(int fd) {
   t.keypadOff = StringCap("rmkx");
   t.cursorNormal = StringCap("cnorm");
   t.cursorStyle = StringCap("Ss");
-  t.cursorStyleReset = StringCap("Se");
   t.setClipboard = StringCap("Ms");
   del_curterm(cur_term);
   return t;
+}
+
+const TTerminfo& Terminfo() {
+  static const TTerminfo terminfo = ReadTerminfo(STDOUT_FILENO);
+  return terminfo;
 }
 
 }  // namespace

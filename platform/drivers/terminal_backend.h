@@ -34,7 +34,7 @@ class TTerminalBackend : public TBackend {
   const TTerminalCaps& Caps() const { return caps_; }
   // Whether the terminal has shown that it repeats glyphs beyond ASCII (it is asked on
   // taking the terminal, and answers when it answers).
-  bool RepeatsAnyGlyph() const { return repeatsAnyGlyph_; }
+  bool RepeatsAnyGlyph() const { return writer_.RepeatsAnyGlyph(); }
 
  private:
   struct TSetup {
@@ -75,7 +75,6 @@ class TTerminalBackend : public TBackend {
   TInputDecoder decoder_;
   TOutputWriter writer_;
   TRepeatProbe probe_;
-  bool repeatsAnyGlyph_ = false;
   TPoint size_;
   TPoint cursor_;
   bool cursorVisible_ = false;
