@@ -31,8 +31,8 @@ class TScreenEmitter {
   TEmitted Finish(const TCursorRequest& request, TEmitted& done);
   TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
                              const TEmitted& moveBack);
-  // The bytes that bring back the saved cursor from `done`'s state, ESC 7 not counted, and
-  // the state they leave.
+  // The bytes that bring back the saved cursor from the state `from`, ESC 7 not counted
+  // (Restored gives the state they leave).
   std::string RestoreBytes(const TTerminalState& from) const;
   // The state a restore brings back, of the cursor saved at the last moment or the first.
   TTerminalState Restored(const TEmitted& done, bool last) const;

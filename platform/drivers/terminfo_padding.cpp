@@ -1,4 +1,4 @@
-#include "terminfo_padding.h"
+#include "platform/drivers/terminfo_padding.h"
 
 #include <cctype>
 
