@@ -87,8 +87,6 @@ class TRowWriter {
   void Append(std::string_view bytes) { out_ += bytes; }
   void SetAcs(bool on);
   void UpdateCursor(const TCursorRequest& request);
-  // After a sequence that leaves the cursor somewhere terminals disagree about.
-  void ForgetCursor() { term_.cursorKnown = false; }
   TEmitted Take() { return {std::move(out_), term_, passed_}; }
 
  private:
