@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -143,9 +144,14 @@ std::string TmuxServer::CaptureText() { return Output({"capture-pane", "-p"}); }
 std::string TmuxServer::CaptureWithAttributes() { return Output({"capture-pane", "-p", "-e"}); }
 
 PaneScreen TmuxServer::Capture() {
+  // The size and the cells in one call: a capture polled for is one tmux run, not two, and
+  // a resize cannot come between them.
+  const std::string out =
+      Output({"display-message", "-p", "#{pane_width} #{pane_height}", ";", "capture-pane", "-p", "-e"});
+  const std::size_t sizeEnd = std::min(out.find('\n'), out.size());
   int width = 80, height = 25;
-  std::sscanf(Query("#{pane_width} #{pane_height}").c_str(), "%d %d", &width, &height);
-  return PaneScreen(ParseCapture(CaptureWithAttributes(), width, height), width);
+  std::sscanf(out.substr(0, sizeEnd).c_str(), "%d %d", &width, &height);
+  return PaneScreen(ParseCapture(out.substr(std::min(sizeEnd + 1, out.size())), width, height), width);
 }
 
 void TmuxServer::Resize(int width, int height) {
