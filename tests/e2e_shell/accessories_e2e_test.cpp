@@ -2,7 +2,6 @@
 // first menu, driven by keys and the mouse, two of a kind side by side on their own.
 #include <algorithm>
 #include <ctime>
-#include <functional>
 #include <string>
 
 #include "tests/e2e_shell/e2e_fixture.h"
@@ -44,11 +43,6 @@ class AccessoriesE2E : public ShellE2E {
     ASSERT_TRUE(Shows("Calculator"));
     Pane().Keys({letter});
     ASSERT_TRUE(Gone("Calculator"));
-  }
-  // Waits for test to hold; on failure the screen goes into the report.
-  ::testing::AssertionResult Until(const std::function<bool(const PaneScreen&)>& test) {
-    if (Pane().WaitFor(test)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "never seen on\n" << Pane().Capture().Text();
   }
   // A calendar's title line, the month that many months from now, at this screen column.
   ::testing::AssertionResult TitleAt(int monthsAhead, int column) {

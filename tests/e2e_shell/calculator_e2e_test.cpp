@@ -19,12 +19,8 @@ class CalculatorE2E : public ShellE2E {
  protected:
   ::testing::AssertionResult ReadoutShows(const std::string& digits) {
     const std::string want = std::string(kReadoutWidth - 1 - digits.size(), ' ') + digits + " ";
-    if (Pane().WaitFor([&](const PaneScreen& s) {
-          return s.Row(kReadoutRow, kReadoutLeft, kReadoutWidth) == want;
-        }))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the readout never showed \"" << digits << "\" on\n"
-                                         << Pane().Capture().Text();
+    return Until([&](const PaneScreen& s) { return s.Row(kReadoutRow, kReadoutLeft, kReadoutWidth) == want; },
+                 "the readout never showed \"" + digits + "\"");
   }
   void OpenCalculator() {
     Pane().Keys({"M-Space"});

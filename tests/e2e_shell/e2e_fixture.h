@@ -2,6 +2,7 @@
 // End-to-end runs of the program in tmux, each in a fresh directory.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,30 +27,27 @@ class ShellE2E : public ::testing::Test {
   static std::string Program() { return std::string(DRAVLEX_BINARY_DIR) + "/dravlex"; }
 
   TmuxSession& Pane() { return *session_; }
-  // Waits for text; on failure the screen goes into the report.
+  // Waits for test to hold of a capture; on failure `missed` and the screen go into the
+  // report.
+  ::testing::AssertionResult Until(const std::function<bool(const PaneScreen&)>& test,
+                                   const std::string& missed = "never seen", int timeoutMs = 5000) {
+    if (session_->WaitFor(test, timeoutMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << missed << " on\n" << session_->Capture().Text();
+  }
   ::testing::AssertionResult Shows(const std::string& text, int timeoutMs = 5000) {
-    if (session_->WaitForText(text, timeoutMs)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" never showed on\n"
-                                         << session_->Capture().Text();
+    return Until([&](const PaneScreen& s) { return s.Shows(text); },
+                 "\"" + text + "\" never showed", timeoutMs);
   }
   ::testing::AssertionResult Gone(const std::string& text, int timeoutMs = 5000) {
-    if (session_->WaitFor([&](const PaneScreen& s) { return !s.Shows(text); }, timeoutMs))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" stayed on\n"
-                                         << session_->Capture().Text();
+    return Until([&](const PaneScreen& s) { return !s.Shows(text); }, "\"" + text + "\" stayed",
+                 timeoutMs);
   }
   // Waits for a message box of the standard size and place (40 x 9, centred on the 80 x 23
   // desktop) to show text, which may be wrapped over its lines.
   ::testing::AssertionResult ShowsMessage(std::string text, int timeoutMs = 5000) {
     std::erase(text, ' ');
-    if (session_->WaitFor(
-            [&](const PaneScreen& s) {
-              return s.Squeezed(21, 9, 59, 16).find(text) != std::string::npos;
-            },
-            timeoutMs))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no message box said \"" << text << "\" on\n"
-                                         << session_->Capture().Text();
+    return Until([&](const PaneScreen& s) { return s.Squeezed(21, 9, 59, 16).find(text) != std::string::npos; },
+                 "no message box said \"" + text + "\"", timeoutMs);
   }
   // The desktop is up: the status line is drawn.
   void WaitForDesktop() { ASSERT_TRUE(Shows("Alt-X Exit")); }

@@ -20,12 +20,9 @@ class HelpE2E : public ShellE2E {
  protected:
   // Waits until the help pane's first row begins with text.
   ::testing::AssertionResult HelpShows(const std::string& text) {
-    if (Pane().WaitFor([&](const PaneScreen& s) {
-          return s.Row(kHelpTextY, kHelpTextX, static_cast<int>(text.size())) == text;
-        }))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "help never began with \"" << text << "\" on\n"
-                                         << Pane().Capture().Text();
+    return Until(
+        [&](const PaneScreen& s) { return s.Row(kHelpTextY, kHelpTextX, static_cast<int>(text.size())) == text; },
+        "help never began with \"" + text + "\"");
   }
   void ClickOn(const std::string& text) {
     const PaneScreen::Place at = Pane().Capture().Find(text);
