@@ -33,6 +33,11 @@ TTextEncoding TFileEditor::EncodingOf(std::string_view fileBytes) {
   return NewTextEncoding;
 }
 
+std::size_t TFileEditor::FileSizeLimit(std::size_t heldLimit) {
+  // A UTF-8 file takes up to three bytes for a character the editor holds in one.
+  return TakeUtf8Files ? heldLimit * 3 : heldLimit;
+}
+
 std::string TFileEditor::FileBytes() {
   std::string_view text = Model().Contiguous();
   return Encoding == TTextEncoding::utf8 ? utf8_text::FromCp437(text) : std::string(text);
@@ -66,9 +71,11 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
   FileName = name;
   if (!IsValid) return;
   if (TextWasStored()) {
-    // The form keeps the text, not how its file is written: the file on disk tells.
+    // The form keeps the text, not how its file is written: the file on disk tells, unless
+    // every file is its raw bytes anyway.
     std::string onDisk;
-    if (!FileName.empty() && TTextFile::Load(FileName, maxEditorTextSize * 3, onDisk) == TTextFile::TLoad::ok)
+    if (TakeUtf8Files && !FileName.empty() &&
+        TTextFile::Load(FileName, FileSizeLimit(maxEditorTextSize), onDisk) == TTextFile::TLoad::ok)
       Encoding = EncodingOf(onDisk);
     return;
   }
@@ -91,9 +98,7 @@ bool TFileEditor::SetFileName(std::string_view name) {
 
 bool TFileEditor::LoadFile() {
   std::string bytes;
-  // A UTF-8 file takes up to three bytes for a character the editor holds in one.
-  const std::size_t limit = TakeUtf8Files ? BufSize() * 3 : BufSize();
-  switch (TTextFile::Load(FileName, limit, bytes)) {
+  switch (TTextFile::Load(FileName, FileSizeLimit(BufSize()), bytes)) {
     case TTextFile::TLoad::readError: {
       std::string info = NameInfo(FileName);
       EditorDialog(edReadError, info.data());

@@ -23,6 +23,8 @@ class TFileEditor : public TEditor {
   static bool TakeUtf8Files;
   // The encoding a file of these bytes is kept in.
   static TTextEncoding EncodingOf(std::string_view fileBytes);
+  // The largest file that can give a text of heldLimit characters.
+  static std::size_t FileSizeLimit(std::size_t heldLimit);
 
   // fileName is expanded to a full path; empty: untitled. A full name longer than
   // maxFileNameLen is reported as unreadable (edReadError) and leaves the editor invalid.
