@@ -75,6 +75,26 @@ TEST_F(EditorStream, AModifiedEditWindowComesBackWithItsChanges) {
   EXPECT_TRUE(back->Valid(cmValid));
 }
 
+// The stored form holds the text but not how its file is written: the file on disk tells,
+// unless every file is taken as its raw bytes.
+TEST_F(EditorStream, AStoredTextKeepsTheEncodingOfItsFile) {
+  TFileEditor::NewTextEncoding = TTextEncoding::cp437;  // so UTF-8 can only come from the file
+  dir.Write("menu.txt", "Caf\xC3\xA9\n");
+  TEditWindow* w = Open(dir.File("menu.txt"));
+  ASSERT_NE(w, nullptr);
+  SendText("x");
+  ASSERT_TRUE(w->Editor->Modified());
+  const std::vector<std::uint8_t> bytes = Put(w);
+  for (const bool takeUtf8 : {true, false}) {
+    SCOPED_TRACE(takeUtf8 ? "UTF-8 files taken" : "raw bytes");
+    TFileEditor::TakeUtf8Files = takeUtf8;
+    std::unique_ptr<TEditWindow> back = Get<TEditWindow>(bytes);
+    ASSERT_TRUE(back && back->Editor);
+    EXPECT_EQ(back->Editor->Text().Copy(0, back->Editor->Text().Length()), "xCaf\x82\n");
+    EXPECT_EQ(back->Editor->Encoding, takeUtf8 ? TTextEncoding::utf8 : TTextEncoding::cp437);
+  }
+}
+
 TEST_F(EditorStream, AnUnmodifiedFileIsReadAgainFromDisk) {
   dir.Write("doc.txt", "first version");
   TEditWindow* w = Open(dir.File("doc.txt"));
