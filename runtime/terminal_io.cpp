@@ -1,5 +1,6 @@
 #include "runtime/terminal_io.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -18,14 +19,23 @@ void WriteToTerminal(std::string_view bytes) {
     captureSink->append(bytes);
     return;
   }
+  // A failure has nowhere to go: the console has no error channel.
+  WriteFullyWaiting(STDOUT_FILENO, bytes);
+}
+
+bool WriteFullyWaiting(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // nowhere to report it: the console has no error channel
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{fd, POLLOUT, 0};
+      if (poll(&out, 1, -1) < 0 && errno != EINTR) return false;
+    } else if (n == 0 || errno != EINTR) {
+      return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
 TerminalSize QueryTerminalSize() {

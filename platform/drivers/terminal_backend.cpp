@@ -17,6 +17,7 @@
 #include "platform/drivers/terminfo_padding.h"
 #include "platform/drivers/system_clipboard.h"
 #include "runtime/terminal_guard.h"
+#include "runtime/terminal_io.h"
 
 namespace {
 
@@ -300,15 +301,8 @@ void TTerminalBackend::SetClipboard(std::string_view utf8) {
 }
 
 void TTerminalBackend::WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(out_, bytes.data(), bytes.size());
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) {
-      TerminalGuard::RequestEnd(SIGHUP);  // the terminal is gone
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  // A failed write: the terminal is gone.
+  if (!runtime::WriteFullyWaiting(out_, bytes)) TerminalGuard::RequestEnd(SIGHUP);
 }
 
 std::string TerminalTypeProblem() { return TypeProblem(Terminfo()); }
