@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "runtime/terminal_io.h"
 
 namespace runtime {
 namespace {
@@ -52,16 +55,6 @@ struct TGuardState {
 };
 TGuardState guard;
 
-void WriteAllSafe(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
-}
-
 void Wake() {
   int saved = errno;
   char c = 1;
@@ -72,7 +65,7 @@ void Wake() {
 void RestoreNow() {
   if (!guard.held) return;
   guard.held = 0;
-  WriteAllSafe(guard.outFd, guard.restore, guard.restoreLength);
+  WriteFullyWaiting(guard.outFd, std::string_view(guard.restore, guard.restoreLength));
   tcsetattr(guard.fd, TCSADRAIN, &guard.saved);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/globals.h"
 #include "platform/drivers/mouse_layer.h"
+#include "runtime/terminal_io.h"
 #include "runtime/utf8_text.h"
 
 PLATFORM_GLOBAL(TScreenBuffer, ScreenBuffer, {});
@@ -87,8 +88,7 @@ void ApplyResize(TPoint size) {
 
 void WriteLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    const std::string text = line + "\n";
-    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
+    runtime::WriteFullyWaiting(STDOUT_FILENO, line + "\n");
   }
 }
 
