@@ -1,8 +1,9 @@
 #pragma once
 // Turns the bytes a terminal sends into input items: keys with the framework's codes,
-// raw mouse reports, pastes, and the terminal's reports of where its cursor is. A pure function of bytes and time: a sequence split across
-// reads decodes the same, a lone Esc (or a sequence cut short) resolves once no byte has
-// come for the Esc delay, and a sequence the tables do not know is dropped whole.
+// raw mouse reports, pastes, and the terminal's reports of where its cursor is. A pure
+// function of bytes and time: a sequence split across reads decodes the same, a lone Esc
+// (or a sequence cut short) resolves once no byte has come for the Esc delay, and a
+// sequence the tables do not know is dropped whole.
 #include <cstdint>
 #include <deque>
 #include <string>
