@@ -6,7 +6,7 @@
 #   scripts/deps.sh fuzz    ... and clang with its libFuzzer and sanitizer runtimes
 set -euo pipefail
 profile=${1:-test}
-run=(cmake g++ make pkg-config libncurses-dev)
+run=(cmake g++ make pkg-config libncurses-dev libutf8proc-dev)
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux python3 locales
       groff-base man-db dpkg-dev)
 bench=("${test[@]}" nano vim mc)
