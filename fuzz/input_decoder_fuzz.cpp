@@ -44,6 +44,7 @@ bool Same(const TInputItem& a, const TInputItem& b) {
   return a.kind == b.kind && a.event.what == b.event.what &&
          a.event.keyDown.keyCode == b.event.keyDown.keyCode &&
          a.event.keyDown.shiftState == b.event.keyDown.shiftState &&
+         a.event.keyDown.codePoint == b.event.keyDown.codePoint &&
          a.event.paste == b.event.paste && a.where.x == b.where.x && a.where.y == b.where.y &&
          a.buttons == b.buttons && a.wheel == b.wheel;
 }
@@ -55,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TInputDecoder::TOptions options;
   const std::uint8_t flags = in.Byte();
   options.utf8 = flags & 1;
+  options.eightBitAlt = flags & 2;
   std::vector<std::size_t> cuts;
   for (unsigned n = in.Below(8); n > 0; --n) cuts.push_back(in.Word());
   const std::string_view bytes = in.Rest();

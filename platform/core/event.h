@@ -53,6 +53,11 @@ struct TMouseEventRec {
 struct TKeyEventRec {
   std::uint16_t keyCode = 0;  // scan code high byte, character low byte
   std::uint8_t shiftState = 0;
+  // The character the key types, as the terminal sent it and whatever the locale says; 0
+  // for a key that types none (a function or cursor key, Enter, Tab, Backspace, Esc, or one
+  // held with Ctrl or Alt). keyCode's low byte is its code page 437 byte where it has one;
+  // a character without one comes with keyCode 0.
+  char32_t codePoint = 0;
   std::uint8_t charCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
   std::uint8_t scanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
 };
@@ -70,11 +75,12 @@ struct TEvent {
   TMessageEventRec message;
   std::string paste;  // evPaste: the pasted text in code page 437
 
-  static TEvent Key(std::uint16_t code, std::uint8_t shift = 0) {
+  static TEvent Key(std::uint16_t code, std::uint8_t shift = 0, char32_t codePoint = 0) {
     TEvent e;
     e.what = evKeyDown;
     e.keyDown.keyCode = code;
     e.keyDown.shiftState = shift;
+    e.keyDown.codePoint = codePoint;
     return e;
   }
   static TEvent Command(std::uint16_t what, std::uint16_t command, void* info = nullptr) {

@@ -37,9 +37,6 @@ std::vector<int> SplitParams(std::string_view p) {
   return out;
 }
 
-std::uint8_t ModsOf(int modParam) {
-  return modParam > 1 ? static_cast<std::uint8_t>((modParam - 1) & 0x0F) : 0;
-}
 int ModParamOf(std::uint8_t mods) { return mods + 1; }
 
 // Mouse buttons as terminals number them (0 left, 1 middle, 2 right) to mb* bits.
@@ -119,9 +116,7 @@ std::size_t TInputDecoder::Step(std::string_view s, bool flush) {
     EmitKey(PlainByte(b));
     return 1;
   }
-  if (options_.utf8) return Utf8Char(s, flush, 0);
-  EmitKey(ModifiedChar(b & 0x7F, kModAlt));
-  return 1;
+  return HighByte(s, flush);
 }
 
 std::size_t TInputDecoder::Escape(std::string_view s, bool flush) {
@@ -145,10 +140,7 @@ std::size_t TInputDecoder::Escape(std::string_view s, bool flush) {
     return 1;
   }
   auto c = static_cast<unsigned char>(next);
-  if (c >= 0x80 && options_.utf8) {
-    std::size_t used = Utf8Char(s.substr(1), flush, kModAlt);
-    return used == 0 ? 0 : used + 1;
-  }
+  if (c >= 0x80) return AltHighByte(s, flush);
   EmitKey(ModifiedChar(c, kModAlt));
   return 2;
 }
@@ -201,7 +193,7 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
   int modParam = p.size() > 1 ? p[1] : 1;
   // Older terminals send a lone modifier number before a letter: ESC [ 5 C for Ctrl+Right.
   if (p.size() == 1 && final >= 'A' && final <= 'D' && p[0] > 1) modParam = p[0];
-  std::uint8_t mods = static_cast<std::uint8_t>(ModsOf(modParam) | extraMods);
+  std::uint8_t mods = static_cast<std::uint8_t>(ModsOfParam(modParam) | extraMods);
   if (final == '~' && p[0] == 200) {
     inPaste_ = true;
     pasteRaw_.clear();
@@ -249,20 +241,43 @@ std::size_t TInputDecoder::Ss3(std::string_view s, bool flush, std::uint8_t extr
   if (!IsFinalByte(s[i])) return i;
   std::vector<int> p = SplitParams(s.substr(2, i - 2));
   int modParam = p.back() > 0 ? p.back() : 1;
-  std::uint8_t mods = static_cast<std::uint8_t>(ModsOf(modParam) | extraMods);
+  std::uint8_t mods = static_cast<std::uint8_t>(ModsOfParam(modParam) | extraMods);
   EmitKey(Ss3Key(ModParamOf(mods), s[i]));
   return i + 1;
 }
 
-std::size_t TInputDecoder::Utf8Char(std::string_view s, bool flush, std::uint8_t mods) {
+std::size_t TInputDecoder::HighByte(std::string_view s, bool flush) {
   char32_t cp = 0;
   int length = utf8_text::Decode(s, cp);
-  if (length == 0) return flush ? s.size() : 0;  // cut short: drop it
-  if (length < 0) return 1;                        // not UTF-8: skip the byte
-  TKeyPress key = ModifiedChar(cp, mods);
-  if (key.keyCode == 0 && cp >= 0x80) unmappable_ = true;
-  EmitKey(key);
-  return static_cast<std::size_t>(length);
+  if (length == 0 && !flush) return 0;  // more bytes may complete the character
+  if (length > 0) {
+    TKeyPress key = ModifiedChar(cp, 0);
+    if (key.keyCode == 0) unmappable_ = true;
+    EmitKey(key);
+    return static_cast<std::size_t>(length);
+  }
+  // A byte that starts no character: an Alt key where the terminal sends them so (it cannot
+  // be text), else nothing typed.
+  auto b = static_cast<unsigned char>(s[0]);
+  if (options_.eightBitAlt)
+    EmitKey(ModifiedChar(b & 0x7F, kModAlt));
+  else
+    unmappable_ = true;
+  return 1;
+}
+
+// Esc and a high byte: Alt with the character it starts, or a lone Esc before a byte that
+// the next step takes on its own.
+std::size_t TInputDecoder::AltHighByte(std::string_view s, bool flush) {
+  char32_t cp = 0;
+  int length = utf8_text::Decode(s.substr(1), cp);
+  if (length == 0 && !flush) return 0;
+  if (length > 0) {
+    EmitKey(ModifiedChar(cp, kModAlt));
+    return static_cast<std::size_t>(length) + 1;
+  }
+  EmitKey({kbEsc, 0});
+  return 1;
 }
 
 std::size_t TInputDecoder::PasteBody(std::string_view s, bool flush) {
@@ -361,9 +376,9 @@ void TInputDecoder::EmitCursorReport(int column, int row) {
 }
 
 void TInputDecoder::EmitKey(TKeyPress key) {
-  if (key.keyCode == 0) return;
+  if (key.keyCode == 0 && key.codePoint == 0) return;
   TInputItem item;
   item.kind = TInputKind::key;
-  item.event = TEvent::Key(key.keyCode, key.shiftState);
+  item.event = TEvent::Key(key.keyCode, key.shiftState, key.codePoint);
   out_.push_back(std::move(item));
 }

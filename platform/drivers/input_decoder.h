@@ -15,9 +15,14 @@
 
 class TInputDecoder {
  public:
+  // A typed byte sequence that is valid UTF-8 is always its character, whatever the locale:
+  // a terminal in UTF-8 sends it so even to a program started under another locale, and
+  // taking its bytes for Alt keys would run commands.
   struct TOptions {
-    bool utf8 = true;        // characters arrive as UTF-8; otherwise the eighth bit is Alt
-    int escDelayMs = 50;     // how long a lone Esc waits for the rest of a sequence
+    bool utf8 = true;           // the locale is UTF-8: pastes are read as UTF-8, else Latin-1
+    bool eightBitAlt = false;   // the terminal sends Alt+key as the key with the eighth bit
+                                // set: a high byte that is no UTF-8 is then that Alt key
+    int escDelayMs = 50;        // how long a lone Esc waits for the rest of a sequence
     int pasteIdleMs = 2000;  // a paste whose end marker never comes ends after this pause
   };
 
@@ -31,8 +36,8 @@ class TInputDecoder {
   // Takes the first cursor report out of the items waiting, wherever it stands among them.
   bool TakeCursorReport(TPoint& at);
   bool HasItems() const { return !out_.empty(); }
-  // Whether a character was typed since the last call that the code page has no byte for
-  // (it gave no key).
+  // Whether something was typed since the last call that the code page has no byte for: a
+  // character (it came as a key with keyCode 0) or a byte that is no character.
   bool TakeUnmappable() { return std::exchange(unmappable_, false); }
   // Milliseconds until Poll has something to resolve; -1 when nothing waits.
   int MsUntilDeadline(std::int64_t nowMs) const;
@@ -50,7 +55,8 @@ class TInputDecoder {
   // What is left of an over-long sequence whose start was dropped: its parameter and
   // intermediate bytes and its final byte. 0 once it has ended (s starts something new).
   std::size_t SkipRestOfSequence(std::string_view s);
-  std::size_t Utf8Char(std::string_view s, bool flush, std::uint8_t mods);
+  std::size_t HighByte(std::string_view s, bool flush);
+  std::size_t AltHighByte(std::string_view s, bool flush);
   std::size_t PasteBody(std::string_view s, bool flush);
   std::size_t X10Mouse(std::string_view s, bool flush);
   std::size_t SgrMouse(std::string_view s, bool flush);

@@ -102,11 +102,11 @@ const TFinalKey* FindFinal(const std::array<TFinalKey, N>& table, char final) {
   return nullptr;
 }
 
-std::uint8_t ModsFromParam(int modParam) {
+}  // namespace
+
+std::uint8_t ModsOfParam(int modParam) {
   return modParam > 1 ? static_cast<std::uint8_t>((modParam - 1) & 0x0F) : 0;
 }
-
-}  // namespace
 
 TKeyPress ModifiedKey(std::uint16_t plain, std::uint8_t mods) {
   TKeyPress k{plain, ShiftStateOf(mods)};
@@ -140,6 +140,7 @@ TKeyPress ModifiedChar(char32_t cp, std::uint8_t mods) {
     case 0x7F: return ModifiedKey(kbBack, mods);
     default: break;
   }
+  const char32_t typed = alt || ctrl || cp < 0x20 || cp == 0x7F ? 0 : cp;
   if (cp < 0x80) {
     char c = static_cast<char>(cp);
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -150,14 +151,14 @@ TKeyPress ModifiedChar(char32_t cp, std::uint8_t mods) {
       if (code) return {code, state};
     }
     if (ctrl && letter) return {GetCtrlCode(c), state};
-    if (cp >= 0x20) return {PlainKeyCode(static_cast<std::uint8_t>(cp)), state};
+    if (cp >= 0x20) return {PlainKeyCode(static_cast<std::uint8_t>(cp)), state, typed};
     return PlainByte(static_cast<std::uint8_t>(cp));
   }
   int byte = cp437::FromUnicode(cp);
-  if (byte < 0) return {};
+  if (byte < 0) return {0, state, typed};
   // A character without a key of its own comes with scan code 0, as one typed on the
   // numeric keypad with Alt did.
-  return {static_cast<std::uint16_t>(byte), state};
+  return {static_cast<std::uint16_t>(byte), state, typed};
 }
 
 TKeyPress PlainByte(std::uint8_t b) {
@@ -172,12 +173,12 @@ TKeyPress PlainByte(std::uint8_t b) {
   }
   if (b >= 1 && b <= 26) return {GetCtrlCode(static_cast<char>('A' + b - 1)), kbCtrlShift};
   if (b < 0x20) return {PlainKeyCode(b), kbCtrlShift};  // Ctrl+\ ] ^ _
-  if (b < 0x80) return {PlainKeyCode(b), 0};
+  if (b < 0x80) return {PlainKeyCode(b), 0, b};
   return {};
 }
 
 TKeyPress CsiKey(int first, int modParam, char final) {
-  std::uint8_t mods = ModsFromParam(modParam);
+  std::uint8_t mods = ModsOfParam(modParam);
   std::uint16_t plain = 0;
   char kind = final;
   if (final == '$' || final == '^' || final == '@') {
@@ -201,7 +202,12 @@ TKeyPress CsiKey(int first, int modParam, char final) {
 TKeyPress Ss3Key(int modParam, char final) {
   const TFinalKey* k = FindFinal(kSs3Finals, final);
   if (!k) return {};
-  return ModifiedKey(k->plain, static_cast<std::uint8_t>(ModsFromParam(modParam) | k->mods));
+  const std::uint8_t mods = static_cast<std::uint8_t>(ModsOfParam(modParam) | k->mods);
+  TKeyPress key = ModifiedKey(k->plain, mods);
+  // The keypad's digits and signs type their characters, as on the PC.
+  const auto c = static_cast<char32_t>(k->plain & 0xFF);
+  if (mods == 0 && c >= 0x20 && c < 0x7F) key.codePoint = c;
+  return key;
 }
 
 TKeyPress LinuxConsoleKey(char final) {

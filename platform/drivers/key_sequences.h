@@ -12,15 +12,20 @@ constexpr std::uint8_t kModCtrl = 0x04;
 constexpr std::uint8_t kModMeta = 0x08;  // treated as Alt
 
 struct TKeyPress {
-  std::uint16_t keyCode = 0;  // 0: no key
+  std::uint16_t keyCode = 0;  // 0: no key, unless it types a character
   std::uint8_t shiftState = 0;
+  char32_t codePoint = 0;     // the character it types (see TKeyEventRec)
 };
+
+// The modifier bits of a sequence's modifier parameter (1 or absent: none).
+std::uint8_t ModsOfParam(int modParam);
 
 // A key known by its plain code (kbUp, kbF1, kbIns, kbTab, kbBack, kbEnter...) with modifiers.
 TKeyPress ModifiedKey(std::uint16_t plainCode, std::uint8_t mods);
 
 // A character typed with modifiers (as a fully modified-key report names it by code
-// point, or as Alt gives it): Ctrl+letter, Alt+letter, Alt+digit and the like.
+// point, or as Alt gives it): Ctrl+letter, Alt+letter, Alt+digit and the like. Without
+// Ctrl or Alt it types the character, also one the code page has no byte for.
 TKeyPress ModifiedChar(char32_t codePoint, std::uint8_t mods);
 
 // A single byte typed without Esc before it: printable ASCII and the control codes.

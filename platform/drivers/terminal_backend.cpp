@@ -102,6 +102,7 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   caps.enterAcs = ti.enterAcs;
   caps.exitAcs = ti.exitAcs;
   setup.escDelayMs = EscDelayMs(env);
+  setup.eightBitAlt = SendsEightBitAlt(env);
   setup.systemClipboard = SystemClipboardWanted(!ti.setClipboard.empty(), env);
 
   setup.enterBytes = ti.enterCa + ti.keypadOn + std::string(kModesOn);
@@ -140,7 +141,7 @@ TTerminalBackend::TTerminalBackend(const TSetup& setup)
       enterBytes_(setup.enterBytes),
       leaveBytes_(setup.leaveBytes),
       systemClipboard_(setup.systemClipboard),
-      decoder_({setup.caps.utf8, setup.escDelayMs, 2000}),
+      decoder_({setup.caps.utf8, setup.eightBitAlt, setup.escDelayMs, 2000}),
       writer_(setup.caps) {
   size_ = QuerySize();
 }

@@ -41,6 +41,7 @@ class TTerminalBackend : public TBackend {
     TTerminalCaps caps;
     int paletteMode;
     int escDelayMs;
+    bool eightBitAlt = false;
     std::string enterBytes;
     std::string leaveBytes;
     bool systemClipboard = false;

@@ -25,3 +25,10 @@ int EscDelayMs(const TEnvLookup& env) {
   int ms = std::stoi(v);
   return ms <= 10000 ? ms : 50;
 }
+
+bool SendsEightBitAlt(const TEnvLookup& env) {
+  if (!env("TMUX").empty() || !env("STY").empty()) return false;
+  const std::string term = env("TERM");
+  if (term.rfind("screen", 0) == 0 || term.rfind("tmux", 0) == 0) return false;
+  return !env("MLTERM").empty();
+}

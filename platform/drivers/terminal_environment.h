@@ -19,3 +19,8 @@ int ChoosePaletteMode(int terminalColors, const TEnvLookup& env);
 
 // The Esc delay in milliseconds: ESCDELAY when it is a number from 0 to 10000, else 50.
 int EscDelayMs(const TEnvLookup& env);
+
+// Whether the terminal sends Alt+key as the key's byte with the eighth bit set, whatever we
+// ask of it: mlterm does (it says so in MLTERM). Not through tmux or screen, which send Alt
+// as an Esc before the key, nor for xterm, which sends Esc once asked to.
+bool SendsEightBitAlt(const TEnvLookup& env);

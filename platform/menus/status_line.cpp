@@ -1,5 +1,6 @@
 #include "platform/menus/status_line.h"
 
+#include "platform/core/keys.h"
 #include "platform/menus/menu_colors.h"
 #include "platform/menus/menus_const.h"
 #include "platform/views/group.h"
@@ -97,7 +98,8 @@ void TStatusLine::HandleEvent(TEvent& event) {
     }
     case evKeyDown:
       for (TStatusItem* t = Items; t; t = t->Next) {
-        if (event.keyDown.keyCode == t->KeyCode && CommandEnabled(t->Command)) {
+        if (t->KeyCode != kbNoKey && event.keyDown.keyCode == t->KeyCode &&
+            CommandEnabled(t->Command)) {
           // The key becomes the command in place, so it goes on to the focused view.
           event = TEvent::Command(evCommand, t->Command);
           return;

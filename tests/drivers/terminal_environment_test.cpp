@@ -55,4 +55,18 @@ TEST(TerminalEnvironmentTest, EscDelayFromTheEnvironment) {
   for (const Case& c : cases) EXPECT_EQ(EscDelayMs(Env({{"ESCDELAY", c.value}})), c.ms) << c.value;
 }
 
+TEST(TerminalEnvironmentTest, EightBitAltOnlyStraightFromATerminalKnownToSendIt) {
+  struct Case {
+    std::map<std::string, std::string> vars;
+    bool eightBit;
+  };
+  const Case cases[] = {{{{"MLTERM", "3.9.3"}, {"TERM", "xterm"}}, true},
+                        {{{"MLTERM", "3.9.3"}, {"TERM", "xterm"}, {"TMUX", "/tmp/t,1,0"}}, false},
+                        {{{"MLTERM", "3.9.3"}, {"TERM", "screen.xterm-256color"}}, false},
+                        {{{"MLTERM", "3.9.3"}, {"STY", "1.pts-0"}}, false},
+                        {{{"XTERM_VERSION", "XTerm(379)"}, {"TERM", "xterm"}}, false},
+                        {{{"TERM", "xterm-256color"}}, false}};
+  for (const Case& c : cases) EXPECT_EQ(SendsEightBitAlt(Env(c.vars)), c.eightBit);
+}
+
 }  // namespace
