@@ -7,6 +7,7 @@
 #include "platform/editors/editor_dialog.h"
 
 PLATFORM_GLOBAL(TEditor*, Clipboard, nullptr);
+PLATFORM_GLOBAL(std::size_t, EditorTextCap, maxEditorTextSize);
 
 TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                  TIndicator* indicator, std::size_t bufSize)
@@ -14,7 +15,7 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrol
       HScrollBar(hScrollBar),
       VScrollBar(vScrollBar),
       Indicator(indicator),
-      text_(std::min(bufSize, maxEditorTextSize)) {
+      text_(std::min(bufSize, EditorTextCap)) {
   GrowMode = gfGrowHiX | gfGrowHiY;
   Options |= ofSelectable;
   EventMask = evMouseDown | evMouseWheel | evKeyDown | evPaste | evCommand | evBroadcast;
@@ -241,8 +242,12 @@ void TEditor::SetSelect(std::size_t newStart, std::size_t newEnd, bool curStart)
 }
 
 void TEditor::Undo() {
-  if (text_.Undo()) {
-    goalColumn_ = -1;
-    Changed();
+  if (!text_.HasUndo()) return;
+  // Taking an edit back may need memory the text cannot have; then it stays as it is.
+  if (!text_.Undo()) {
+    EditorDialog(edOutOfMemory, nullptr);
+    return;
   }
+  goalColumn_ = -1;
+  Changed();
 }

@@ -159,5 +159,9 @@ class TEditor : public TView {
 
 extern const TStreamRec REditor;
 
+// The most bytes an editor's text may hold: maxEditorTextSize, unless lowered (tests reach
+// the edges of the limit with small texts this way). Read when an editor is made.
+extern std::size_t EditorTextCap;
+
 // The editor that holds the clipboard text, or nullptr; its window only hides on close.
 extern TEditor* Clipboard;

@@ -60,6 +60,8 @@ void TEditor::DoSearchReplace() {
   if (replaceAll) text_.BeginGroup();
   if (replaceAll && !prompt) Lock();
   bool foundOne = false;
+  bool replacedOne = false;  // the group has its undo record
+  bool refused = false;
   std::uint16_t answer;
   do {
     answer = cmCancel;
@@ -70,9 +72,19 @@ void TEditor::DoSearchReplace() {
       foundOne = true;
       answer = cmYes;
       if (prompt) answer = EditorDialog(edReplacePrompt, PackReplacePromptPoint(MakeGlobal(Cursor)));
-      if (answer == cmYes && !InsertText(ReplaceStr, false)) answer = cmCancel;
+      if (answer == cmYes) {
+        if (InsertText(ReplaceStr, false)) {
+          replacedOne = true;
+        } else {
+          refused = true;
+          answer = cmCancel;
+        }
+      }
     }
   } while (answer != cmCancel && (EditorFlags & efReplaceAll));
-  if (replaceAll && !prompt) Unlock();
   if (replaceAll) text_.EndGroup();
+  // A replace-all the text has no room for is refused as a whole: the replacements made
+  // before the one that did not fit are one undo record, taken back here.
+  if (replaceAll && refused && replacedOne && text_.HasUndo() && text_.Undo()) Changed();
+  if (replaceAll && !prompt) Unlock();
 }

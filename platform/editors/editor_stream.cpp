@@ -1,7 +1,9 @@
 // The stored form of an editor (type 70; see platform/objects/STORED_FORMS.md).
 #include <algorithm>
+#include <new>
 
 #include "platform/editors/editor.h"
+#include "platform/editors/text_memory.h"
 
 namespace {
 
@@ -12,11 +14,47 @@ constexpr std::uint8_t kModified = 0x08;
 constexpr std::uint8_t kCrLf = 0x10;
 constexpr std::uint8_t kKnownFlags = 0x1F;
 
-std::size_t ReadBufSize(TStream& s) {
+// In place of the 16-bit BufSize: the wide form follows, with BufSize, the text's length
+// and the positions in 32 bits. A reader of the short form alone refuses a BufSize above
+// maxShortTextSize, so it refuses this mark too rather than misread what follows.
+constexpr std::uint16_t kWideFormMark = 0xFFFF;
+
+struct TStoredLimit {
+  std::size_t size = 0;
+  bool wide = false;
+};
+
+TStoredLimit ReadBufSize(TStream& s) {
   std::size_t size = s.ReadU16();
-  if (size <= maxEditorTextSize) return size;
+  if (size == kWideFormMark) {
+    std::size_t wide = s.ReadU32();
+    if (wide <= EditorTextCap) return {wide, true};
+  } else if (size < maxShortTextSize) {
+    return {size, false};
+  } else if (size == maxShortTextSize) {
+    // The largest text of the short form stood for the largest an editor holds.
+    return {EditorTextCap, false};
+  }
   s.Error(stGetError, 0);
-  return maxEditorTextSize;
+  return {};
+}
+
+bool TryResize(std::string& bytes, std::size_t length) {
+  try {
+    bytes.resize(length);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// The short form gives back a limit up to its largest, and the cap (as its largest).
+std::uint16_t ShortBufSize(std::size_t limit) {
+  return static_cast<std::uint16_t>(std::min(limit, maxShortTextSize));
+}
+bool ShortFormHolds(std::size_t limit, std::size_t storedLength, const TSelection& place) {
+  return (limit <= maxShortTextSize || limit == EditorTextCap) && storedLength <= maxShortTextSize &&
+         place.anchor <= maxShortTextSize && place.cursor <= maxShortTextSize;
 }
 
 }  // namespace
@@ -27,24 +65,31 @@ TObject* TEditor::Build(TStream& s) { return new TEditor(s); }
 
 const TStreamRec* TEditor::GetStreamRec() const { return &REditor; }
 
-TEditor::TEditor(TStream& s) : TView(s), text_(ReadBufSize(s)) {
+TEditor::TEditor(TStream& s) : TView(s), text_(0) {
+  const TStoredLimit limit = ReadBufSize(s);
+  text_.SetLimit(limit.size);
+  auto readSize = [&]() -> std::size_t { return limit.wide ? s.ReadU32() : s.ReadU16(); };
   GetPeerViewPtr(s, HScrollBar);
   GetPeerViewPtr(s, VScrollBar);
   GetPeerViewPtr(s, Indicator);
   std::uint8_t flags = s.ReadU8();
   std::uint8_t hasText = s.ReadU8();
   std::string bytes;
+  bool noMemory = false;
   if (hasText == 1) {
-    std::size_t length = s.ReadU16();
+    std::size_t length = readSize();
     if (length > text_.Limit() || static_cast<std::int64_t>(length) > s.Remaining()) {
       s.Error(stGetError, 0);
+    } else if (text_memory::Refused(length) || !TryResize(bytes, length)) {
+      // No memory for the text: this editor is lost, the rest of the stream is still read.
+      s.Seek(s.GetPos() + static_cast<std::int64_t>(length));
+      noMemory = true;
     } else {
-      bytes.resize(length);
       s.Read(bytes.data(), length);
     }
   }
-  storedPlace_.anchor = s.ReadU16();
-  storedPlace_.cursor = s.ReadU16();
+  storedPlace_.anchor = readSize();
+  storedPlace_.cursor = readSize();
   storedDelta_.x = s.ReadI16();
   storedDelta_.y = s.ReadI16();
   if ((flags & ~kKnownFlags) != 0 || hasText > 1) s.Error(stGetError, 0);
@@ -55,7 +100,7 @@ TEditor::TEditor(TStream& s) : TView(s), text_(ReadBufSize(s)) {
   Overwrite = (flags & kOverwrite) != 0;
   AutoIndent = (flags & kAutoIndent) != 0;
   textStored_ = hasText == 1;
-  if (textStored_ && !text_.SetText(bytes)) IsValid = false;
+  if (noMemory || (textStored_ && !text_.SetText(bytes))) IsValid = false;
   text_.SetCrLfLineEnds((flags & kCrLf) != 0);
   if (!(flags & kCanUndo)) text_.SetUndoEnabled(false);
   if (flags & kModified) text_.MarkModified();
@@ -74,7 +119,21 @@ void TEditor::ApplyStoredPlace() {
 
 void TEditor::Store(TStream& s) const {
   TView::Store(s);
-  s.WriteU16(static_cast<std::uint16_t>(text_.Limit()));
+  const bool withText = StoresText();
+  const TTextBuffer& t = text_.Text();
+  const bool wide = !ShortFormHolds(text_.Limit(), withText ? t.Length() : 0, text_.Selection());
+  auto writeSize = [&](std::size_t v) {
+    if (wide)
+      s.WriteU32(static_cast<std::uint32_t>(v));
+    else
+      s.WriteU16(static_cast<std::uint16_t>(v));
+  };
+  if (wide) {
+    s.WriteU16(kWideFormMark);
+    s.WriteU32(static_cast<std::uint32_t>(text_.Limit()));
+  } else {
+    s.WriteU16(ShortBufSize(text_.Limit()));
+  }
   PutPeerViewPtr(s, HScrollBar);
   PutPeerViewPtr(s, VScrollBar);
   PutPeerViewPtr(s, Indicator);
@@ -85,16 +144,14 @@ void TEditor::Store(TStream& s) const {
   if (text_.Modified()) flags |= kModified;
   if (text_.CrLfLineEnds()) flags |= kCrLf;
   s.WriteU8(flags);
-  bool withText = StoresText();
   s.WriteU8(withText ? 1 : 0);
   if (withText) {
-    const TTextBuffer& t = text_.Text();
-    s.WriteU16(static_cast<std::uint16_t>(t.Length()));
+    writeSize(t.Length());
     for (std::string_view part : {t.Front(), t.Back()})
       if (!part.empty()) s.Write(part.data(), part.size());
   }
-  s.WriteU16(static_cast<std::uint16_t>(text_.Selection().anchor));
-  s.WriteU16(static_cast<std::uint16_t>(text_.Selection().cursor));
+  writeSize(text_.Selection().anchor);
+  writeSize(text_.Selection().cursor);
   s.WriteI16(ClampI16(Delta.x));
   s.WriteI16(ClampI16(Delta.y));
 }

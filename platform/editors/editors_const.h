@@ -34,8 +34,13 @@ constexpr std::uint16_t efDoReplace = 0x0010;
 constexpr std::uint16_t efBackupFiles = 0x0100;
 constexpr std::uint16_t efDefaultFlags = efBackupFiles | efPromptOnReplace;
 
-// The largest text an editor holds, in bytes.
-constexpr std::size_t maxEditorTextSize = 65520;
+// The largest text an editor holds, in bytes (1 GiB): far above any text file a person
+// edits, and within the 32-bit offsets of the line index. Before that, memory itself is
+// the limit: a text that cannot be had is refused like one over this size.
+constexpr std::size_t maxEditorTextSize = std::size_t{1} << 30;
+// The largest text of a memo and of the short stored form of an editor, which keep its
+// length in 16 bits (the largest text an editor held before texts grew).
+constexpr std::size_t maxShortTextSize = 65520;
 // FindStr and ReplaceStr hold at most this many characters.
 constexpr std::size_t maxFindStrLen = 80;
 // The longest full file name an editor keeps. A longer one is refused, never cut: a cut

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/core/globals.h"
 #include "platform/editors/editor_dialog.h"
@@ -18,6 +19,14 @@ std::string NameInfo(std::string_view name) {
   std::string info(1, static_cast<char>(name.size()));
   info += name;
   return info;
+}
+
+// ASCII reads the same in both encodings: a large text of it is neither converted nor
+// copied on its way in or out.
+bool IsAscii(std::string_view bytes) {
+  unsigned char seen = 0;
+  for (char c : bytes) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
 }
 
 }  // namespace
@@ -38,9 +47,11 @@ std::size_t TFileEditor::FileSizeLimit(std::size_t heldLimit) {
   return TakeUtf8Files ? heldLimit * 3 : heldLimit;
 }
 
-std::string TFileEditor::FileBytes() {
+std::string_view TFileEditor::FileBytes(std::string& converted) {
   std::string_view text = Model().Contiguous();
-  return Encoding == TTextEncoding::utf8 ? utf8_text::FromCp437(text) : std::string(text);
+  if (Encoding != TTextEncoding::utf8 || IsAscii(text)) return text;
+  converted = utf8_text::FromCp437(text);
+  return converted;
 }
 
 const TStreamRec RFileEditor{otFileEditor, "TFileEditor", &TFileEditor::Build};
@@ -51,7 +62,7 @@ const TStreamRec* TFileEditor::GetStreamRec() const { return &RFileEditor; }
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
-    : TEditor(bounds, hScrollBar, vScrollBar, indicator, maxEditorTextSize) {
+    : TEditor(bounds, hScrollBar, vScrollBar, indicator, EditorTextCap) {
   if (!SetFileName(fileName)) {
     std::string info = NameInfo(runtime::FExpand(fileName));
     EditorDialog(edReadError, info.data());
@@ -75,7 +86,7 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
     // every file is its raw bytes anyway.
     std::string onDisk;
     if (TakeUtf8Files && !FileName.empty() &&
-        TTextFile::Load(FileName, FileSizeLimit(maxEditorTextSize), onDisk) == TTextFile::TLoad::ok)
+        TTextFile::Load(FileName, FileSizeLimit(BufSize()), onDisk) == TTextFile::TLoad::ok)
       Encoding = EncodingOf(onDisk);
     return;
   }
@@ -105,14 +116,20 @@ bool TFileEditor::LoadFile() {
       return false;
     }
     case TTextFile::TLoad::tooLarge:
+    case TTextFile::TLoad::noMemory:
       EditorDialog(edOutOfMemory, nullptr);
       return false;
     case TTextFile::TLoad::ok:
       break;
   }
   Encoding = EncodingOf(bytes);
-  if (Encoding == TTextEncoding::utf8) bytes = utf8_text::ToCp437(bytes);
-  if (bytes.size() > BufSize() || !SetText(bytes)) {
+  bool converted = true;
+  try {
+    if (Encoding == TTextEncoding::utf8 && !IsAscii(bytes)) bytes = utf8_text::ToCp437(bytes);
+  } catch (const std::bad_alloc&) {
+    converted = false;
+  }
+  if (!converted || bytes.size() > BufSize() || !SetText(bytes)) {
     EditorDialog(edOutOfMemory, nullptr);
     return false;
   }
@@ -149,7 +166,16 @@ bool TFileEditor::SaveAs() {
 
 bool TFileEditor::SaveFile() {
   bool backup = (EditorFlags & efBackupFiles) != 0;
-  TTextFile::TSave result = TTextFile::Save(FileName, FileBytes(), backup);
+  std::string converted;
+  std::string_view bytes;
+  try {
+    bytes = FileBytes(converted);
+  } catch (const std::bad_alloc&) {
+    // Nothing was written: the file and the text are as they were.
+    EditorDialog(edOutOfMemory, nullptr);
+    return false;
+  }
+  TTextFile::TSave result = TTextFile::Save(FileName, bytes, backup);
   if (result != TTextFile::TSave::ok) {
     std::string info = NameInfo(FileName);
     EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError, info.data());

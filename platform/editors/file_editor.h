@@ -37,8 +37,10 @@ class TFileEditor : public TEditor {
   std::string FileName;
   TTextEncoding Encoding = NewTextEncoding;
 
-  // The bytes a save writes: the text in its file's encoding.
-  std::string FileBytes();
+  // The bytes a save writes: the text in its file's encoding. The text itself when it is
+  // kept as it is held (no copy of a large text), else its conversion, made in converted.
+  // Throws std::bad_alloc when the conversion cannot have its memory.
+  std::string_view FileBytes(std::string& converted);
 
   // Reads FileName into the editor; false (reported through EditorDialog) on failure.
   bool LoadFile();

@@ -1,18 +1,44 @@
 #include "platform/editors/line_index.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
-void TLineIndex::Rebuild(std::string_view front, std::string_view back) {
-  slots_.clear();
-  length_ = front.size() + back.size();
+namespace {
+
+std::size_t CountBreaks(std::string_view text) {
+  if (text.empty()) return 0;  // its data may be null, which memchr must not see
+  std::size_t n = 0;
+  for (const char* p = text.data(), *end = p + text.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
+    ++n;
+  return n;
+}
+
+}  // namespace
+
+bool TLineIndex::Rebuild(std::string_view front, std::string_view back) {
+  // Counted first, so that a large text takes its index in one allocation.
+  std::vector<std::uint32_t> slots;
+  try {
+    slots.reserve(CountBreaks(front) + CountBreaks(back));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   std::size_t offset = 0;
   for (std::string_view part : {front, back}) {
-    for (std::size_t i = 0; i < part.size(); ++i)
-      if (part[i] == '\n') slots_.push_back(static_cast<std::uint32_t>(offset + i + 1));
+    if (part.empty()) continue;
+    const char* begin = part.data();
+    const char* end = begin + part.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
+      slots.push_back(static_cast<std::uint32_t>(offset + static_cast<std::size_t>(p - begin) + 1));
     offset += part.size();
   }
+  slots_ = std::move(slots);
+  length_ = offset;
   gapStart_ = slots_.size();
   gapEnd_ = slots_.size();
+  return true;
 }
 
 std::size_t TLineIndex::StoredStart(std::size_t k) const {
@@ -51,24 +77,29 @@ void TLineIndex::MoveGapTo(std::size_t k) {
   }
 }
 
-void TLineIndex::Reserve(std::size_t extra) {
-  if (gapEnd_ - gapStart_ >= extra) return;
+bool TLineIndex::Reserve(std::string_view inserted) {
+  std::size_t extra = CountBreaks(inserted);
+  if (gapEnd_ - gapStart_ >= extra) return true;
   std::size_t back = slots_.size() - gapEnd_;
-  std::size_t newSize = std::max(slots_.size() * 2, starts() + extra + 16);
-  std::vector<std::uint32_t> grown(newSize);
+  std::size_t newSize = std::max(slots_.size() + slots_.size() / 2, starts() + extra + 16);
+  std::vector<std::uint32_t> grown;
+  try {
+    grown.resize(newSize);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   std::copy_n(slots_.begin(), gapStart_, grown.begin());
   std::copy_n(slots_.begin() + static_cast<std::ptrdiff_t>(gapEnd_), back,
               grown.end() - static_cast<std::ptrdiff_t>(back));
   slots_ = std::move(grown);
   gapEnd_ = slots_.size() - back;
+  return true;
 }
 
 void TLineIndex::OnInsert(std::size_t pos, std::string_view inserted) {
   // Starts after pos keep their distance from the end; those at or before it keep their
   // offset. Only the new breaks are added, at the gap.
   MoveGapTo(CountStartsUpTo(pos));
-  std::size_t breaks = static_cast<std::size_t>(std::count(inserted.begin(), inserted.end(), '\n'));
-  Reserve(breaks);
   for (std::size_t i = 0; i < inserted.size(); ++i)
     if (inserted[i] == '\n') slots_[gapStart_++] = static_cast<std::uint32_t>(pos + i + 1);
   length_ += inserted.size();

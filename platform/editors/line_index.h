@@ -12,9 +12,13 @@
 class TLineIndex {
  public:
   // Indexes the text made of `front` followed by `back` (the two sides of a gap buffer).
-  void Rebuild(std::string_view front, std::string_view back);
+  // False, and the index as it was, when memory for it cannot be had.
+  [[nodiscard]] bool Rebuild(std::string_view front, std::string_view back);
 
-  // `inserted` went in at pos.
+  // Makes room for the line starts `inserted` brings; false when memory cannot be had. An
+  // edit asks before it changes anything, so a failure leaves the text as it was.
+  [[nodiscard]] bool Reserve(std::string_view inserted);
+  // `inserted` went in at pos (after Reserve(inserted) gave true).
   void OnInsert(std::size_t pos, std::string_view inserted);
   // count bytes at pos went out.
   void OnErase(std::size_t pos, std::size_t count);
@@ -33,7 +37,6 @@ class TLineIndex {
   // Number of stored starts that are <= pos.
   std::size_t CountStartsUpTo(std::size_t pos) const;
   void MoveGapTo(std::size_t k);
-  void Reserve(std::size_t extra);
 
   std::vector<std::uint32_t> slots_;
   std::size_t gapStart_ = 0;

@@ -13,9 +13,17 @@ const TStreamRec* TMemo::GetStreamRec() const { return &RMemo; }
 
 TMemo::TMemo(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
              TIndicator* indicator, std::size_t bufSize)
-    : TEditor(bounds, hScrollBar, vScrollBar, indicator, bufSize) {}
+    : TEditor(bounds, hScrollBar, vScrollBar, indicator, std::min(bufSize, maxShortTextSize)) {}
 
-TMemo::TMemo(TStream& s) : TEditor(s) {}
+TMemo::TMemo(TStream& s) : TEditor(s) {
+  // The short form's largest size reads as the largest an editor holds; a memo's record
+  // keeps 16 bits of length.
+  if (Text().Length() > maxShortTextSize) {
+    s.Error(stGetError, 0);
+    IsValid = false;
+  }
+  Model().SetLimit(std::min(BufSize(), maxShortTextSize));
+}
 
 std::size_t TMemo::DataSize() { return sizeof(std::uint16_t) + BufSize(); }
 

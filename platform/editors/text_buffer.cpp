@@ -2,7 +2,23 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+
+#include "platform/editors/editors_const.h"
+#include "platform/editors/text_memory.h"
+
+// The line index keeps its offsets in 32 bits.
+static_assert(maxEditorTextSize < (std::size_t{1} << 32));
+
+namespace {
+
+// Room kept free beyond a text: an eighth of it (at most 16 MiB), so that the text grows
+// by whole steps and is copied seldom, while the copy and the text together stay well
+// under two and a half times its length.
+std::size_t SpareFor(std::size_t length) {
+  return std::min<std::size_t>(length / 8, std::size_t{16} << 20) + 4096;
+}
+
+}  // namespace
 
 TTextBuffer::TTextBuffer(std::size_t limit) : limit_(limit) {}
 
@@ -13,10 +29,10 @@ std::string TTextBuffer::Copy(std::size_t pos, std::size_t count) const {
   std::string out;
   out.reserve(count);
   std::size_t end = pos + count;
-  if (pos < gapStart_) out.append(text_.data() + pos, std::min(end, gapStart_) - pos);
+  if (pos < gapStart_) out.append(text_.get() + pos, std::min(end, gapStart_) - pos);
   if (end > gapStart_) {
     std::size_t from = std::max(pos, gapStart_);
-    out.append(text_.data() + from + gapLength(), end - from);
+    out.append(text_.get() + from + gapLength(), end - from);
   }
   return out;
 }
@@ -29,12 +45,12 @@ std::string_view TTextBuffer::Contiguous() {
 void TTextBuffer::MoveGap(std::size_t pos) {
   if (pos < gapStart_) {
     std::size_t n = gapStart_ - pos;
-    std::memmove(text_.data() + gapEnd_ - n, text_.data() + pos, n);
+    std::memmove(text_.get() + gapEnd_ - n, text_.get() + pos, n);
     gapStart_ -= n;
     gapEnd_ -= n;
   } else if (pos > gapStart_) {
     std::size_t n = pos - gapStart_;
-    std::memmove(text_.data() + gapStart_, text_.data() + gapEnd_, n);
+    std::memmove(text_.get() + gapStart_, text_.get() + gapEnd_, n);
     gapStart_ += n;
     gapEnd_ += n;
   }
@@ -42,33 +58,32 @@ void TTextBuffer::MoveGap(std::size_t pos) {
 
 bool TTextBuffer::Reserve(std::size_t count) {
   if (gapLength() >= count) return true;
-  std::size_t len = Length();
-  std::size_t wanted = std::max(len + count, std::min(limit_, std::max<std::size_t>(1024, text_.size() * 2)));
-  try {
-    std::vector<char> grown(wanted);
-    std::size_t back = text_.size() - gapEnd_;
-    if (gapStart_ > 0) std::memcpy(grown.data(), text_.data(), gapStart_);
-    if (back > 0) std::memcpy(grown.data() + wanted - back, text_.data() + gapEnd_, back);
-    text_.swap(grown);
-    gapEnd_ = wanted - back;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  std::size_t grownLength = Length() + count;
+  std::size_t wanted = grownLength + SpareFor(grownLength);
+  std::unique_ptr<char[]> grown = text_memory::Allocate(wanted);
+  if (!grown) return false;
+  std::size_t back = size_ - gapEnd_;
+  if (gapStart_ > 0) std::memcpy(grown.get(), text_.get(), gapStart_);
+  if (back > 0) std::memcpy(grown.get() + wanted - back, text_.get() + gapEnd_, back);
+  text_ = std::move(grown);
+  size_ = wanted;
+  gapEnd_ = wanted - back;
   return true;
 }
 
 bool TTextBuffer::Assign(std::string_view bytes) {
   if (bytes.size() > limit_) return false;
-  try {
-    std::vector<char> fresh(std::max<std::size_t>(bytes.size() + 1024, 1024));
-    if (!bytes.empty()) std::memcpy(fresh.data(), bytes.data(), bytes.size());
-    text_.swap(fresh);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  std::size_t wanted = bytes.size() + SpareFor(bytes.size());
+  std::unique_ptr<char[]> fresh = text_memory::Allocate(wanted);
+  if (!fresh) return false;
+  TLineIndex lines;
+  if (!lines.Rebuild(bytes, {})) return false;
+  if (!bytes.empty()) std::memcpy(fresh.get(), bytes.data(), bytes.size());
+  text_ = std::move(fresh);
+  size_ = wanted;
   gapStart_ = bytes.size();
-  gapEnd_ = text_.size();
-  lines_.Rebuild(Front(), {});
+  gapEnd_ = size_;
+  lines_ = std::move(lines);
   return true;
 }
 
@@ -78,13 +93,15 @@ bool TTextBuffer::Replace(std::size_t pos, std::size_t count, std::string_view b
   count = std::min(count, len - pos);
   if (bytes.size() > count && (!Fits(bytes.size() - count) || !Reserve(bytes.size() - count)))
     return false;
+  // The index makes room for the new line starts first: when it cannot, nothing changed.
+  if (!lines_.Reserve(bytes)) return false;
   MoveGap(pos);
   if (count > 0) {
     gapEnd_ += count;
     lines_.OnErase(pos, count);
   }
   if (!bytes.empty()) {
-    std::memcpy(text_.data() + gapStart_, bytes.data(), bytes.size());
+    std::memcpy(text_.get() + gapStart_, bytes.data(), bytes.size());
     gapStart_ += bytes.size();
     lines_.OnInsert(pos, bytes);
   }

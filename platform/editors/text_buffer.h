@@ -2,11 +2,12 @@
 // The bytes of a text in a gap buffer, with the index of its lines. A line ends at '\n';
 // a '\r' right before it belongs to the line end, so CR LF and LF texts read alike and
 // every byte is kept as it came. Positions are byte offsets, 0..Length().
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/editors/line_index.h"
 
@@ -14,8 +15,12 @@ class TTextBuffer {
  public:
   explicit TTextBuffer(std::size_t limit);
 
-  std::size_t Length() const { return text_.size() - gapLength(); }
+  std::size_t Length() const { return size_ - gapLength(); }
   std::size_t Limit() const { return limit_; }
+  // A new limit, never below the text held now.
+  void SetLimit(std::size_t limit) { limit_ = std::max(limit, Length()); }
+  // Bytes held for the text, its gap included.
+  std::size_t Capacity() const { return size_; }
   // The byte at pos (pos < Length()).
   std::uint8_t At(std::size_t pos) const {
     return static_cast<std::uint8_t>(pos < gapStart_ ? text_[pos] : text_[pos + gapLength()]);
@@ -24,7 +29,7 @@ class TTextBuffer {
   // offset where it stopped (to when it did not). Faster than At() in a loop.
   template <class F>
   std::size_t Scan(std::size_t from, std::size_t to, F f) const {
-    const char* data = text_.data();
+    const char* data = text_.get();
     std::size_t pos = from;
     for (; pos < to && pos < gapStart_; ++pos)
       if (!f(static_cast<std::uint8_t>(data[pos]))) return pos;
@@ -38,10 +43,8 @@ class TTextBuffer {
   // The whole text as one piece; moves the gap to the end.
   std::string_view Contiguous();
   // The text before and after the gap.
-  std::string_view Front() const { return {text_.data(), gapStart_}; }
-  std::string_view Back() const {
-    return {text_.data() + gapEnd_, text_.size() - gapEnd_};
-  }
+  std::string_view Front() const { return {text_.get(), gapStart_}; }
+  std::string_view Back() const { return {text_.get() + gapEnd_, size_ - gapEnd_}; }
 
   // Replaces the whole text; false (nothing changed) when it is over the limit or no
   // memory is to be had.
@@ -71,7 +74,10 @@ class TTextBuffer {
   bool Reserve(std::size_t count);
 
   std::size_t limit_;
-  std::vector<char> text_;
+  // Left uninitialised: a large text is copied in at once, and zeroing it first would cost
+  // a second pass over every byte.
+  std::unique_ptr<char[]> text_;
+  std::size_t size_ = 0;
   std::size_t gapStart_ = 0;
   std::size_t gapEnd_ = 0;
   TLineIndex lines_;

@@ -28,11 +28,12 @@
 
 class TTextFile {
  public:
-  enum class TLoad { ok, readError, tooLarge };
+  enum class TLoad { ok, readError, tooLarge, noMemory };
   enum class TSave { ok, createError, writeError };
 
-  // Reads the regular file at path; more than limit bytes is tooLarge. A missing file, a
-  // directory or a device is a readError.
+  // Reads the regular file at path; more than limit bytes is tooLarge (known from its size
+  // before anything is read). A missing file, a directory or a device is a readError;
+  // noMemory when memory for the bytes cannot be had (bytes is then left as it was).
   static TLoad Load(const std::string& path, std::size_t limit, std::string& bytes);
   // createError: the temporary file or the new name could not be made; writeError: the
   // user may not write the file, a write or the flush failed, or the old text could not be

@@ -2,9 +2,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "platform/editors/text_file.h"
+#include "platform/editors/text_memory.h"
+
+namespace {
+
+bool TryResize(std::string& data, std::size_t size) {
+  if (text_memory::Refused(size)) return false;
+  try {
+    data.resize(size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std::string& bytes) {
   // Non-blocking, so a FIFO cannot hang the open; only regular files are texts.
@@ -19,10 +36,20 @@ TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std
     close(fd);
     return TLoad::tooLarge;
   }
-  // The file may grow while it is read: read one byte past the limit to notice.
-  std::string data(limit + 1, '\0');
+  // Room for the size the file has now and one byte more, to notice a file that grows
+  // while it is read; it grows further only for such a file, never past the limit.
+  std::string data;
+  std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
   std::size_t got = 0;
-  while (got < data.size()) {
+  for (;;) {
+    if (got == data.size()) {
+      if (got > limit) break;
+      if (!TryResize(data, room)) {
+        close(fd);
+        return TLoad::noMemory;
+      }
+      room = std::min(limit + 1, data.size() + std::max<std::size_t>(data.size() / 2, 4096));
+    }
     ssize_t n = read(fd, data.data() + got, data.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

@@ -19,6 +19,8 @@ class TTextModel {
   const TTextBuffer& Text() const { return buffer_; }
   std::size_t Length() const { return buffer_.Length(); }
   std::size_t Limit() const { return buffer_.Limit(); }
+  // A new limit (never below the text held now).
+  void SetLimit(std::size_t limit) { buffer_.SetLimit(limit); }
   std::string Copy(std::size_t pos, std::size_t count) const { return buffer_.Copy(pos, count); }
   // The whole text as one piece (moves the gap; nothing visible changes).
   std::string_view Contiguous() { return buffer_.Contiguous(); }

@@ -1,5 +1,8 @@
 // Editor windows in a terminal: opening, saving, closing and quitting with their
 // questions, and the files left on disk.
+#include <unistd.h>
+
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -47,7 +50,10 @@ TEST_F(ShellE2E, OpenListsPublicFilesAndOpensADesktopSizedWindow) {
 }
 
 TEST_F(ShellE2E, FilesThatCannotBeReadAreReported) {
-  dir.Write("big.txt", std::string(70000, 'b'));
+  // Over 3 GiB, more than even a UTF-8 file of the largest text takes; sparse, so it costs
+  // no disk, and refused by its size before anything is read.
+  dir.Write("big.txt", "");
+  ASSERT_EQ(truncate(dir.File("big.txt").c_str(), (std::int64_t{3} << 30) + 1), 0);
   Launch("missing.txt big.txt");
   ASSERT_TRUE(ShowsMessage("Error reading file " + dir.File("missing.txt") + "."));
   EXPECT_TRUE(Pane().Capture().Shows("Error"));

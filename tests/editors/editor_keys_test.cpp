@@ -147,16 +147,17 @@ TEST_F(EditorKeys, PasteIsOneEditInTheTextsLineEnds) {
 }
 
 TEST_F(EditorKeys, TypingPastTheLimitReportsOutOfMemory) {
-  TEditor* e = OpenWith(std::string(maxEditorTextSize - 1, 'a'));
+  EditorTextCap = 70000;
+  TEditor* e = OpenWith(std::string(EditorTextCap - 1, 'a'));
   SendKey(kbCtrlEnd);
   SendText("bc");
-  EXPECT_EQ(e->Text().Length(), maxEditorTextSize);
+  EXPECT_EQ(e->Text().Length(), EditorTextCap);
   EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edOutOfMemory});
   TEvent paste;
   paste.what = evPaste;
   paste.paste = "xyz";
   Send(paste);
-  EXPECT_EQ(e->Text().Length(), maxEditorTextSize);
+  EXPECT_EQ(e->Text().Length(), EditorTextCap);
   EXPECT_EQ(Dialogs().Codes(), (std::vector<int>{edOutOfMemory, edOutOfMemory}));
 }
 

@@ -33,11 +33,13 @@ TEST_F(FileEditorTest, AFileThatCannotBeReadGivesNoWindow) {
 }
 
 TEST_F(FileEditorTest, TheSizeLimitIsExact) {
-  dir.Write("limit.txt", std::string(maxEditorTextSize, 'a'));
-  dir.Write("over.txt", std::string(maxEditorTextSize + 1, 'a'));
+  // Above the 16-bit sizes of old, lowered from the real cap to keep the files small.
+  EditorTextCap = 70000;
+  dir.Write("limit.txt", std::string(EditorTextCap, 'a'));
+  dir.Write("over.txt", std::string(EditorTextCap + 1, 'a'));
   TEditWindow* w = Open(dir.File("limit.txt"));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Editor->Text().Length(), maxEditorTextSize);
+  EXPECT_EQ(w->Editor->Text().Length(), EditorTextCap);
   EXPECT_TRUE(Dialogs().calls.empty());
   EXPECT_EQ(Open(dir.File("over.txt")), nullptr);
   EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edOutOfMemory});

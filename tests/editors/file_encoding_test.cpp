@@ -68,12 +68,13 @@ TEST_F(FileEncoding, TheRawOptionTakesEveryFileAsBytes) {
 }
 
 TEST_F(FileEncoding, TheLimitCountsTheCharactersHeld) {
+  EditorTextCap = 70000;
   std::string full;
-  for (std::size_t i = 0; i < maxEditorTextSize; ++i) full += "\xC3\xA9";
+  for (std::size_t i = 0; i < EditorTextCap; ++i) full += "\xC3\xA9";
   dir.Write("full.txt", full);
   TEditWindow* w = Open(dir.File("full.txt"));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Editor->Text().Length(), maxEditorTextSize);
+  EXPECT_EQ(w->Editor->Text().Length(), EditorTextCap);
   dir.Write("over.txt", full + "\xC3\xA9");
   EXPECT_EQ(Open(dir.File("over.txt")), nullptr);
   EXPECT_EQ(Dialogs().Codes().back(), edOutOfMemory);

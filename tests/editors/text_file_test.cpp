@@ -71,8 +71,9 @@ class TextFileTest : public ::testing::Test {
 };
 
 TEST_F(TextFileTest, LoadLimitsAndErrors) {
-  dir.Write("limit", std::string(maxEditorTextSize, 'a'));
-  dir.Write("over", std::string(maxEditorTextSize + 1, 'a'));
+  constexpr std::size_t kLimit = 70000;
+  dir.Write("limit", std::string(kLimit, 'a'));
+  dir.Write("over", std::string(kLimit + 1, 'a'));
   mkdir(dir.File("sub").c_str(), 0700);
   struct Case {
     const char* name;
@@ -81,8 +82,8 @@ TEST_F(TextFileTest, LoadLimitsAndErrors) {
                {"sub", TLoad::readError}};
   for (const Case& c : cases) {
     std::string bytes = "untouched";
-    EXPECT_EQ(TTextFile::Load(dir.File(c.name), maxEditorTextSize, bytes), c.expected) << c.name;
-    if (c.expected == TLoad::ok) EXPECT_EQ(bytes.size(), maxEditorTextSize);
+    EXPECT_EQ(TTextFile::Load(dir.File(c.name), kLimit, bytes), c.expected) << c.name;
+    if (c.expected == TLoad::ok) EXPECT_EQ(bytes.size(), kLimit);
     else EXPECT_EQ(bytes, "untouched") << c.name;
   }
 }
@@ -93,7 +94,7 @@ TEST_F(TextFileTest, BinaryBytesRoundTripExactly) {
   all += std::string("\r\n\n\r\0\0", 6);
   dir.Write("bin", all);
   std::string bytes;
-  ASSERT_EQ(TTextFile::Load(dir.File("bin"), maxEditorTextSize, bytes), TLoad::ok);
+  ASSERT_EQ(TTextFile::Load(dir.File("bin"), all.size(), bytes), TLoad::ok);
   EXPECT_EQ(bytes, all);
   ASSERT_EQ(TTextFile::Save(dir.File("bin"), bytes, false), TSave::ok);
   EXPECT_EQ(dir.Read("bin"), all);

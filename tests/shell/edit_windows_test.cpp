@@ -52,8 +52,9 @@ struct OpenFailure {
 };
 
 TEST_F(EditWindows, FilesThatCannotBeOpenedAreReportedAndMakeNoWindow) {
-  Scratch().Write("big.txt", std::string(65521, 'x'));
-  Scratch().Write("fits.txt", std::string(65520, 'x'));
+  EditorTextCap = 70000;
+  Scratch().Write("big.txt", std::string(EditorTextCap + 1, 'x'));
+  Scratch().Write("fits.txt", std::string(EditorTextCap, 'x'));
   ASSERT_EQ(mkdir(Scratch().File("sub").c_str(), 0700), 0);
   // Cut to 79 characters, the long name's full path, and the longer parameter (whose full
   // name stays short enough to be read in the message), would each name another file.

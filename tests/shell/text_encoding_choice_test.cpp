@@ -55,7 +55,8 @@ TEST_F(TextEncodingChoice, UnderAUtf8LocaleAUtf8FileIsItsCharactersAndANewTextIs
   ASSERT_TRUE(w);
   EXPECT_EQ(EditorText(w), "Caf\x82 \xC4\n");
   EXPECT_EQ(w->Editor->Encoding, TTextEncoding::utf8);
-  EXPECT_EQ(w->Editor->FileBytes(), "Caf\xC3\xA9 \xE2\x94\x80\n");
+  std::string converted;
+  EXPECT_EQ(w->Editor->FileBytes(converted), "Caf\xC3\xA9 \xE2\x94\x80\n");
   auto* untitled = OpenEditWindow({}, true);
   ASSERT_TRUE(untitled);
   EXPECT_EQ(untitled->Editor->Encoding, TTextEncoding::utf8);
