@@ -18,7 +18,7 @@ int WeekdayOf(std::int16_t day, std::int16_t month, std::int16_t year) {
   return w;
 }
 
-bool IsLeapYear(int year) { return year % 4 == 0; }
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int MonthLength(int month, int year) {
   int days = DaysPerMonth[static_cast<std::size_t>(month - 1)];

@@ -5,8 +5,9 @@
 // 0 for Sunday .. 6 for Saturday, by the Gregorian congruence with truncating division.
 int WeekdayOf(std::int16_t day, std::int16_t month, std::int16_t year);
 
-// Every year divisible by 4 is a leap year here, century years included: the calendar has
-// always counted that way, even where its weekdays follow the Gregorian rule.
+// The Gregorian rule, as the weekdays follow it: divisible by 4, century years only when
+// divisible by 400. Every fourth year alone would give 1900 and 2100 a 29 February the
+// weekdays drawn around it leave no room for.
 bool IsLeapYear(int year);
 
 // Days of month (1..12) of year.

@@ -23,7 +23,7 @@ struct DateCase {
 TEST(CalendarDates, FirstWeekdayAndLengthOfMonths) {
   const DateCase cases[] = {
       {2, 2024, 4, 29},  // Thursday
-      {2, 2000, 2, 29}, {2, 2100, 1, 29}, {2, 1900, 4, 29},  // every fourth year leaps
+      {2, 2000, 2, 29}, {2, 2100, 1, 28}, {2, 1900, 4, 28},  // centuries leap by 400 only
       {2, 2023, 3, 28}, {3, 2024, 5, 31}, {2, 2015, 0, 28},  {1, 1, 1, 31},
       {12, 9999, 3, 31},
   };
@@ -43,6 +43,16 @@ TEST(CalendarDates, WeekdaysAreGregorianOverEveryShownYear) {
       ASSERT_EQ(WeekdayOf(1, static_cast<std::int16_t>(m), static_cast<std::int16_t>(y)),
                 static_cast<int>(wd.c_encoding()))
           << m << "/" << y;
+    }
+}
+
+// A 29 February that does not exist would sit on the weekday the drawn 1 March takes.
+TEST(CalendarDates, MonthLengthsAreGregorianOverEveryShownYear) {
+  using namespace std::chrono;
+  for (int y = kFirstShownYear; y <= kLastShownYear; ++y)
+    for (int m = 1; m <= 12; ++m) {
+      const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
+      ASSERT_EQ(MonthLength(m, y), static_cast<int>(static_cast<unsigned>(last.day()))) << m << "/" << y;
     }
 }
 
