@@ -31,13 +31,16 @@ bool IsStoredClipboard(const TWindow* window) {
 }
 
 // The running clipboard takes over what the stored one had: the text and selection (so a
-// paste after the restore inserts what was copied before the save), the place, and being
-// shown or hidden; it goes behind the windows restored so far, as a new window would.
+// paste after the restore inserts what was copied before the save), its modified mark,
+// the place, and being shown or hidden; it goes behind the windows restored so far, as a
+// new window would.
 void TakeIntoClipboard(const TEditWindow* stored) {
   if (!Clipboard || !ClipboardWindow) return;
   const TTextModel& t = stored->Editor->Text();
-  if (Clipboard->SetText(t.Copy(0, t.Length())))
+  if (Clipboard->SetText(t.Copy(0, t.Length()))) {
     Clipboard->SetSelect(t.SelStart(), t.SelEnd(), false);
+    if (t.Modified()) Clipboard->MarkModified();
+  }
   ClipboardWindow->Locate(stored->GetBounds());
   ClipboardWindow->PutInFrontOf(DeskTop->Last);
   if (stored->State & sfVisible) ClipboardWindow->Show();

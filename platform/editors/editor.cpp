@@ -210,6 +210,11 @@ bool TEditor::SetText(std::string_view bytes) {
   return true;
 }
 
+void TEditor::MarkModified() {
+  text_.MarkModified();
+  Changed(false, false);
+}
+
 bool TEditor::ClipCopy() {
   if (!Clipboard || Clipboard == this || !HasSelection()) return false;
   bool copied = Clipboard->InsertFrom(this);

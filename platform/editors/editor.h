@@ -64,6 +64,8 @@ class TEditor : public TView {
   // Replaces the whole text (cursor at the start, nothing to undo, not modified). False
   // when it does not fit.
   bool SetText(std::string_view bytes);
+  // The text differs from what is on disk (the indicator shows it), whatever undo does.
+  void MarkModified();
   // Selects [newStart, newEnd) with the cursor at the start (curStart) or the end.
   void SetSelect(std::size_t newStart, std::size_t newEnd, bool curStart);
   void Undo();

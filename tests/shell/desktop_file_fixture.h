@@ -99,8 +99,7 @@ class DesktopFileTest : public ShellTest {
       if (auto* e = dynamic_cast<TEditWindow*>(w)) {
         const TTextModel& t = e->Editor->Text();
         s.text = t.Copy(0, t.Length());
-        // The clipboard is never asked about; whether it counts as modified means nothing.
-        s.modified = w != ClipboardWindow && e->Editor->Modified();
+        s.modified = e->Editor->Modified();
         s.anchor = t.Selection().anchor;
         s.cursor = t.Selection().cursor;
         s.delta = e->Editor->Delta;

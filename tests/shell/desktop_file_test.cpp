@@ -10,6 +10,7 @@
 
 #include "platform/dialogs/history_list.h"
 #include "platform/colorsel/color_indexes.h"
+#include "platform/editors/editors_const.h"
 #include "platform/objects/memory_stream.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_palettes.h"
@@ -85,6 +86,30 @@ TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
   EXPECT_EQ(EditorText(b).substr(0, 47), "an untitled text\r\nwith two lines" + Lines(80).substr(30, 15));
   // The commands follow the focused editor, as after opening it.
   EXPECT_TRUE(TView::CommandEnabled(cmSave));
+}
+
+// The clipboard's frame shows whether its text changed; a restore gives that back with the
+// text, and never marks a clipboard that was not.
+TEST_F(DesktopFile, TheClipboardComesBackWithItsModifiedMark) {
+  for (bool modified : {false, true}) {
+    SCOPED_TRACE(modified);
+    Start();
+    ClipboardWindow->Show();
+    if (modified) {
+      ASSERT_TRUE(Clipboard->InsertText("copied", false));
+    }
+    ASSERT_EQ(Clipboard->Modified(), modified);
+    EXPECT_TRUE(Save().empty());
+
+    Start();
+    EXPECT_TRUE(Restore().empty());
+    ASSERT_TRUE(ClipboardWindow->State & sfVisible);
+    EXPECT_EQ(EditorText(ClipboardWindow), modified ? "copied" : "");
+    EXPECT_EQ(Clipboard->Modified(), modified);
+    DeskTop->Redraw();
+    const TPoint mark = Clipboard->Indicator->MakeGlobal({0, 0});
+    EXPECT_EQ(Char(mark.x, mark.y) == modifiedMark, modified);
+  }
 }
 
 bool Mentions(const std::string& seen, const std::string& text) {
