@@ -15,8 +15,8 @@
 #include "shell/shell_editor_dialog.h"
 #include "shell/shell_texts.h"
 
-#ifndef DRAVLEX_DATA_DIR
-#error "DRAVLEX_DATA_DIR names the installed data directory; the build defines it"
+#if !defined(DRAVLEX_DATA_DIR) || !defined(DRAVLEX_DATA_FROM_BIN_DIR)
+#error "DRAVLEX_DATA_DIR and DRAVLEX_DATA_FROM_BIN_DIR name the installed data; the build defines them"
 #endif
 
 namespace {
@@ -34,19 +34,26 @@ std::string InDir(std::string_view dir, std::string_view name) {
 
 }  // namespace
 
-std::string FindHelpFile(std::string_view programPath, std::string_view dataDir) {
+std::string FindHelpFile(std::string_view programPath, std::string_view dataFromProgramDir,
+                         std::string_view dataDir) {
   // Each place is tried on its own rather than as one search list, so that a directory
   // whose name holds the list separator is still searched.
-  std::string candidates[3] = {std::string(txtHelpFileName), {}, {}};
-  if (!programPath.empty())
-    candidates[1] = InDir(runtime::FSplit(programPath).dir, txtHelpFileName);
-  if (!dataDir.empty()) candidates[2] = InDir(dataDir, txtHelpFileName);
+  std::string candidates[4] = {std::string(txtHelpFileName), {}, {}, {}};
+  if (!programPath.empty()) {
+    const std::string programDir = runtime::FSplit(programPath).dir;
+    candidates[1] = InDir(programDir, txtHelpFileName);
+    if (!dataFromProgramDir.empty())
+      candidates[2] = InDir(InDir(programDir, dataFromProgramDir), txtHelpFileName);
+  }
+  if (!dataDir.empty()) candidates[3] = InDir(dataDir, txtHelpFileName);
   for (const std::string& candidate : candidates)
     if (!candidate.empty() && IsHelpFile(candidate)) return candidate;
   return {};
 }
 
-std::string LocateHelpFile() { return FindHelpFile(runtime::SelfExePath(), DRAVLEX_DATA_DIR); }
+std::string LocateHelpFile() {
+  return FindHelpFile(runtime::SelfExePath(), DRAVLEX_DATA_FROM_BIN_DIR, DRAVLEX_DATA_DIR);
+}
 
 void TShellApp::GetEvent(TEvent& event) {
   TApplication::GetEvent(event);

@@ -113,29 +113,32 @@ class HelpLocatorTest : public ShellTest {
   }
 };
 
-TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataDirectory) {
+// The data beside the program is where an install under any prefix puts it; the configured
+// data directory is where an install under the configured prefix does.
+TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataBesideItThenDataDirectory) {
   const std::string program = Scratch().File("bin/dravlex");
-  const std::string data = Scratch().File("share");
+  const std::string configured = Scratch().File("configured");
+  for (const char* dir : {"bin", "share", "share/dravlex", "configured"}) mkdir(Scratch().File(dir).c_str(), 0755);
   struct Case {
-    bool inCurrent, inProgramDir, inDataDir;
+    bool inCurrent, inProgramDir, besideProgram, inDataDir;
     std::string expected;
   };
   const Case cases[] = {
-      {true, true, true, "KLVHELP.HLP"},
-      {false, true, true, Scratch().File("bin/KLVHELP.HLP")},
-      {false, false, true, Scratch().File("share/KLVHELP.HLP")},
-      {false, false, false, ""},
+      {true, true, true, true, "KLVHELP.HLP"},
+      {false, true, true, true, Scratch().File("bin/KLVHELP.HLP")},
+      {false, false, true, true, Scratch().File("bin/../share/dravlex/KLVHELP.HLP")},
+      {false, false, false, true, Scratch().File("configured/KLVHELP.HLP")},
+      {false, false, false, false, ""},
   };
   for (const Case& c : cases) {
-    std::remove(Scratch().File("KLVHELP.HLP").c_str());
-    std::remove(Scratch().File("bin/KLVHELP.HLP").c_str());
-    std::remove(Scratch().File("share/KLVHELP.HLP").c_str());
-    mkdir(Scratch().File("bin").c_str(), 0755);
-    mkdir(data.c_str(), 0755);
+    for (const char* dir : {"", "bin", "share/dravlex", "configured"})
+      std::remove(Scratch().File(std::string(dir) + (*dir ? "/" : "") + std::string(txtHelpFileName)).c_str());
     if (c.inCurrent) Place("");
     if (c.inProgramDir) Place("bin");
-    if (c.inDataDir) Place("share");
-    EXPECT_EQ(FindHelpFile(program, data), c.expected) << c.inCurrent << c.inProgramDir << c.inDataDir;
+    if (c.besideProgram) Place("share/dravlex");
+    if (c.inDataDir) Place("configured");
+    EXPECT_EQ(FindHelpFile(program, "../share/dravlex", configured), c.expected)
+        << c.inCurrent << c.inProgramDir << c.besideProgram << c.inDataDir;
   }
 }
 
@@ -152,10 +155,10 @@ TEST_F(HelpLocatorTest, DirectoriesNamedLikeTheFileAreSkippedAndLongPathsAreNotC
     from = slash == std::string::npos ? deep.size() : slash + 1;
   }
   Place(deep);
-  EXPECT_EQ(FindHelpFile(Scratch().File(deep + "/dravlex"), ""), Scratch().File(deep + "/KLVHELP.HLP"));
+  EXPECT_EQ(FindHelpFile(Scratch().File(deep + "/dravlex"), "", ""), Scratch().File(deep + "/KLVHELP.HLP"));
   // Beyond what the system takes as a path: not found, and nothing else in its place.
   const std::string tooLong = Scratch().File(std::string(5000, 'x') + "/dravlex");
-  EXPECT_EQ(FindHelpFile(tooLong, ""), "");
+  EXPECT_EQ(FindHelpFile(tooLong, "../share/dravlex", ""), "");
 }
 
 }  // namespace
