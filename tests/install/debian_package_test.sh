@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks its file list and control data:
-# the programs, the help file and the manual pages, nothing of the tests or tools.
+# Makes the Debian package from what the build tree holds and checks its file list and
+# control data: the programs, the help file and the manual pages, nothing of the tests or
+# tools.
+#
+# The build's own package settings are used, but the files come from an install into a
+# staging folder: cpack on the build tree first builds the whole tree again, which a test
+# must not do (on a small machine that alone outlasted the test's time limit).
 set -euo pipefail
 build=$1 prefix=$2 version=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+DESTDIR=$out/stage cmake --install "$build" --strip >/dev/null
+printf '%s\n' "include(\"$build/CPackConfig.cmake\")" \
+  'set(CPACK_INSTALL_CMAKE_PROJECTS "")' \
+  "set(CPACK_INSTALLED_DIRECTORIES \"$out/stage;.\")" >"$out/from_stage.cmake"
+cpack --config "$out/from_stage.cmake" -B "$out" >/dev/null
 deb=$(ls "$out"/dravlex_*.deb)
 p=.${prefix}
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)
