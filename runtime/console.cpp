@@ -161,6 +161,7 @@ void FlushConsole() {
 
 void LeaveTextScreen() {
   FlushConsole();
+  if (onTextScreen) ReleaseTextScreen();
   onTextScreen = false;
 }
 

@@ -1,6 +1,6 @@
 #include "runtime/rendition.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace {
 
@@ -19,23 +19,47 @@ TRendition MonochromeRendition(std::uint8_t attr, const TColourCaps& caps) {
   return r;
 }
 
-std::string Join(const std::vector<int>& params) {
-  std::string s = "\x1b[";
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    if (i) s += ';';
-    s += std::to_string(params[i]);
+// An SGR sequence put together without allocating: the writer builds one for nearly every
+// colour change it weighs.
+class TSgr {
+ public:
+  void Add(int param) {
+    if (count_++ > 0) bytes_[len_++] = ';';
+    if (param >= 100) bytes_[len_++] = static_cast<char>('0' + param / 100);
+    if (param >= 10) bytes_[len_++] = static_cast<char>('0' + param / 10 % 10);
+    bytes_[len_++] = static_cast<char>('0' + param % 10);
   }
-  return s + 'm';
+  std::size_t Size() const { return len_ + 3; }
+  void AppendTo(std::string& out) const {
+    out += "\x1b[";
+    out.append(bytes_, len_);
+    out += 'm';
+  }
+
+ private:
+  char bytes_[48];
+  std::size_t len_ = 0;
+  int count_ = 0;
+};
+
+void AddSet(const TRendition& to, TSgr& p) {
+  if (to.bold) p.Add(1);
+  if (to.dim) p.Add(2);
+  if (to.underline) p.Add(4);
+  if (to.blink) p.Add(5);
+  if (to.reverse) p.Add(7);
+  if (to.fg) p.Add(to.fg);
+  if (to.bg) p.Add(to.bg);
 }
 
-void AddSet(const TRendition& to, std::vector<int>& p) {
-  if (to.bold) p.push_back(1);
-  if (to.dim) p.push_back(2);
-  if (to.underline) p.push_back(4);
-  if (to.blink) p.push_back(5);
-  if (to.reverse) p.push_back(7);
-  if (to.fg) p.push_back(to.fg);
-  if (to.bg) p.push_back(to.bg);
+// From the terminal's defaults: "ESC [ m" alone where nothing is set.
+TSgr ResetTo(const TRendition& to) {
+  TSgr reset;
+  if (to != TRendition{}) {
+    reset.Add(0);
+    AddSet(to, reset);
+  }
+  return reset;
 }
 
 }  // namespace
@@ -56,22 +80,28 @@ TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps) {
   return r;
 }
 
-std::string SgrChange(const TRendition* from, const TRendition& to) {
-  std::vector<int> reset{0};
-  AddSet(to, reset);
-  if (!from) return Join(reset);
-  if (*from == to) return {};
-  std::vector<int> p;
+void AppendSgrChange(std::string& out, const TRendition* from, const TRendition& to) {
+  if (from && *from == to) return;
+  const TSgr full = ResetTo(to);
+  if (!from) {
+    full.AppendTo(out);
+    return;
+  }
+  TSgr p;
   bool intensityOff = (from->bold && !to.bold) || (from->dim && !to.dim);
-  if (intensityOff) p.push_back(22);  // clears bold and dim together
-  if (to.bold && (!from->bold || intensityOff)) p.push_back(1);
-  if (to.dim && (!from->dim || intensityOff)) p.push_back(2);
-  if (from->underline != to.underline) p.push_back(to.underline ? 4 : 24);
-  if (from->blink != to.blink) p.push_back(to.blink ? 5 : 25);
-  if (from->reverse != to.reverse) p.push_back(to.reverse ? 7 : 27);
-  if (from->fg != to.fg) p.push_back(to.fg ? to.fg : 39);
-  if (from->bg != to.bg) p.push_back(to.bg ? to.bg : 49);
-  std::string incremental = Join(p);
-  std::string full = Join(reset);
-  return incremental.size() <= full.size() ? incremental : full;
+  if (intensityOff) p.Add(22);  // clears bold and dim together
+  if (to.bold && (!from->bold || intensityOff)) p.Add(1);
+  if (to.dim && (!from->dim || intensityOff)) p.Add(2);
+  if (from->underline != to.underline) p.Add(to.underline ? 4 : 24);
+  if (from->blink != to.blink) p.Add(to.blink ? 5 : 25);
+  if (from->reverse != to.reverse) p.Add(to.reverse ? 7 : 27);
+  if (from->fg != to.fg) p.Add(to.fg ? to.fg : 39);
+  if (from->bg != to.bg) p.Add(to.bg ? to.bg : 49);
+  (p.Size() <= full.Size() ? p : full).AppendTo(out);
+}
+
+std::string SgrChange(const TRendition* from, const TRendition& to) {
+  std::string out;
+  AppendSgrChange(out, from, to);
+  return out;
 }

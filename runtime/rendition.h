@@ -31,3 +31,4 @@ TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps);
 
 // The shortest SGR sequence from `from` (unknown: nothing assumed) to `to`.
 std::string SgrChange(const TRendition* from, const TRendition& to);
+void AppendSgrChange(std::string& out, const TRendition* from, const TRendition& to);

@@ -160,6 +160,9 @@ termios ModesFrom(const termios& saved, TerminalGuard::Modes modes) {
   termios t = saved;
   if (modes == TerminalGuard::Modes::console) {
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    // The console writes its own carriage return before each line feed; without the
+    // driver's, a line feed is the one-byte way down a column.
+    t.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
   } else {
     t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     t.c_oflag &= ~OPOST;

@@ -19,7 +19,8 @@ namespace runtime {
 class TerminalGuard {
  public:
   enum class Modes {
-    console,  // no echo, no waiting for whole lines; keys still raise signals
+    console,  // no echo, no waiting for whole lines, no carriage return added to a line
+              // feed; keys still raise signals
     raw,      // nothing done by the tty: no echo, no line editing, no signals from keys,
               // no flow control, no output processing
   };

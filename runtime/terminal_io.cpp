@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,13 @@ TerminalSize QueryTerminalSize() {
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return {};
   return TerminalSize{ws.ws_col, ws.ws_row};
+}
+
+bool LineFeedKeepsColumn() {
+  if (captureSink) return false;
+  termios t{};
+  if (tcgetattr(STDOUT_FILENO, &t) != 0) return false;
+  return (t.c_oflag & OPOST) == 0 || (t.c_oflag & ONLCR) == 0;
 }
 
 void CaptureTerminalForTesting(std::string* sink, TerminalSize size) {

@@ -21,6 +21,11 @@ bool WriteFullyWaiting(int fd, std::string_view bytes);
 // The size of the terminal on standard output; 80 x 25 when it is not a terminal.
 TerminalSize QueryTerminalSize();
 
+// Whether a line feed written to standard output now moves straight down and keeps the
+// column: the driver's output processing is off, or adds no carriage return. False when it
+// is not a terminal, or while output is captured.
+bool LineFeedKeepsColumn();
+
 // While `sink` is set, output is appended to it instead of written, and the size is
 // `size`; nullptr returns to the real terminal.
 void CaptureTerminalForTesting(std::string* sink, TerminalSize size = {});

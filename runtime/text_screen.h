@@ -12,9 +12,11 @@
 // is SGR 5).
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "runtime/cursor_moves.h"
+#include "runtime/rendition.h"
 
 namespace runtime {
 
@@ -44,25 +46,40 @@ class TextScreenPainter {
   explicit TextScreenPainter(bool utf8 = true) : utf8_(utf8) {}
 
   // The bytes that bring the terminal from what it showed to `cells`, with the cursor
-  // at `cursor` and the default colours set at the end. The first call, and the first
-  // after a change of terminal size or Forget, clears the terminal first.
+  // at `cursor`. The colours of the last cell written stay set: the next frame likely
+  // starts in them, and Release gives them back before anything else writes. The first
+  // call, and the first after a change of terminal size or Forget, clears the terminal
+  // first.
   std::string Paint(std::span<const std::uint8_t, kTextScreenBytes> cells, TextCursor cursor,
                     int terminalColumns, int terminalRows);
 
   // The terminal was changed by someone else; the next Paint starts from a clear screen.
   void Forget() { known_ = false; }
 
+  // What a line feed does on the terminal now (it depends on the driver's modes).
+  void LineFeeds(TLineFeed feed) { feed_ = feed; }
+
+  // The bytes that set the terminal's default colours again, where a Paint left others.
+  std::string Release();
+
  private:
   struct Output;
-  std::optional<std::string> RewriteGap(const Output& out, int column, std::size_t limit) const;
-  void PaintCell(Output& out, int row, int column, std::uint8_t ch, std::uint8_t attr) const;
+  bool GapCheaperThan(const Output& out, int column, std::size_t bytes) const;
+  // Writes the cell as shown_ holds it; in its own colours exactly where `exact`, else
+  // where a blank, in whatever foreground is set.
+  void PaintCell(Output& out, int row, int column, bool exact);
+  void PutChar(Output& out, int row, int column);
 
   bool utf8_;
+  TLineFeed feed_ = TLineFeed::uncertain;
   TextCells shown_{};
+  // The blanks written in a foreground not their own, which shows only under a cursor.
+  std::array<bool, kTextColumns * kTextRows> loose_{};
   bool known_ = false;
   int columns_ = 0;
   int rows_ = 0;
   TextCursor terminalCursor_{};
+  TRendition pen_;  // the colours the last Paint left set
 };
 
 // Paints TextScreen() onto the terminal with the program's one painter.
@@ -70,5 +87,9 @@ void ShowTextScreen(TextCursor cursor);
 
 // The terminal was written by someone else (a full-screen program, the shell).
 void ForgetShownTextScreen();
+
+// The default colours back on the terminal, before something other than the text screen
+// writes to it.
+void ReleaseTextScreen();
 
 }  // namespace runtime

@@ -57,6 +57,7 @@ BENCHMARK(BM_CopyCells)->DenseRange(1, intro::kFrameCount);
 // bytes sent per frame against the cells that changed from the frame before.
 void BM_FrameLoopBytes(benchmark::State& state) {
   runtime::TextScreenPainter painter;
+  painter.LineFeeds(TLineFeed::keepsColumn);  // as the intro's console modes leave them
   runtime::TextCells cells{};
   auto clear = [&cells] {
     for (std::size_t i = 0; i < cells.size(); i += 2) {

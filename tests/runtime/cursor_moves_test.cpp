@@ -18,7 +18,8 @@ struct Target {
 // never longer than the absolute move it competes with.
 TEST(CheapestMove, LandsOnTheTargetFromEveryStart) {
   const Target targets[] = {{0, 0},  {19, 7}, {3, 2}, {4, 2},  {2, 2},  {0, 5},
-                            {3, 6},  {19, 2}, {7, 0}, {19, 0}, {19, 5}};
+                            {3, 6},  {19, 2}, {7, 0}, {19, 0}, {19, 5}, {2, 3},
+                            {1, 4},  {9, 1},  {8, 7}};
   const TCursorPlace starts[] = {
       {true, 3, 2}, {true, 0, 0}, {true, 19, 7}, {true, 10, 4},
       {false, 0, 0, -1},  // unknown
@@ -58,6 +59,12 @@ TEST(CheapestMove, TakesTheShortForms) {
       {{true, 3, 2}, {2, 2}, TLineFeed::keepsColumn, "\b"},
       {{true, 3, 2}, {3, 3}, TLineFeed::keepsColumn, "\n"},
       {{true, 3, 2}, {3, 3}, TLineFeed::uncertain, "\x1b[B"},
+      // A cell below and to the left: down, then back by backspaces.
+      {{true, 3, 2}, {2, 3}, TLineFeed::keepsColumn, "\n\b"},
+      {{true, 3, 2}, {2, 3}, TLineFeed::uncertain, "\x1b[B\b"},
+      {{true, 5, 2}, {2, 2}, TLineFeed::keepsColumn, "\b\b\b"},
+      {{true, 9, 2}, {5, 2}, TLineFeed::keepsColumn, "\x1b[4D"},
+      {{true, 12, 6}, {10, 1}, TLineFeed::keepsColumn, "\x1b[5A\b\b"},
       {{true, 9, 2}, {0, 4}, TLineFeed::keepsColumn, "\r\n\n"},
       {{true, 9, 2}, {0, 2}, TLineFeed::keepsColumn, "\r"},
       {{false, 0, 0, 2}, {0, 3}, TLineFeed::keepsColumn, "\r\n"},

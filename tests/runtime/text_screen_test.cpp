@@ -37,6 +37,8 @@ VtCell Expected(std::uint8_t ch, std::uint8_t attr) {
   return cell;
 }
 
+// A blank shows its background alone, so its foreground is not compared, but under the
+// cursor, which shows it.
 void ExpectShows(const VtScreen& vt, const TextCells& cells, int columns, int rows) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
@@ -44,7 +46,9 @@ void ExpectShows(const VtScreen& vt, const TextCells& cells, int columns, int ro
                                            : Expected(' ', 0x07);
       const VtCell got = vt.Cell(c, r);
       ASSERT_EQ(got.glyph, want.glyph) << "column " << c << " row " << r;
-      ASSERT_EQ(got.fg, want.fg) << "column " << c << " row " << r;
+      if (want.glyph != " " || (c == vt.CursorX() && r == vt.CursorY())) {
+        ASSERT_EQ(got.fg, want.fg) << "column " << c << " row " << r;
+      }
       ASSERT_EQ(got.bg, want.bg) << "column " << c << " row " << r;
       ASSERT_EQ(got.blink, want.blink) << "column " << c << " row " << r;
     }
@@ -79,9 +83,12 @@ TEST(TextScreenPainter, EveryPaintBringsTheTerminalUpToDate) {
   struct Size {
     int columns, rows;
   } sizes[] = {{80, 25}, {100, 30}, {40, 10}, {80, 24}, {1, 1}};
+  for (TLineFeed feed : {TLineFeed::uncertain, TLineFeed::keepsColumn})
   for (const Size& size : sizes) {
-    SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows));
+    SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows) + " feed " +
+                 std::to_string(static_cast<int>(feed)));
     TextScreenPainter painter;
+    painter.LineFeeds(feed);
     VtScreen vt(size.columns, size.rows);
     vt.Feed("stale text from the shell");
     TextCells cells = Blank();
@@ -118,6 +125,46 @@ TEST(TextScreenPainter, SendsOnlyWhatChanged) {
   small.Paint(cells, {}, 30, 5);
   Put(cells, 50, 20, 'Q', 0x4C);
   EXPECT_EQ(small.Paint(cells, {}, 30, 5), "");
+}
+
+// The next frame of an animation is likely drawn in the colours the last one ended in: they
+// stay set, and come back to the defaults only when asked, before other output.
+TEST(TextScreenPainter, ColoursStaySetBetweenFramesUntilReleased) {
+  TextScreenPainter painter;
+  VtScreen vt(80, 25);
+  TextCells cells = Blank();
+  Put(cells, 5, 3, 'A', 0x1E);
+  vt.Feed(painter.Paint(cells, {}, 80, 25));
+  Put(cells, 6, 3, 'B', 0x1E);
+  const std::string next = painter.Paint(cells, {}, 80, 25);
+  EXPECT_EQ(next.find('m'), std::string::npos) << "colours sent again: " << next;
+  vt.Feed(next);
+  ExpectShows(vt, cells, 80, 25);
+  vt.Feed(painter.Release() + "x");  // at the cursor, home
+  EXPECT_EQ(vt.Cell(0, 0).fg, -1);
+  EXPECT_EQ(vt.Cell(0, 0).bg, -1);
+  EXPECT_EQ(painter.Release(), "");
+  // The frame after a release starts from the default colours.
+  Put(cells, 7, 3, 'C', 0x1E);
+  vt.Feed(painter.Paint(cells, {}, 80, 25));
+  Put(cells, 0, 0, 'x', 0x07);
+  ExpectShows(vt, cells, 80, 25);
+}
+
+// A blank may be written in the foreground of the cell before it, but a block cursor shows
+// the foreground of its cell: once the cursor comes to it, it gets its own.
+TEST(TextScreenPainter, TheBlankUnderTheCursorHasItsOwnForeground) {
+  TextScreenPainter painter;
+  VtScreen vt(80, 25);
+  TextCells cells = Blank();
+  Put(cells, 10, 5, 'A', 0x0C);
+  Put(cells, 11, 5, ' ', 0x04);
+  vt.Feed(painter.Paint(cells, {}, 80, 25));
+  vt.Feed(painter.Paint(cells, {11, 5}, 80, 25));
+  EXPECT_EQ(vt.CursorX(), 11);
+  EXPECT_EQ(vt.Cell(11, 5).fg, Expected(' ', 0x04).fg);
+  EXPECT_EQ(vt.Cell(11, 5).bg, Expected(' ', 0x04).bg);
+  EXPECT_EQ(vt.Cell(10, 5).fg, Expected('A', 0x0C).fg);
 }
 
 TEST(TextScreenPainter, ResizeOrForgetRepaintsFromAClearScreen) {
