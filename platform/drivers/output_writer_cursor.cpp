@@ -17,35 +17,34 @@ void TRowWriter::EmitGlyph(const TScreenCell& cell) {
   out_ += g.text;
 }
 
-std::optional<std::string> TRowWriter::RewriteGap(int x) const {
-  std::string s;
+bool TRowWriter::GapCheaperThan(int x, std::size_t bytes) const {
+  if (!term_.sgr) return false;
+  std::size_t gap = 0;
   for (int gx = term_.at.x; gx < x; ++gx) {
     const TScreenCell& c = next_[gx];
     const TGlyph& g = ctx_.glyphs[c.ch];
-    if (!term_.sgr || ctx_.renditions[c.attr] != *term_.sgr || g.acs != term_.acsOn)
-      return std::nullopt;
-    s += g.text;
+    if (ctx_.renditions[c.attr] != *term_.sgr || g.acs != term_.acsOn) return false;
+    gap += g.text.size();
+    if (gap >= bytes) return false;
   }
-  return s;
+  return true;
 }
 
 void TRowWriter::MoveTo(int x, int y) {
   if (term_.cursorKnown && term_.at.x == x && term_.at.y == y) return;
-  std::string best = CheapestMove(
+  const TCursorMove move = PlanMove(
       {term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow, ctx_.width - 1}, x, y);
-  bool rewritten = false;
-  if (term_.cursorKnown && y == term_.at.y && x > term_.at.x && y == y_)
-    if (auto gap = RewriteGap(x); gap && gap->size() < best.size()) {
-      best = std::move(*gap);
-      rewritten = true;
-    }
-  // Rewritten cells show what they should now, whatever they showed before.
-  if (rewritten)
+  if (term_.cursorKnown && y == term_.at.y && x > term_.at.x && y == y_ &&
+      GapCheaperThan(x, move.length)) {
+    // Rewritten cells show what they should now, whatever they showed before.
     for (int gx = term_.at.x; gx < x; ++gx) {
+      out_ += ctx_.glyphs[next_[gx].ch].text;
       shown_[static_cast<std::size_t>(gx)] = next_[gx];
       stale_[static_cast<std::size_t>(gx)] = 0;
     }
-  out_ += best;
+  } else {
+    AppendMove(out_, move);
+  }
   term_.cursorKnown = true;
   term_.marginRow = -1;
   term_.at = {x, y};

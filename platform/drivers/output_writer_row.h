@@ -104,9 +104,9 @@ class TRowWriter {
   void PutCell(int x);
   void PutBottomRightWithInsert();
   void EmitGlyph(const TScreenCell& cell);
-  // Rewriting the unchanged cells between the cursor and x, when that is cheaper than a
-  // move; empty when they cannot be rewritten as they are.
-  std::optional<std::string> RewriteGap(int x) const;
+  // Whether the cells between the cursor and x can be written again as they are, in fewer
+  // than `bytes`: cheaper than a move of that many.
+  bool GapCheaperThan(int x, std::size_t bytes) const;
   void SetRendition(const TRendition& r);
   // Records the first time the cursor is at `watch_`, in the normal character set, and the
   // last before it leaves.
