@@ -14,9 +14,11 @@
 namespace {
 
 int RunDesktop() {
-  std::unique_ptr<TBackend> backend = MakeTerminalBackend();
-  if (!backend) return 1;
-  InitDrivers(std::move(backend));
+  // The banner is above the cursor: the terminal is asked below it, during its pause.
+  std::unique_ptr<TTerminalBackend> terminal = MakeTerminalBackend(true);
+  if (!terminal) return 1;
+  HoldBanner(*terminal);
+  InitDrivers(std::move(terminal));
   ChooseTextEncodings(ReadCommandLine(ProgramParams()).rawBytes,
                       LocaleIsUtf8(ProcessEnvironment()));
   {

@@ -63,7 +63,12 @@ std::string TerminalProblem() {
 void ShowBanner() {
   runtime::WriteLn(txtBannerTitle);
   runtime::WriteLn(txtBannerAuthor);
-  if (runtime::GetEnv(skipBannerPauseVariable) != "1") runtime::Delay(kBannerPauseMs);
+}
+
+// The pause is spent reading the terminal, which has been asked a question: its answer is
+// in before the desktop's first paint.
+void HoldBanner(TTerminalBackend& terminal) {
+  if (runtime::GetEnv(skipBannerPauseVariable) != "1") terminal.Hold(kBannerPauseMs);
 }
 
 void ShowFarewell() {

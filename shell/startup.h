@@ -3,6 +3,8 @@
 // the banner with its pause, and the farewell.
 #include <string>
 
+class TTerminalBackend;
+
 enum class TStartRequest { runDesktop, showUsage, showVersion, badUsage };
 
 // "--help" or "--version" asks for that text. Any other parameter beginning with '-' that
@@ -25,7 +27,9 @@ std::string TerminalProblem();
 // start-up benchmark sets it, so that it measures the program and not the wait.
 constexpr const char* skipBannerPauseVariable = "DRAVLEX_SKIP_BANNER_PAUSE";
 
-// The two banner lines at the terminal's cursor, then the half-second pause.
+// The two banner lines at the terminal's cursor.
 void ShowBanner();
+// The half-second pause after them, once the terminal is taken.
+void HoldBanner(TTerminalBackend& terminal);
 // The terminal cleared and the farewell line on it.
 void ShowFarewell();

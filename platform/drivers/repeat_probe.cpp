@@ -19,17 +19,29 @@ constexpr const char* kShadeUtf8 = "\xE2\x96\x91";  // U+2591, the desktop's pat
 
 }  // namespace
 
-std::string TRepeatProbe::Ask(const TTerminalCaps& caps, TPoint size, std::int64_t nowMs) {
-  if (!caps.repeatChar || !caps.utf8 || size.y < kRow + 1 || size.x < kColumnWhenRepeated + 1)
-    return {};
+bool TRepeatProbe::Asks(const TTerminalCaps& caps, TPoint size, int rowsNeeded) const {
+  return caps.repeatChar && caps.utf8 && size.y >= rowsNeeded && size.x >= kColumnWhenRepeated + 1;
+}
+
+std::string TRepeatProbe::Question(std::int64_t nowMs, int row) {
   ++unanswered_;
   askedMs_ = nowMs;
-  return ansi::CursorPosition(0, kRow) + kShadeUtf8 + ansi::Csi(kRepeats, 'b') + "\x1b[6n" +
-         "\r\x1b[K";
+  row_ = row;
+  return std::string(kShadeUtf8) + ansi::Csi(kRepeats, 'b') + "\x1b[6n" + "\r\x1b[K";
+}
+
+std::string TRepeatProbe::Ask(const TTerminalCaps& caps, TPoint size, std::int64_t nowMs) {
+  if (!Asks(caps, size, kRow + 1)) return {};
+  return ansi::CursorPosition(0, kRow) + Question(nowMs, kRow);
+}
+
+std::string TRepeatProbe::AskHere(const TTerminalCaps& caps, TPoint size, std::int64_t nowMs) {
+  if (!Asks(caps, size, kRow + 1)) return {};
+  return "\r" + Question(nowMs, -1);
 }
 
 std::optional<bool> TRepeatProbe::Hear(TPoint report) {
-  if (unanswered_ == 0 || report.y != kRow) return std::nullopt;
+  if (unanswered_ == 0 || (row_ >= 0 && report.y != row_)) return std::nullopt;
   --unanswered_;
   return report.x == kColumnWhenRepeated;
 }

@@ -20,6 +20,13 @@ class TRepeatProbe {
   // row 1, where it is the same bytes as a modified F3.
   std::string Ask(const TTerminalCaps& caps, TPoint size, std::int64_t nowMs);
 
+  // The same question asked at the start of the row the cursor is on, for a terminal still
+  // showing the shell's screen, whose cells must not be overwritten: the caller has the
+  // cursor below lines it wrote itself. The three cells are erased again at once, and the
+  // answer is heard from whatever row it comes but the first (whose report is a modified
+  // F3, taken for a key: then no answer comes, and only ASCII is repeated).
+  std::string AskHere(const TTerminalCaps& caps, TPoint size, std::int64_t nowMs);
+
   // A cursor report (0-based cell): whether glyphs beyond ASCII may be repeated, or nothing
   // when it answers no question still open (another row, a second copy of an answer).
   std::optional<bool> Hear(TPoint report);
@@ -29,6 +36,10 @@ class TRepeatProbe {
   int MsToAwait(std::int64_t nowMs) const;
 
  private:
+  bool Asks(const TTerminalCaps& caps, TPoint size, int rowsNeeded) const;
+  std::string Question(std::int64_t nowMs, int row);
+
   int unanswered_ = 0;
+  int row_ = -1;  // the row of the answer awaited, -1 for any
   std::int64_t askedMs_ = 0;
 };

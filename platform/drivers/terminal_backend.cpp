@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -60,6 +61,10 @@ std::string Or(const std::string& s, std::string_view fallback) {
   return s.empty() ? std::string(fallback) : s;
 }
 
+// How long the first paint waits for the probe's answer where no pause went before it: a
+// terminal on this machine answers within a millisecond, one over a network may not.
+constexpr int kFirstPaintAwaitMs = 100;
+
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -68,7 +73,7 @@ std::int64_t NowMs() {
 
 }  // namespace
 
-std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
+std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error, bool belowOwnLines) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "standard input and output must be a terminal";
     return nullptr;
@@ -126,7 +131,7 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error) {
   guardSetup.recordEndRequests = true;
   if (!TerminalGuard::Install(guardSetup, error)) return nullptr;
   std::unique_ptr<TTerminalBackend> backend(new TTerminalBackend(setup));
-  if (!backend->Enter()) {
+  if (!(belowOwnLines ? backend->Take() : backend->Enter())) {
     error = std::string("cannot set the terminal to raw mode: ") + std::strerror(errno);
     return nullptr;  // the destructor gave the terminal back
   }
@@ -151,15 +156,39 @@ TTerminalBackend::~TTerminalBackend() {
   TerminalGuard::Uninstall();
 }
 
+bool TTerminalBackend::Take() {
+  if (!TerminalGuard::EnterModes()) return false;
+  writer_.RepeatAnyGlyph(false);
+  std::string question = probe_.AskHere(caps_, QuerySize(), NowMs());
+  paintAwaitsAnswer_ = !question.empty();
+  WriteAll(question);
+  return true;
+}
+
 // The terminal may have changed while the shell had it, so whether it repeats any glyph is
 // asked again, and only ASCII repeated until it answers.
 bool TTerminalBackend::Enter() {
   if (!TerminalGuard::EnterModes()) return false;
   writer_.RepeatAnyGlyph(false);
-  WriteAll(enterBytes_ + probe_.Ask(caps_, QuerySize(), NowMs()));
+  std::string question = probe_.Ask(caps_, QuerySize(), NowMs());
+  paintAwaitsAnswer_ = !question.empty();
+  WriteAll(enterBytes_ + question);
   writer_.Invalidate();
+  screenTaken_ = true;
   suspended_ = false;
   return true;
+}
+
+void TTerminalBackend::Hold(int ms) {
+  const std::int64_t end = NowMs() + ms;
+  for (std::int64_t now; (now = NowMs()) < end && TerminalGuard::PendingEndRequest() == 0;) {
+    pollfd fd{in_, POLLIN, 0};
+    int n = poll(&fd, 1, static_cast<int>(end - now));
+    if (n < 0 && errno != EINTR) return;
+    if (n <= 0) continue;
+    if (!(fd.revents & POLLIN)) return;  // hung up: nothing more comes
+    ReadAvailable();
+  }
 }
 
 // Back from a stop: the shell had the terminal, so take it again and paint it all (at a
@@ -167,8 +196,11 @@ bool TTerminalBackend::Enter() {
 void TTerminalBackend::Reenter() {
   if (!Enter()) return;
   TScreenBuffer last = writer_.Shown();
-  if (last.Width() == size_.x && last.Height() == size_.y && QuerySize() == size_)
+  if (last.Width() == size_.x && last.Height() == size_.y && QuerySize() == size_) {
+    AwaitProbeAnswer(kFirstPaintAwaitMs);
+    paintAwaitsAnswer_ = false;
     WriteAll(writer_.Update(last, cursor_, cursorVisible_, cursorBlock_));
+  }
 }
 
 TPoint TTerminalBackend::QuerySize() const {
@@ -270,15 +302,35 @@ void TTerminalBackend::ReadProbeAnswer(bool wait) {
   }
 }
 
+void TTerminalBackend::AwaitProbeAnswer(int boundMs) {
+  const std::int64_t end = NowMs() + boundMs;
+  for (std::int64_t now; probe_.MsToAwait(now = NowMs()) > 0 && now < end;) {
+    pollfd fd{in_, POLLIN, 0};
+    int wait = std::min<std::int64_t>(probe_.MsToAwait(now), end - now);
+    int n = poll(&fd, 1, wait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || !(fd.revents & POLLIN)) return;
+    ReadAvailable();
+  }
+}
+
 void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                              bool cursorBlock) {
   cursor_ = cursor;
   cursorVisible_ = cursorVisible;
   cursorBlock_ = cursorBlock;
   if (suspended_) return;
-  // An answer that has come already (a local terminal answers before the first paint is
-  // ready) lets this paint repeat the shade.
-  ReadProbeAnswer(false);
+  if (!screenTaken_) {
+    WriteAll(enterBytes_);
+    writer_.Invalidate();
+    screenTaken_ = true;
+  }
+  if (paintAwaitsAnswer_) {
+    AwaitProbeAnswer(kFirstPaintAwaitMs);
+    paintAwaitsAnswer_ = false;
+  } else {
+    ReadProbeAnswer(false);  // an answer that came late, for the next runs of shade
+  }
   WriteAll(writer_.Update(screen, cursor, cursorVisible, cursorBlock));
 }
 
@@ -308,9 +360,9 @@ void TTerminalBackend::WriteAll(std::string_view bytes) {
 
 std::string TerminalTypeProblem() { return TypeProblem(Terminfo()); }
 
-std::unique_ptr<TBackend> MakeTerminalBackend() {
+std::unique_ptr<TTerminalBackend> MakeTerminalBackend(bool belowOwnLines) {
   std::string error;
-  std::unique_ptr<TTerminalBackend> backend = TTerminalBackend::Open(error);
+  std::unique_ptr<TTerminalBackend> backend = TTerminalBackend::Open(error, belowOwnLines);
   if (!backend) std::fprintf(stderr, "Cannot use the terminal: %s\n", error.c_str());
   return backend;
 }

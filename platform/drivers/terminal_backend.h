@@ -17,7 +17,10 @@ class TTerminalBackend : public TBackend {
  public:
   // The terminal on stdin/stdout; nullptr with the reason in `error` when they are not a
   // terminal or it cannot be set up.
-  static std::unique_ptr<TTerminalBackend> Open(std::string& error);
+  // `belowOwnLines`: the cursor stands at the start of a row below lines the program
+  // wrote (a banner): the terminal is asked there at once, and the full screen is taken by
+  // the first Flush. Otherwise the full screen is taken at once and asked on.
+  static std::unique_ptr<TTerminalBackend> Open(std::string& error, bool belowOwnLines = false);
   ~TTerminalBackend() override;
   TTerminalBackend(const TTerminalBackend&) = delete;
   TTerminalBackend& operator=(const TTerminalBackend&) = delete;
@@ -32,6 +35,9 @@ class TTerminalBackend : public TBackend {
   void SetClipboard(std::string_view utf8) override;
 
   const TTerminalCaps& Caps() const { return caps_; }
+  // Reads input for `ms` before the first paint (a pause the program makes anyway): the
+  // terminal's answers are heard meanwhile, and keys typed are kept for WaitInput.
+  void Hold(int ms);
   // Whether the terminal has shown that it repeats glyphs beyond ASCII (it is asked on
   // taking the terminal, and answers when it answers).
   bool RepeatsAnyGlyph() const { return writer_.RepeatsAnyGlyph(); }
@@ -48,6 +54,9 @@ class TTerminalBackend : public TBackend {
   };
   explicit TTerminalBackend(const TSetup& setup);
 
+  // Raw mode and the repeat probe, asked on the shell's screen: the full screen is taken
+  // by the first Flush, so that what the program wrote before stays in view until then.
+  bool Take();
   bool Enter();
   void Reenter();
   TPoint QuerySize() const;
@@ -64,6 +73,9 @@ class TTerminalBackend : public TBackend {
   // comes in the time it may still take (wait true: before the terminal goes back to the
   // shell, which would take the answer for typed text).
   void ReadProbeAnswer(bool wait);
+  // Before a paint of every cell, the probe's answer for up to `boundMs`: a terminal that
+  // answers has it in time to repeat the shade in that paint.
+  void AwaitProbeAnswer(int boundMs);
   void WriteAll(std::string_view bytes);
 
   int in_;
@@ -81,6 +93,8 @@ class TTerminalBackend : public TBackend {
   bool cursorVisible_ = false;
   bool cursorBlock_ = false;
   bool suspended_ = false;
+  bool screenTaken_ = false;
+  bool paintAwaitsAnswer_ = false;
 };
 
 // Why the terminal type of standard output cannot hold a full screen (unknown to terminfo,
@@ -88,4 +102,4 @@ class TTerminalBackend : public TBackend {
 std::string TerminalTypeProblem();
 
 // The terminal backend, or nullptr after a message on stderr saying why there is none.
-std::unique_ptr<TBackend> MakeTerminalBackend();
+std::unique_ptr<TTerminalBackend> MakeTerminalBackend(bool belowOwnLines = false);

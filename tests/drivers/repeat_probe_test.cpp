@@ -53,6 +53,24 @@ TEST(RepeatProbe, AnEmulatorThatRepeatsTheShadeAnswersYesAndShowsNothing) {
   for (int y = 0; y < 25; ++y) EXPECT_EQ(vt.RowText(y), std::string(80, ' ')) << "row " << y;
 }
 
+// Asked on the shell's screen below lines the program wrote: they stay, the probe's cells
+// are erased, the cursor is back at the start of its row, and the answer from that row is
+// heard.
+TEST(RepeatProbe, AskedWhereTheCursorStandsItLeavesTheLinesAboveAsTheyWere) {
+  VtScreen vt(80, 25);
+  vt.Feed("one\r\ntwo\r\n");
+  TRepeatProbe probe;
+  vt.Feed(probe.AskHere(Repeating(), {80, 25}, 0));
+  EXPECT_EQ(vt.TakeReplies(), "\x1b[3;4R");
+  EXPECT_EQ(probe.Hear({3, 2}), std::optional<bool>(true));
+  EXPECT_EQ(probe.Hear({3, 2}), std::nullopt) << "one answer a question";
+  EXPECT_EQ(vt.RowText(0), "one" + std::string(77, ' '));
+  EXPECT_EQ(vt.RowText(1), "two" + std::string(77, ' '));
+  EXPECT_EQ(vt.RowText(2), std::string(80, ' '));
+  EXPECT_EQ(vt.CursorX(), 0);
+  EXPECT_EQ(vt.CursorY(), 2);
+}
+
 TEST(RepeatProbe, AnswersAreTakenOncePerQuestionAndOnlyAtTheProbesRow) {
   struct Case {
     const char* name;

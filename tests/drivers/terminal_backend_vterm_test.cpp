@@ -30,7 +30,9 @@ const std::string kAnswer = "\x1b[2;4R";  // libvterm's, to the probe's question
 class PtyTerminal {
  public:
   // shellMarker: the file whose making ends the probe's shell escape.
-  PtyTerminal(int width, int height, const std::string& shellMarker = "/nonexistent")
+  // banner: the probe writes two lines first and takes the terminal below them.
+  PtyTerminal(int width, int height, const std::string& shellMarker = "/nonexistent",
+              bool banner = false)
       : vt_(width, height) {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(width);
@@ -41,7 +43,10 @@ class PtyTerminal {
       char* const env[] = {const_cast<char*>("TERM=xterm-256color"),
                            const_cast<char*>("LANG=C.UTF-8"), const_cast<char*>("PATH=/usr/bin:/bin"),
                            nullptr};
-      execle(probe.c_str(), probe.c_str(), "/dev/null", shellMarker.c_str(), static_cast<char*>(nullptr), env);
+      char* const argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>("/dev/null"),
+                            const_cast<char*>(shellMarker.c_str()),
+                            banner ? const_cast<char*>("banner") : nullptr, nullptr};
+      execve(probe.c_str(), argv, env);
       _exit(127);
     }
   }
@@ -206,6 +211,23 @@ TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
       << ::testing::PrintToString(term.held) << "\n" << term.Row(4);
   term.Send(term.held + "z");
   EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  EXPECT_TRUE(term.Quit());
+}
+
+// Asked below lines the program wrote, before it takes the full screen: the answer is in
+// before the first paint, which repeats the shade at once; and the question moved the
+// cursor nowhere but along its own row, erased again, with the lines above untouched.
+TEST(TerminalBackendOnEmulator, AskedBelowItsOwnLinesTheFirstPaintRepeats) {
+  PtyTerminal term(80, 25, "/nonexistent", true);
+  ASSERT_TRUE(term.Started());
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); })) << term.Row(0);
+  EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrlg ")) << term.Row(4);
+  const std::string& out = term.Output();
+  const std::size_t screen = out.find("\x1b[?1049h");
+  ASSERT_NE(screen, std::string::npos);
+  const std::string before = out.substr(0, screen);
+  EXPECT_EQ(before.rfind("BANNER ONE\r\nBANNER TWO\r\n\r", 0), 0u) << ::testing::PrintToString(before);
+  EXPECT_EQ(writer_check::CsiFinals(before), "bnK") << ::testing::PrintToString(before);
   EXPECT_TRUE(term.Quit());
 }
 

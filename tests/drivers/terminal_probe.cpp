@@ -109,11 +109,20 @@ void OnKey(const TEvent& e, const char* shellMarker) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: terminal_probe PIDFILE SHELLMARKER\n");
+    std::fprintf(stderr, "usage: terminal_probe PIDFILE SHELLMARKER [banner]\n");
     return 2;
   }
-  std::unique_ptr<TBackend> backend = MakeTerminalBackend();
-  if (!backend) return 1;
+  // "banner": two lines first, and the terminal taken below them after a pause, as the
+  // desktop starts.
+  const bool banner = argc > 3 && std::string(argv[3]) == "banner";
+  if (banner) {
+    std::fputs("BANNER ONE\nBANNER TWO\n", stdout);
+    std::fflush(stdout);
+  }
+  std::unique_ptr<TTerminalBackend> terminalBackend = MakeTerminalBackend(banner);
+  if (!terminalBackend) return 1;
+  if (banner) terminalBackend->Hold(300);
+  std::unique_ptr<TBackend> backend = std::move(terminalBackend);
   if (FILE* f = std::fopen(argv[1], "w")) {
     std::fprintf(f, "%d\n", static_cast<int>(getpid()));
     std::fclose(f);
