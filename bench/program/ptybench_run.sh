@@ -2,7 +2,8 @@
 # Whole-program figures in a pseudo-terminal (start-up, typing, paging, scrolling a line at a
 # time, an idle minute) for dravlex and beside it the peer editors nano, vim and mcedit, at
 # each window size, on the same 2300-line file; dravlex's line edits (Enter, joining,
-# deleting a line); then the ratios to the best peer.
+# deleting a line); then the ratios to the best peer; then the first frame in a terminal that
+# answers, resizes, Cascade and window drags, each beside its floor.
 # Usage: bench/program/ptybench_run.sh BUILD_DIR [PTYBENCH] (see ptybench_tool.sh)
 #   PTYBENCH_SIZES (default "80x25 200x60"), PTYBENCH_RUNS (default 3: medians of 3)
 set -euo pipefail
@@ -32,3 +33,5 @@ for size in $sizes; do
   results+=("${files[@]}")
 done
 python3 "$here/ptybench_ratios.py" "${results[@]}"
+echo "== changes of the screen beside their floors"
+python3 "$here/ptybench_changes.py" "$tool" "$build/dravlex" --sizes "${sizes// /,}" --runs "$runs"
