@@ -52,10 +52,15 @@ std::string TypeProblem(const TTerminfo& ti) {
   return {};
 }
 
+// xterm sends Alt+key as the key with its eighth bit set unless told otherwise (mode 1036),
+// which in UTF-8 is a character like any other: ask for an Esc before the key instead,
+// with the user's own setting saved first and brought back on leaving. Terminals without
+// the mode ignore the three.
 constexpr std::string_view kModesOn =
     "\x1b[?1000h\x1b[?1002h\x1b[?1006h"  // mouse: presses, drags, SGR coordinates
-    "\x1b[?2004h";                        // bracketed paste
-constexpr std::string_view kModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+    "\x1b[?2004h"                         // bracketed paste
+    "\x1b[?1036s\x1b[?1036h";             // Alt as Esc before the key
+constexpr std::string_view kModesOff = "\x1b[?1036r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 std::string Or(const std::string& s, std::string_view fallback) {
   return s.empty() ? std::string(fallback) : s;
