@@ -10,6 +10,10 @@
 // What every keypad button broadcasts to its dialog, the button itself as the information.
 constexpr std::uint16_t cmKeypadPress = 100;
 
+// The command of its menu item; the item and the window share one help context.
+constexpr std::uint16_t cmOpenCalculator = 1006;
+constexpr std::uint16_t hcCalculator = 4;
+
 constexpr std::uint16_t idCalcReadout = 10040;
 constexpr std::uint16_t idCalcDialog = 10041;
 

@@ -3,7 +3,10 @@
 // readout. The buttons never take the focus, so the keyboard always stays with the
 // readout; a click on a button also presses it in a calculator that was not active.
 // Stored as a plain dialog (its subviews inside).
+#include "accessories/accessory_type.h"
+#include "accessories/calc_const.h"
 #include "accessories/calc_readout.h"
+#include "accessories/register_calc.h"
 #include "platform/dialogs/dialog.h"
 
 class TCalcDialog : public TDialog {
@@ -16,3 +19,8 @@ class TCalcDialog : public TDialog {
 };
 
 extern const TStreamRec RCalcDialog;
+
+// The calculator's record in the program's table of accessories.
+inline constexpr TAccessoryType CalculatorAccessory{
+    cmOpenCalculator, "~C~alculator", {"hcCalculator", hcCalculator},
+    {"hcCalculator", hcCalculator}, &CalcTypes, []() -> TWindow* { return new TCalcDialog; }};

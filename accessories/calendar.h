@@ -4,6 +4,8 @@
 // '-', Up or the down triangle go back; a held button keeps stepping.
 #include <cstdint>
 
+#include "accessories/accessory_type.h"
+#include "accessories/calendar_const.h"
 #include "platform/objects/registry.h"
 #include "platform/views/view.h"
 #include "platform/views/window.h"
@@ -57,3 +59,9 @@ extern const TStreamRec RMonthWindow;
 
 // RMonthView, RMonthWindow: the calendar's records, in their registration order.
 extern const TStreamRecList MonthTypes;
+
+// The calendar's record in the program's table of accessories.
+inline constexpr TAccessoryType CalendarAccessory{
+    cmOpenCalendar, "Ca~l~endar", {"hcCalendarItem", hcCalendarItem},
+    {"hcCalendarWindow", hcCalendarWindow}, &MonthTypes,
+    []() -> TWindow* { return new TMonthWindow; }};

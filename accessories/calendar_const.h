@@ -7,6 +7,11 @@
 
 #include "platform/core/geometry.h"
 
+// The command of its menu item, and the help contexts of the item and of the window.
+inline constexpr std::uint16_t cmOpenCalendar = 1004;
+inline constexpr std::uint16_t hcCalendarItem = 10;
+inline constexpr std::uint16_t hcCalendarWindow = 5;
+
 inline constexpr std::uint16_t idMonthView = 10020;
 inline constexpr std::uint16_t idMonthWindow = 10021;
 

@@ -5,6 +5,8 @@
 // never hears it.
 #include <cstdint>
 
+#include "accessories/accessory_type.h"
+#include "accessories/char_chart_const.h"
 #include "platform/objects/registry.h"
 #include "platform/views/view.h"
 #include "platform/views/window.h"
@@ -68,3 +70,9 @@ extern const TStreamRec RCharChartWindow;
 // RCharGrid, RCharInfoLine, RCharChartWindow: the chart's records, in their registration
 // order.
 extern const TStreamRecList CharChartTypes;
+
+// The character chart's record in the program's table of accessories.
+inline constexpr TAccessoryType CharChartAccessory{
+    cmOpenCharChart, "Ascii ~t~able", {"hcCharChartItem", hcCharChartItem},
+    {"hcCharChartWindow", hcCharChartWindow}, &CharChartTypes,
+    []() -> TWindow* { return new TCharChartWindow; }};

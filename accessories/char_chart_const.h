@@ -10,6 +10,11 @@
 // cell as the information.
 inline constexpr std::uint16_t cmCharPicked = 910;
 
+// The command of its menu item, and the help contexts of the item and of the window.
+inline constexpr std::uint16_t cmOpenCharChart = 1005;
+inline constexpr std::uint16_t hcCharChartItem = 11;
+inline constexpr std::uint16_t hcCharChartWindow = 6;
+
 inline constexpr std::uint16_t idCharGrid = 10030;
 inline constexpr std::uint16_t idCharInfoLine = 10031;
 inline constexpr std::uint16_t idCharChartWindow = 10032;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "accessories/accessory_type.h"
+#include "accessories/puzzle_const.h"
 #include "platform/objects/registry.h"
 #include "platform/views/view.h"
 #include "platform/views/window.h"
@@ -64,3 +66,8 @@ extern const TStreamRec RTileWindow;
 
 // RTileBoard, RTileWindow: the puzzle's records, in their registration order.
 extern const TStreamRecList TileTypes;
+
+// The puzzle's record in the program's table of accessories.
+inline constexpr TAccessoryType PuzzleAccessory{
+    cmOpenPuzzle, "~P~uzzle", {"hcPuzzleItem", hcPuzzleItem}, {"hcPuzzleWindow", hcPuzzleWindow},
+    &TileTypes, []() -> TWindow* { return new TTileWindow; }};

@@ -7,6 +7,11 @@
 
 #include "platform/core/geometry.h"
 
+// The command of its menu item, and the help contexts of the item and of the window.
+inline constexpr std::uint16_t cmOpenPuzzle = 1003;
+inline constexpr std::uint16_t hcPuzzleItem = 9;
+inline constexpr std::uint16_t hcPuzzleWindow = 3;
+
 inline constexpr std::uint16_t idTileBoard = 10010;
 inline constexpr std::uint16_t idTileWindow = 10011;
 

@@ -18,6 +18,7 @@
 
 class TStream;
 class TWindow;
+struct TAccessoryType;
 
 namespace shell_detail {
 // Sets MaxHeapSize as a base class so that it runs before the framework's constructor,
@@ -94,8 +95,8 @@ class TShellApp : private shell_detail::THeapLimit, public TApplication {
   // A stored window on its way to the desktop: through ValidView (low memory reported once
   // per restore), or into the running clipboard when it is the stored clipboard window.
   void InsertStoredWindow(TWindow* window, bool& lowMemoryShown);
-  // An accessory window with its help context, inserted in front (not modal).
-  void OpenAccessory(TWindow* window, std::uint16_t helpCtx);
+  // A new window of the accessory with its help context, inserted in front (not modal).
+  void OpenAccessory(const TAccessoryType& type);
   void ShowHelp(TEvent& event);
 };
 

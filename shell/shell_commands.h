@@ -1,6 +1,7 @@
 #pragma once
 // Every command, help context and history list number the program's menus, status line,
-// windows and dialogs use.
+// windows and dialogs use, but for the accessories', which each accessory's descriptor keeps
+// (shell/program_windows.h lists them).
 // The framework's own commands (cmQuit .. cmSearchAgain) come from the framework header.
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +12,6 @@
 
 // The program's own commands; above 255, so never disabled.
 constexpr std::uint16_t cmAboutBox = 1002;
-constexpr std::uint16_t cmOpenPuzzle = 1003;
-constexpr std::uint16_t cmOpenCalendar = 1004;
-constexpr std::uint16_t cmOpenCharChart = 1005;
-constexpr std::uint16_t cmOpenCalculator = 1006;
 constexpr std::uint16_t cmMouseOptions = 1007;
 constexpr std::uint16_t cmColorOptions = 1008;
 constexpr std::uint16_t cmSaveDesktopFile = 1010;
@@ -33,16 +30,10 @@ constexpr std::uint16_t hlReplaceText = 11;
 constexpr std::uint16_t hlOpenFileNames = 100;
 constexpr std::uint16_t hlSaveAsAndDirNames = 101;
 
-// Help contexts (hcNoContext 0 and hcDragging 1 are the framework's).
-constexpr std::uint16_t hcPuzzleWindow = 3;
-constexpr std::uint16_t hcCalculator = 4;
-constexpr std::uint16_t hcCalendarWindow = 5;
-constexpr std::uint16_t hcCharChartWindow = 6;
+// Help contexts (hcNoContext 0 and hcDragging 1 are the framework's, 3 to 6 and 9 to 11
+// the accessories').
 constexpr std::uint16_t hcSystemMenu = 7;
 constexpr std::uint16_t hcAboutItem = 8;
-constexpr std::uint16_t hcPuzzleItem = 9;
-constexpr std::uint16_t hcCalendarItem = 10;
-constexpr std::uint16_t hcCharChartItem = 11;
 constexpr std::uint16_t hcFileMenu = 13;
 constexpr std::uint16_t hcEditMenu = 14;
 constexpr std::uint16_t hcShowClipboardItem = 15;
@@ -59,3 +50,25 @@ constexpr std::uint16_t hcRetrieveDesktopItem = 25;
 constexpr std::uint16_t hcChangeDirDialog = 32;
 constexpr std::uint16_t hcMouseDialog = 33;
 constexpr std::uint16_t hcColorDialog = 34;
+
+// The contexts above by the names help sources use.
+inline constexpr TNamedContext ShellHelpContexts[] = {
+    {"hcSystemMenu", hcSystemMenu},
+    {"hcAboutItem", hcAboutItem},
+    {"hcFileMenu", hcFileMenu},
+    {"hcEditMenu", hcEditMenu},
+    {"hcShowClipboardItem", hcShowClipboardItem},
+    {"hcSearchMenu", hcSearchMenu},
+    {"hcFindItem", hcFindItem},
+    {"hcReplaceItem", hcReplaceItem},
+    {"hcSearchAgainItem", hcSearchAgainItem},
+    {"hcWindowMenu", hcWindowMenu},
+    {"hcOptionsMenu", hcOptionsMenu},
+    {"hcMouseItem", hcMouseItem},
+    {"hcColorsItem", hcColorsItem},
+    {"hcSaveDesktopItem", hcSaveDesktopItem},
+    {"hcRetrieveDesktopItem", hcRetrieveDesktopItem},
+    {"hcChangeDirDialog", hcChangeDirDialog},
+    {"hcMouseDialog", hcMouseDialog},
+    {"hcColorDialog", hcColorDialog},
+};

@@ -1,10 +1,7 @@
 // The program's own commands: what reaches the application after the framework and every
 // view had their turn.
-#include "accessories/calc_dialog.h"
-#include "accessories/calendar.h"
-#include "accessories/char_chart.h"
-#include "accessories/puzzle.h"
 #include "shell/edit_windows.h"
+#include "shell/program_windows.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
 
@@ -18,19 +15,21 @@ void TShellApp::HandleEvent(TEvent& event) {
     case cmChangeDir: ChangeDirectory(); break;
     case cmSaveDesktopFile: WriteDesktopFile(); break;
     case cmLoadDesktopFile: ReadDesktopFile(); break;
-    case cmOpenPuzzle: OpenAccessory(new TTileWindow, hcPuzzleWindow); break;
-    case cmOpenCalendar: OpenAccessory(new TMonthWindow, hcCalendarWindow); break;
-    case cmOpenCharChart: OpenAccessory(new TCharChartWindow, hcCharChartWindow); break;
-    case cmOpenCalculator: OpenAccessory(new TCalcDialog, hcCalculator); break;
     case cmAboutBox: ShowAboutBox(); break;
     case cmColorOptions: EditColors(); break;
     case cmMouseOptions: EditMouseOptions(); break;
-    default: return;
+    default:
+      if (const TAccessoryType* accessory = AccessoryOf(event.message.command)) {
+        OpenAccessory(*accessory);
+        break;
+      }
+      return;
   }
   ClearEvent(event);
 }
 
-void TShellApp::OpenAccessory(TWindow* window, std::uint16_t helpCtx) {
-  window->HelpCtx = helpCtx;
+void TShellApp::OpenAccessory(const TAccessoryType& type) {
+  TWindow* window = type.Make();
+  window->HelpCtx = type.WindowHelp.Number;
   InsertWindow(window);
 }

@@ -1,10 +1,11 @@
 // The menu bar and the status line of the program: every item, key and help context.
 #include "platform/core/keys.h"
 #include "platform/menus/menu.h"
+#include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
+#include "shell/program_windows.h"
 #include "shell/shell_app.h"
 #include "shell/shell_commands.h"
-#include "platform/menus/menu_bar.h"
 
 namespace {
 
@@ -12,14 +13,12 @@ namespace {
 constexpr const char* kSystemMenuTitle = "~\xF0~";
 
 TMenu* SystemMenu() {
+  TMenuItem* accessories = nullptr;
+  for (auto a = ProgramAccessories.rbegin(); a != ProgramAccessories.rend(); ++a)
+    accessories = NewItem(a->MenuText, "", kbNoKey, a->Command, a->ItemHelp.Number, accessories);
   return NewMenu(
       NewItem("~A~bout", "", kbNoKey, cmAboutBox, hcAboutItem,
-      NewLine(
-      NewItem("~P~uzzle", "", kbNoKey, cmOpenPuzzle, hcPuzzleItem,
-      NewItem("Ca~l~endar", "", kbNoKey, cmOpenCalendar, hcCalendarItem,
-      NewItem("Ascii ~t~able", "", kbNoKey, cmOpenCharChart, hcCharChartItem,
-      NewItem("~C~alculator", "", kbNoKey, cmOpenCalculator, hcCalculator,
-      nullptr)))))));
+      NewLine(accessories)));
 }
 
 TMenu* EditMenu() {

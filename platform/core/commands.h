@@ -2,6 +2,7 @@
 // The framework's own command numbers. Commands 0..255 can be disabled; the program's own
 // commands live in the program's header.
 #include <cstdint>
+#include <string_view>
 
 constexpr std::uint16_t cmValid = 0;
 constexpr std::uint16_t cmQuit = 1;
@@ -54,3 +55,15 @@ constexpr std::uint16_t cmSearchAgain = 84;
 // Help contexts the framework itself sets.
 constexpr std::uint16_t hcNoContext = 0;
 constexpr std::uint16_t hcDragging = 1;
+
+// A help context with the name a help source gives it, kept beside the number so the help
+// compiler reads its names from the same place the program takes the numbers from.
+struct TNamedContext {
+  std::string_view Name;
+  std::uint16_t Number;
+};
+
+inline constexpr TNamedContext FrameworkHelpContexts[] = {
+    {"hcNoContext", hcNoContext},
+    {"hcDragging", hcDragging},
+};

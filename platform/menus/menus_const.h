@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/commands.h"
+
 constexpr std::uint16_t otMenuBar = 40;
 constexpr std::uint16_t otMenuBox = 41;
 constexpr std::uint16_t otStatusLine = 42;
@@ -33,6 +35,31 @@ constexpr std::uint16_t hcZoom = 0xFF24;
 constexpr std::uint16_t hcNext = 0xFF25;
 constexpr std::uint16_t hcPrev = 0xFF26;
 constexpr std::uint16_t hcClose = 0xFF27;
+
+// The standard items' contexts by the names help sources use.
+inline constexpr TNamedContext StdItemHelpContexts[] = {
+    {"hcNew", hcNew},
+    {"hcOpen", hcOpen},
+    {"hcSave", hcSave},
+    {"hcSaveAs", hcSaveAs},
+    {"hcSaveAll", hcSaveAll},
+    {"hcChangeDir", hcChangeDir},
+    {"hcDosShell", hcDosShell},
+    {"hcExit", hcExit},
+    {"hcUndo", hcUndo},
+    {"hcCut", hcCut},
+    {"hcCopy", hcCopy},
+    {"hcPaste", hcPaste},
+    {"hcClear", hcClear},
+    {"hcTile", hcTile},
+    {"hcCascade", hcCascade},
+    {"hcCloseAll", hcCloseAll},
+    {"hcResize", hcResize},
+    {"hcZoom", hcZoom},
+    {"hcNext", hcNext},
+    {"hcPrev", hcPrev},
+    {"hcClose", hcClose},
+};
 
 // Longest label and key text of an item.
 constexpr int maxMenuTextLength = 31;

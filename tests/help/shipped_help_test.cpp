@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "accessories/calendar_const.h"
+#include "accessories/puzzle_const.h"
 #include "help/help_volume.h"
 #include "platform/menus/menus_const.h"
 #include "shell/shell_commands.h"

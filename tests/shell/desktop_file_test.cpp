@@ -12,6 +12,7 @@
 #include "platform/colorsel/color_indexes.h"
 #include "platform/editors/editors_const.h"
 #include "platform/objects/memory_stream.h"
+#include "shell/program_windows.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_palettes.h"
 #include "shell/shell_texts.h"
@@ -50,8 +51,8 @@ void DesktopFile::MakeDesktop(TShellApp& app, const ScratchDir& dir) {
   ASSERT_TRUE(a->Editor->InsertText("typed ", false));
   a->Editor->SetSelect(200, 260, true);
   a->Editor->ScrollTo(3, 20);
-  for (std::uint16_t accessory : {cmOpenCalculator, cmOpenPuzzle, cmOpenCalendar, cmOpenCharChart}) {
-    TEvent open = TEvent::Command(evCommand, accessory);
+  for (const TAccessoryType& accessory : ProgramAccessories) {
+    TEvent open = TEvent::Command(evCommand, accessory.Command);
     app.HandleEvent(open);
   }
   TEditWindow* b = OpenEditWindow("", true);

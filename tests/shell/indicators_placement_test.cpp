@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accessories/calc_const.h"
 #include "accessories/memory_indicator.h"
 #include "accessories/time_indicator.h"
 #include "platform/app/memory.h"

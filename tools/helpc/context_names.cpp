@@ -1,64 +1,41 @@
 #include "tools/helpc/context_names.h"
 
 #include <array>
+#include <cstddef>
 
 #include "platform/core/commands.h"
 #include "platform/menus/menus_const.h"
+#include "shell/program_windows.h"
 #include "shell/shell_commands.h"
 
 namespace helpc {
 namespace {
 
-constexpr std::array kNames{
-    NamedContext{"hcNoContext", hcNoContext},
-    NamedContext{"hcDragging", hcDragging},
-    NamedContext{"hcPuzzleWindow", hcPuzzleWindow},
-    NamedContext{"hcCalculator", hcCalculator},
-    NamedContext{"hcCalendarWindow", hcCalendarWindow},
-    NamedContext{"hcCharChartWindow", hcCharChartWindow},
-    NamedContext{"hcSystemMenu", hcSystemMenu},
-    NamedContext{"hcAboutItem", hcAboutItem},
-    NamedContext{"hcPuzzleItem", hcPuzzleItem},
-    NamedContext{"hcCalendarItem", hcCalendarItem},
-    NamedContext{"hcCharChartItem", hcCharChartItem},
-    NamedContext{"hcFileMenu", hcFileMenu},
-    NamedContext{"hcEditMenu", hcEditMenu},
-    NamedContext{"hcShowClipboardItem", hcShowClipboardItem},
-    NamedContext{"hcSearchMenu", hcSearchMenu},
-    NamedContext{"hcFindItem", hcFindItem},
-    NamedContext{"hcReplaceItem", hcReplaceItem},
-    NamedContext{"hcSearchAgainItem", hcSearchAgainItem},
-    NamedContext{"hcWindowMenu", hcWindowMenu},
-    NamedContext{"hcOptionsMenu", hcOptionsMenu},
-    NamedContext{"hcMouseItem", hcMouseItem},
-    NamedContext{"hcColorsItem", hcColorsItem},
-    NamedContext{"hcSaveDesktopItem", hcSaveDesktopItem},
-    NamedContext{"hcRetrieveDesktopItem", hcRetrieveDesktopItem},
-    NamedContext{"hcChangeDirDialog", hcChangeDirDialog},
-    NamedContext{"hcMouseDialog", hcMouseDialog},
-    NamedContext{"hcColorDialog", hcColorDialog},
-    NamedContext{"hcNew", hcNew},
-    NamedContext{"hcOpen", hcOpen},
-    NamedContext{"hcSave", hcSave},
-    NamedContext{"hcSaveAs", hcSaveAs},
-    NamedContext{"hcSaveAll", hcSaveAll},
-    NamedContext{"hcChangeDir", hcChangeDir},
-    NamedContext{"hcDosShell", hcDosShell},
-    NamedContext{"hcExit", hcExit},
-    NamedContext{"hcUndo", hcUndo},
-    NamedContext{"hcCut", hcCut},
-    NamedContext{"hcCopy", hcCopy},
-    NamedContext{"hcPaste", hcPaste},
-    NamedContext{"hcClear", hcClear},
-    NamedContext{"hcTile", hcTile},
-    NamedContext{"hcCascade", hcCascade},
-    NamedContext{"hcCloseAll", hcCloseAll},
-    NamedContext{"hcResize", hcResize},
-    NamedContext{"hcZoom", hcZoom},
-    NamedContext{"hcNext", hcNext},
-    NamedContext{"hcPrev", hcPrev},
-    NamedContext{"hcClose", hcClose},
-};
+// An accessory whose window shares its item's context names it once.
+constexpr bool SharesItemContext(const TAccessoryType& a) {
+  return a.WindowHelp.Number == a.ItemHelp.Number;
+}
+
+constexpr std::size_t kNameCount = [] {
+  std::size_t n = std::size(FrameworkHelpContexts) + std::size(StdItemHelpContexts) +
+                  std::size(ShellHelpContexts);
+  for (const TAccessoryType& a : ProgramAccessories) n += SharesItemContext(a) ? 1 : 2;
+  return n;
+}();
+
+// Built while compiling, so the tool reads the accessories' names without linking them.
+constexpr std::array<NamedContext, kNameCount> kNames = [] {
+  std::array<NamedContext, kNameCount> all{};
+  std::size_t n = 0;
+  for (const NamedContext& c : FrameworkHelpContexts) all[n++] = c;
+  for (const TAccessoryType& a : ProgramAccessories) {
+    all[n++] = a.ItemHelp;
+    if (!SharesItemContext(a)) all[n++] = a.WindowHelp;
+  }
+  for (const NamedContext& c : ShellHelpContexts) all[n++] = c;
+  for (const NamedContext& c : StdItemHelpContexts) all[n++] = c;
+  return all;
+}();
 
 }  // namespace
 

@@ -6,14 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "platform/core/commands.h"
+
 namespace helpc {
 
-struct NamedContext {
-  std::string_view Name;
-  std::uint16_t Number;
-};
+using NamedContext = TNamedContext;
 
-// Every known name, in the order of the program's help context table.
+// Every known name: the framework's, the accessories' and the rest of the program's.
 std::span<const NamedContext> ContextNames();
 std::optional<std::uint16_t> FindContextName(std::string_view name);
 
