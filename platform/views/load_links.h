@@ -12,10 +12,8 @@ struct TLinkFixup {
   std::function<bool(TView*)> resolve;   // false when the view found is of the wrong kind
 };
 
-// Deepest nesting of groups a stream may hold; deeper forms are treated as damaged.
-constexpr int maxLoadDepth = 32;
-
-// Opened by a group's load before it reads its subviews; false when nested too deeply.
+// Opened by a group's load before it reads its subviews; false when nested deeper than the
+// stream's own limit on nested objects (MaxGetDepth), which guards the same machine stack.
 bool BeginLinkScope();
 // Closes the innermost scope and hands over its fix-ups.
 std::vector<TLinkFixup> EndLinkScope();

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "platform/objects/stream.h"
 #include "platform/views/group.h"
 #include "platform/views/load_links.h"
 #include "platform/views/view.h"
@@ -32,7 +33,7 @@ void WritePoint(TStream& s, TPoint p) {
 }  // namespace
 
 bool BeginLinkScope() {
-  if (static_cast<int>(Scopes().size()) >= maxLoadDepth) return false;
+  if (static_cast<int>(Scopes().size()) >= MaxGetDepth) return false;
   Scopes().emplace_back();
   return true;
 }

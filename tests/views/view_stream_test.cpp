@@ -2,6 +2,7 @@
 // as nothing with the stream's status set.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -270,5 +271,24 @@ TEST_F(Streams, ScrollersAndListsStoredWithoutTheWheelComeBackWithIt) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->EventMask, view->EventMask);
     delete copy;
+  }
+}
+
+// Groups within groups are held to the stream's one limit on nested objects: as deep as any
+// other stored object may go loads, one level more is a damaged form.
+TEST_F(Streams, GroupsNestLoadUpToTheStreamsLimitAndNoDeeper) {
+  for (int depth : {MaxGetDepth, MaxGetDepth + 1}) {
+    SCOPED_TRACE(depth);
+    auto outer = std::make_unique<TGroup>(TRect(0, 0, 10, 5));
+    TGroup* inner = outer.get();
+    for (int i = 1; i < depth; ++i) {
+      auto* g = new TGroup(TRect(0, 0, 10, 5));
+      inner->Insert(g);
+      inner = g;
+    }
+    TMemoryStream in(Store(outer.get()));
+    std::unique_ptr<TObject> back(in.Get());
+    EXPECT_EQ(back != nullptr, depth <= MaxGetDepth);
+    EXPECT_EQ(in.Ok(), depth <= MaxGetDepth);
   }
 }
