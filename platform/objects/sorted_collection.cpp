@@ -1,23 +1,10 @@
 #include "platform/objects/sorted_collection.h"
 
+#include "platform/objects/sorted_search.h"
 #include "platform/objects/stream.h"
 
 bool TSortedCollection::Search(const void* key, int& index) const {
-  int lo = 0;
-  int hi = GetCount();
-  bool found = false;
-  while (lo < hi) {
-    int mid = lo + (hi - lo) / 2;
-    int c = Compare(KeyOf(At(mid)), key);
-    if (c < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-      if (c == 0) found = true;
-    }
-  }
-  index = lo;
-  return found;
+  return SearchSorted(GetCount(), [&](int i) { return Compare(KeyOf(At(i)), key); }, index);
 }
 
 bool TSortedCollection::Insert(TObject* item) {

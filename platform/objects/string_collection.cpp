@@ -2,6 +2,7 @@
 
 #include "platform/objects/objects_const.h"
 #include "platform/objects/register_objects.h"
+#include "platform/objects/sorted_search.h"
 #include "platform/objects/stream.h"
 
 const std::string& TStringCollection::At(int index) const {
@@ -11,21 +12,8 @@ const std::string& TStringCollection::At(int index) const {
 }
 
 bool TStringCollection::Search(std::string_view key, int& index) const {
-  int lo = 0;
-  int hi = GetCount();
-  bool found = false;
-  while (lo < hi) {
-    int mid = lo + (hi - lo) / 2;
-    int c = Compare(items_[static_cast<std::size_t>(mid)], key);
-    if (c < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-      if (c == 0) found = true;
-    }
-  }
-  index = lo;
-  return found;
+  return SearchSorted(
+      GetCount(), [&](int i) { return Compare(items_[static_cast<std::size_t>(i)], key); }, index);
 }
 
 int TStringCollection::IndexOf(std::string_view s) const {
