@@ -248,3 +248,45 @@ TEST(TextModel, RandomEditsUndoThroughEarlierStatesToTheOriginal) {
 }
 
 }  // namespace
+
+// Whatever range a caller names, a Replace never leaves half of a CR LF behind: a range that
+// starts between the two begins before the CR, one that ends between them takes the LF too.
+// Every start and length over a text of CR LF lines, each undone to the original.
+TEST(TextModel, ReplaceNeverSplitsACrLf) {
+  const std::string original = "a\r\nb\r\n\r\ncd";
+  for (std::size_t pos = 0; pos <= original.size(); ++pos)
+    for (std::size_t count = 0; pos + count <= original.size(); ++count) {
+      SCOPED_TRACE(testing::Message() << "pos " << pos << " count " << count);
+      TTextModel m = Model(original, 0, 0);
+      ASSERT_TRUE(m.Replace(pos, count, "x", TEditKind::other));
+      const std::string text = TextOf(m);
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+          EXPECT_EQ(text.substr(i, 2), "\r\n") << text;
+        }
+        if (text[i] == '\n') {
+          EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << text;
+        }
+      }
+      EXPECT_EQ(m.Cursor(), m.Snap(m.Cursor()));
+      ASSERT_TRUE(m.Undo());
+      EXPECT_EQ(TextOf(m), original);
+    }
+}
+
+TEST(TextModel, ReplaceOfARangeEndingInsideACrLfTakesTheWholeLineEnd) {
+  struct Case {
+    std::size_t pos, count;
+    const char* expected;
+  } cases[] = {
+      {1, 2, "aXcd"},      // from b through the CR: the LF goes with it
+      {3, 0, "abX\r\ncd"}, // an insertion between CR and LF lands before the CR
+      {3, 1, "abXcd"},     // the LF alone: the CR goes with it
+      {2, 1, "abXcd"},     // the CR alone
+  };
+  for (const Case& c : cases) {
+    TTextModel m = Model("ab\r\ncd", 0, 0);
+    ASSERT_TRUE(m.Replace(c.pos, c.count, "X", TEditKind::other));
+    EXPECT_EQ(TextOf(m), c.expected) << c.pos << "+" << c.count;
+  }
+}
