@@ -42,11 +42,14 @@ void ScrollBlock(TScreenBuffer& s, int x0, int x1, int y0, int y1, int k, std::m
 // Random edits of the kinds views make: single cells, runs of text in one attribute,
 // filled rectangles, runs of one glyph (blanks, frame lines, shades), characters typed or
 // deleted inside a span that ends at a frame, a block of rows scrolled sideways, a block
-// scrolled by lines (a whole window, or its text beside a frame that stays).
+// scrolled by lines (a whole window, or its text beside a frame that stays), a few letters
+// dotted along a frame or box line (the unchanged line between them is short enough to be
+// written again rather than skipped, and on a terminal without UTF-8 it needs the
+// line-drawing set).
 void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
   auto pick = [&rng](int n) { return n > 0 ? static_cast<int>(rng() % n) : 0; };
   auto anyCh = [&] { return static_cast<std::uint8_t>(pick(256)); };
-  int kind = pick(7);
+  int kind = pick(8);
   std::uint8_t ch = anyCh();
   auto attr = static_cast<std::uint8_t>(pick(256));
   int x = pick(s.Width()), y = pick(s.Height());
@@ -78,6 +81,13 @@ void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
     bool wholeRows = pick(2);
     ScrollBlock(s, wholeRows ? 0 : x, wholeRows ? s.Width() : end, y, y1, pick(2) ? lines : -lines,
                 rng);
+  } else if (kind == 6) {
+    const std::uint8_t lines[] = {0xCD, 0xC4, 0xBA, 0xB3, 0xC9, 0xDA};
+    const std::uint8_t line = lines[pick(6)];
+    if (pick(2))
+      for (int i = x; i < end; ++i) s.At(i, y) = {line, attr};
+    const int step = 2 + pick(3);
+    for (int i = x; i < end; i += step) s.At(i, y) = {static_cast<std::uint8_t>('A' + pick(26)), attr};
   } else {
     int w = 1 + pick(s.Width() - x), h = 1 + pick(s.Height() - y);
     for (int r = y; r < y + h; ++r)
@@ -123,16 +133,13 @@ std::string EditingAllowed(const TTerminalCaps& c) {
   return allowed;
 }
 
-class WriterAgainstEmulator : public ::testing::TestWithParam<WriterCase> {};
-
-TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
-  const WriterCase& c = GetParam();
+// 300 rounds of random edits and updates from one seed, the emulator checked after each;
+// the editing functions the updates used are added to used.
+void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed, std::string& used) {
   TOutputWriter writer(c.caps);
-  TGlyphTable glyphs(c.caps);
   VtScreen vt(c.width, c.height, c.caps.utf8);
   TScreenBuffer screen(c.width, c.height);
-  std::mt19937 rng(1234);
-  std::string used;
+  std::mt19937 rng(seed);
   int pushed = 0;
   for (int round = 0; round < 300; ++round) {
     int edits = static_cast<int>(rng() % 6);
@@ -156,6 +163,19 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
       ASSERT_EQ(vt.ScrolledLines(), pushed) << "round " << round;
     }
     pushed = vt.ScrolledLines();
+  }
+}
+
+class WriterAgainstEmulator : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
+  const WriterCase& c = GetParam();
+  TGlyphTable glyphs(c.caps);
+  std::string used;
+  for (unsigned seed : {1234u, 1u, 77u, 2027u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    RandomRounds(c, glyphs, seed, used);
+    if (HasFatalFailure()) return;
   }
   std::string allowed = EditingAllowed(c.caps);
   for (char f : used) EXPECT_NE(allowed.find(f), std::string::npos) << "used CSI " << f;
