@@ -94,6 +94,35 @@ TEST_F(Routing, MouseEventsGoToTheFrontMostVisibleViewUnderTheMouse) {
   EXPECT_EQ(log, (std::vector<std::string>{"front", "back"}));
 }
 
+// A view's bounds hold its first row and column and stop before its last ones: a click on
+// the column where one view ends and its neighbour begins is the neighbour's, one past a
+// view's last row or column is nobody's, and the group's own last cell still routes.
+TEST_F(Routing, AClickOnTheEdgeBetweenTwoViewsGoesToTheOneThatStartsThere) {
+  Add("left", TRect(0, 0, 5, 3));
+  Add("right", TRect(5, 0, 10, 3));
+  Add("below", TRect(0, 3, 10, 4));
+  Add("corner", TRect(29, 9, 30, 10));
+  // The group sits at desktop (0, 0), screen row 1: local (x, y) is global (x, y + 1).
+  struct Case {
+    TPoint local;
+    const char* expected;  // "" for nobody
+  } cases[] = {
+      {{0, 0}, "left"},   {{4, 2}, "left"},    {{5, 0}, "right"}, {{9, 2}, "right"},
+      {{10, 0}, ""},      {{0, 3}, "below"},   {{9, 3}, "below"}, {{10, 3}, ""},
+      {{0, 4}, ""},       {{29, 9}, "corner"}, {{28, 9}, ""},     {{29, 8}, ""},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    TEvent e;
+    e.what = evMouseDown;
+    e.mouse.where = {c.local.x, c.local.y + 1};
+    group->HandleEvent(e);
+    const std::string got = log.empty() ? "" : log.front();
+    EXPECT_EQ(got, c.expected) << c.local.x << "," << c.local.y;
+    EXPECT_LE(log.size(), 1u);
+  }
+}
+
 TEST_F(Routing, BroadcastsReachEveryViewUnlessOneClearsThem) {
   Add("a", TRect(0, 0, 1, 1));
   Add("b", TRect(0, 0, 1, 1));
