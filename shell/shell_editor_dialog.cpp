@@ -60,6 +60,8 @@ std::uint16_t ShellEditorDialog(int dialog, void* info) {
     case edCreateError: return MessageBox(txtCreateError, shellErrorBox, NameOf(info));
     case edSaveModify: return MessageBox(txtSaveModified, shellQuestionBox, NameOf(info));
     case edSaveUntitled: return MessageBox(txtSaveUntitled, shellQuestionBox);
+    case edChangedOnDisk: return MessageBox(txtChangedOnDisk, shellYesNoBox, NameOf(info));
+    case edReplaceFile: return MessageBox(txtReplaceFile, shellYesNoBox, NameOf(info));
     case edSaveAs: return SaveAsDialog(info);
     case edFind: return RunDialog(BuildFindDialog(), info);
     case edSearchFailed: return MessageBox(txtSearchFailed, shellErrorBox);

@@ -9,6 +9,7 @@
 // Message box options used for the editor's questions and errors.
 constexpr std::uint16_t shellErrorBox = 0x0401;     // "Error", "O~K~"
 constexpr std::uint16_t shellQuestionBox = 0x0B02;  // "Information", "~Y~es", "~N~o", "Cancel"
+constexpr std::uint16_t shellYesNoBox = 0x0302;     // "Information", "~Y~es", "~N~o"
 
 std::uint16_t ShellEditorDialog(int dialog, void* info);
 

@@ -9,6 +9,8 @@
 //   edWriteError    the same
 //   edCreateError   the same
 //   edSaveModify    the same
+//   edChangedOnDisk the same
+//   edReplaceFile   the same (the file that would be replaced)
 //   edSaveUntitled  nullptr
 //   edSaveAs        char[maxSaveAsNameLen + 1]: a length byte, then the file name; the
 //                   dialog overwrites it with the name chosen (length byte first)
@@ -19,6 +21,7 @@
 //                   column in the low 16 bits, row in the next 16 (ReplacePromptPoint
 //                   unpacks it)
 // Answers used: cmYes, cmNo, cmCancel for edSaveModify, edSaveUntitled and edReplacePrompt;
+// cmYes (go ahead) or anything else for edChangedOnDisk and edReplaceFile;
 // cmCancel (abandon) or anything else for edSaveAs, edFind and edReplace.
 #include <cstdint>
 #include <string>

@@ -24,6 +24,11 @@ constexpr int edFind = 7;
 constexpr int edSearchFailed = 8;
 constexpr int edReplace = 9;
 constexpr int edReplacePrompt = 10;
+// Beyond the codes of old: a save over a file that changed on disk since it was loaded or
+// saved (or whose name now leads to another file), and a save as onto a file that exists
+// and is not the one being edited. cmYes goes ahead; anything else saves nothing.
+constexpr int edChangedOnDisk = 11;
+constexpr int edReplaceFile = 12;
 
 // EditorFlags bits.
 constexpr std::uint16_t efCaseSensitive = 0x0001;

@@ -88,6 +88,8 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
     if (TakeUtf8Files && !FileName.empty() &&
         TTextFile::Load(FileName, FileSizeLimit(BufSize()), onDisk) == TTextFile::TLoad::ok)
       Encoding = EncodingOf(onDisk);
+    // The text came from an earlier session: the file as it is now is the one it goes over.
+    if (!FileName.empty()) stamp_ = TTextFile::StampOf(FileName);
     return;
   }
   if (FileName.empty()) {
@@ -109,7 +111,7 @@ bool TFileEditor::SetFileName(std::string_view name) {
 
 bool TFileEditor::LoadFile() {
   std::string bytes;
-  switch (TTextFile::Load(FileName, FileSizeLimit(BufSize()), bytes)) {
+  switch (TTextFile::Load(FileName, FileSizeLimit(BufSize()), bytes, &stamp_)) {
     case TTextFile::TLoad::readError: {
       std::string info = NameInfo(FileName);
       EditorDialog(edReadError, info.data());
@@ -148,10 +150,21 @@ bool TFileEditor::SaveAs() {
   if (length == 0) return false;
   std::string_view chosen(name + 1, length);
   std::string earlier = FileName;
+  const TTextFile::TStamp earlierStamp = stamp_;
   if (!SetFileName(chosen)) {
     std::string info = NameInfo(runtime::FExpand(chosen));
     EditorDialog(edCreateError, info.data());
     return false;
+  }
+  // Another file of that name would be replaced: only with the user's word. Agreed, or no
+  // file there, it is the file this text now goes to.
+  const TTextFile::TStamp there = TTextFile::StampOf(FileName);
+  if (!there.SameFile(stamp_)) {
+    if (there.exists && EditorDialog(edReplaceFile, NameInfo(FileName).data()) != cmYes) {
+      FileName = std::move(earlier);
+      return false;
+    }
+    stamp_ = {};
   }
   Message(Owner, evBroadcast, cmUpdateTitle, static_cast<void*>(nullptr));
   bool saved = SaveFile();
@@ -159,12 +172,22 @@ bool TFileEditor::SaveAs() {
   // saved under the new name still belongs to its earlier file (or to none).
   if (IsClipboard() || !saved) {
     FileName = IsClipboard() ? std::string() : std::move(earlier);
+    stamp_ = IsClipboard() ? TTextFile::TStamp{} : earlierStamp;
     Message(Owner, evBroadcast, cmUpdateTitle, static_cast<void*>(nullptr));
   }
   return saved;
 }
 
+bool TFileEditor::OverwriteAgreed() {
+  if (!stamp_.exists) return true;  // nothing of it was on disk: nothing to lose there
+  const TTextFile::TStamp now = TTextFile::StampOf(FileName);
+  // A file removed since is simply written anew.
+  if (!now.exists || now == stamp_) return true;
+  return EditorDialog(edChangedOnDisk, NameInfo(FileName).data()) == cmYes;
+}
+
 bool TFileEditor::SaveFile() {
+  if (!OverwriteAgreed()) return false;
   bool backup = (EditorFlags & efBackupFiles) != 0;
   std::string converted;
   std::string_view bytes;
@@ -176,13 +199,18 @@ bool TFileEditor::SaveFile() {
     return false;
   }
   TTextFile::TSave result = TTextFile::Save(FileName, bytes, backup);
-  if (result != TTextFile::TSave::ok) {
+  if (result == TTextFile::TSave::createError || result == TTextFile::TSave::writeError) {
     std::string info = NameInfo(FileName);
     EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError, info.data());
     return false;
   }
+  stamp_ = TTextFile::StampOf(FileName);
   Model().MarkSaved();
   Changed(false, false);
+  if (result == TTextFile::TSave::backupError) {
+    std::string info = NameInfo(TTextFile::BackupName(TTextFile::ResolveLinks(FileName)));
+    EditorDialog(edCreateError, info.data());
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/editors/editor.h"
+#include "platform/editors/text_file.h"
 
 // How a text is kept on disk. The editor always holds code page 437; a UTF-8 file whose
 // every character has a code page 437 byte is taken in as such and written back as UTF-8,
@@ -46,10 +47,15 @@ class TFileEditor : public TEditor {
   bool LoadFile();
   // SaveAs when untitled, else SaveFile.
   bool Save();
-  // Asks for a name (edSaveAs) and saves under it; false when cancelled or failed.
+  // Asks for a name (edSaveAs) and saves under it; false when cancelled or failed, or when
+  // the name is that of another file that exists and the user did not agree to replace it
+  // (edReplaceFile).
   bool SaveAs();
   // Writes the text to FileName; false (edCreateError or edWriteError reported, the text
-  // still modified) when that failed.
+  // still modified) when that failed, or when FileName changed on disk since it was loaded
+  // or saved here (or now leads to another file) and the user did not agree to overwrite
+  // it (edChangedOnDisk). A save whose old text could not become the backup reports
+  // edCreateError with the backup's name, and the text counts as saved.
   bool SaveFile();
 
   void HandleEvent(TEvent& event) override;
@@ -73,7 +79,12 @@ class TFileEditor : public TEditor {
   // False, and FileName unchanged, when the full name is too long.
   bool SetFileName(std::string_view name);
 
+  // Whether the file on disk is still the one this text was loaded from or last saved to;
+  // the user agrees before a save replaces anything else.
+  bool OverwriteAgreed();
+
   bool changesGivenUp_ = false;  // the user answered No; see Valid
+  TTextFile::TStamp stamp_;      // FileName on disk when last loaded or saved
 };
 
 extern const TStreamRec RFileEditor;

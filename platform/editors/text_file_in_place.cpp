@@ -14,32 +14,11 @@ namespace {
 
 // Puts the old text back over the part of the file that the failed write reached, and the
 // file's old length. The part beyond that was never touched.
-bool WriteBack(int fd, const std::string& copy, std::size_t reached) {
-  const int from = open(copy.c_str(), O_RDONLY | O_CLOEXEC);
-  if (from < 0) return false;
-  struct stat st{};
-  bool ok = fstat(from, &st) == 0;
-  const std::size_t oldSize = ok ? static_cast<std::size_t>(st.st_size) : 0;
-  char buffer[16384];
-  std::size_t done = 0;
-  const std::size_t end = std::min(reached, oldSize);
-  while (ok && done < end) {
-    const ssize_t n = pread(from, buffer, std::min(sizeof buffer, end - done), static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    for (ssize_t put = 0; ok && put < n;) {
-      const ssize_t m = pwrite(fd, buffer + put, static_cast<std::size_t>(n - put), static_cast<off_t>(done) + put);
-      if (m < 0 && errno == EINTR) continue;
-      if (m <= 0) ok = false;
-      else put += m;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  close(from);
-  return ok && ftruncate(fd, static_cast<off_t>(oldSize)) == 0 && fsync(fd) == 0;
+bool WriteBack(int fd, std::string_view oldText, std::size_t reached) {
+  if (Hooks().failWriteBack && Hooks().failWriteBack()) return false;
+  const std::string_view touched = oldText.substr(0, std::min(reached, oldText.size()));
+  return lseek(fd, 0, SEEK_SET) == 0 && WriteFully(fd, touched.data(), touched.size()) &&
+         ftruncate(fd, static_cast<off_t>(oldText.size())) == 0 && fsync(fd) == 0;
 }
 
 }  // namespace
@@ -52,27 +31,36 @@ bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, 
 }
 
 TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
-                             const std::string& base, std::string_view bytes, bool backup) {
-  const std::string copy = HiddenCopy(target, dir, base);
-  if (copy.empty()) return TTextFile::TSave::writeError;
+                             const std::string& base, std::string_view bytes, bool backup,
+                             bool dirTakesFiles) {
+  std::string copy;
+  if (dirTakesFiles) {
+    copy = HiddenCopy(target, dir, base);
+    if (copy.empty()) return TTextFile::TSave::writeError;
+  }
   // Not blocking on a pipe put there since, and only the file that was looked at.
-  const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   struct stat now{};
-  if (fd < 0 || fstat(fd, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
+  std::string oldText;
+  if (fd < 0 || fstat(fd, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino ||
+      !ReadWhole(fd, oldText)) {
     if (fd >= 0) close(fd);
-    unlink(copy.c_str());
+    if (!copy.empty()) unlink(copy.c_str());
     return TTextFile::TSave::writeError;
   }
   std::size_t reached = 0;
-  bool written = WriteInPieces(fd, bytes, reached) &&
+  bool written = lseek(fd, 0, SEEK_SET) == 0 && WriteInPieces(fd, bytes, reached) &&
                  ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
-  bool restored = written || (!(Hooks().failWriteBack && Hooks().failWriteBack()) && WriteBack(fd, copy, reached));
+  bool restored = written || WriteBack(fd, oldText, reached);
   if (close(fd) != 0 && written) written = restored = false;  // the text may not be on the disk
+  if (copy.empty()) return written ? TTextFile::TSave::ok : TTextFile::TSave::writeError;
   if (written) {
-    if (!backup) unlink(copy.c_str());
-    else if (rename(copy.c_str(), TTextFile::BackupName(target).c_str()) != 0)
-      (void)KeepOldText(copy, target);
-    return TTextFile::TSave::ok;
+    if (!backup) {
+      unlink(copy.c_str());
+      return TTextFile::TSave::ok;
+    }
+    return BecomeBackup(copy, target, TTextFile::BackupName(target)) ? TTextFile::TSave::ok
+                                                                      : TTextFile::TSave::backupError;
   }
   if (restored) unlink(copy.c_str());
   else (void)KeepOldText(copy, target);

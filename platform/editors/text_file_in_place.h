@@ -23,8 +23,11 @@ bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, 
 // text is written back and the copy removed; should even that fail, the copy is given the
 // first free name of "NAME.old", "NAME.old.1", ... beside the file (KeepOldText), so the
 // old text is never lost and no backup is replaced. writeError when the copy could not be
-// made (nothing changed) or the write failed.
+// made (nothing changed) or the write failed; backupError when the copy could not become
+// the backup. Without dirTakesFiles (a directory where no file can be made) there is no
+// copy and no backup: the old text is held in memory for the write-back alone.
 TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
-                             const std::string& base, std::string_view bytes, bool backup);
+                             const std::string& base, std::string_view bytes, bool backup,
+                             bool dirTakesFiles = true);
 
 }  // namespace text_file

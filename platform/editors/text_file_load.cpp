@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/editors/text_file.h"
+#include "platform/editors/text_file_stage.h"
 #include "platform/editors/text_memory.h"
 
 namespace {
@@ -23,7 +24,8 @@ bool TryResize(std::string& data, std::size_t size) {
 
 }  // namespace
 
-TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std::string& bytes) {
+TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std::string& bytes,
+                                 TStamp* stamp) {
   // Non-blocking, so a FIFO cannot hang the open; only regular files are texts.
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return TLoad::readError;
@@ -63,5 +65,6 @@ TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std
   if (got > limit) return TLoad::tooLarge;
   data.resize(got);
   bytes = std::move(data);
+  if (stamp) *stamp = text_file::StampFrom(st);
   return TLoad::ok;
 }

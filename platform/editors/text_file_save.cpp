@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <optional>
 #include <string>
@@ -47,6 +48,15 @@ bool BackupNameUsable(const std::string& bak) {
   return lstat(bak.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
 }
 
+// The kernel's rule for protected links: in a sticky directory that anyone may write in, a
+// link is followed only when it belongs to the one who follows it or to the directory's owner.
+bool LinkMayBeFollowed(const std::string& dir, const struct stat& link) {
+  struct stat d{};
+  if (stat(dir.c_str(), &d) != 0) return false;
+  const bool shared = (d.st_mode & S_ISVTX) && (d.st_mode & S_IWOTH);
+  return !shared || link.st_uid == geteuid() || link.st_uid == d.st_uid;
+}
+
 void SyncDir(const std::string& dir) {
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -69,6 +79,7 @@ std::string TTextFile::ResolveLinks(const std::string& path) {
   for (int hop = 0; hop < 40; ++hop) {
     struct stat st{};
     if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    if (!LinkMayBeFollowed(DirOf(p), st)) return {};
     char target[PATH_MAX];
     ssize_t n = readlink(p.c_str(), target, sizeof target);
     if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return p;
@@ -78,22 +89,40 @@ std::string TTextFile::ResolveLinks(const std::string& path) {
   return p;
 }
 
+TTextFile::TStamp TTextFile::StampOf(const std::string& path) {
+  const std::string target = ResolveLinks(path);
+  struct stat st{};
+  if (target.empty() || stat(target.c_str(), &st) != 0) return {};
+  return text_file::StampFrom(st);
+}
+
 TTextFile::TSave TTextFile::Save(const std::string& path, std::string_view bytes, bool backup) {
   std::string target = ResolveLinks(path);
+  if (target.empty()) return TSave::createError;
+  const std::string dir = DirOf(target);
+  const std::string base = BaseOf(target);
+  // Before the file is looked at: a killed save's second name of it would make it look
+  // hard-linked, and written in place.
+  text_file::RemoveDeadLeftovers(dir, base);
   struct stat old{};
   bool exists = stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return TSave::createError;
   // The directory's permission would let a new file take the name of one the user may not
   // write; the file's own permission decides, as the system's rules have it.
   if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return TSave::writeError;
-  const std::string dir = DirOf(target);
-  const std::string base = BaseOf(target);
-  text_file::RemoveDeadLeftovers(dir, base);
   const bool keepOld = backup && exists && !IsBackupName(target);
   if (keepOld && !BackupNameUsable(BackupName(target))) return TSave::writeError;
 
   text_file::TTempFile temp(dir);
-  if ((Hooks().failCreate && Hooks().failCreate()) || !temp.Create(base)) return TSave::createError;
+  const bool createFails = Hooks().failCreate && Hooks().failCreate();
+  if (createFails) errno = ENOSPC;
+  if (createFails || !temp.Create(base)) {
+    // A file the user may write in a directory the user may not: only the file itself can
+    // take the text.
+    if (exists && (errno == EACCES || errno == EPERM))
+      return text_file::SaveInPlace(target, old, dir, base, bytes, keepOld, false);
+    return TSave::createError;
+  }
   if (exists) (void)fchown(temp.Fd(), old.st_uid, old.st_gid);
   // A file of another owner or group, with other names or an access list, stays that file:
   // the new text goes into it (the temporary file is dropped unused).
@@ -111,7 +140,7 @@ TTextFile::TSave TTextFile::Save(const std::string& path, std::string_view bytes
   if (!temp.Close()) return TSave::writeError;
   if (Hooks().beforeRename) Hooks().beforeRename();
   if (!temp.RenameTo(target)) return TSave::createError;
-  if (stage) stage->Finish(BackupName(target));
+  const bool backedUp = !stage || stage->Finish(target, BackupName(target));
   SyncDir(dir);
-  return TSave::ok;
+  return backedUp ? TSave::ok : TSave::backupError;
 }

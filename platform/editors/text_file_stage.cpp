@@ -61,6 +61,19 @@ bool CopyBytes(int from, int to) {
   }
 }
 
+bool ReadAll(const std::string& path, std::string& bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool ok = ReadWhole(fd, bytes);
+  close(fd);
+  return ok;
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+  std::string first, second;
+  return ReadAll(a, first) && ReadAll(b, second) && first == second;
+}
+
 bool AllDigits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -68,6 +81,19 @@ bool AllDigits(std::string_view s) {
 bool IsRunning(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
 
 }  // namespace
+
+bool ReadWhole(int fd, std::string& bytes) {
+  bytes.clear();
+  char buffer[16384];
+  for (off_t at = 0;;) {
+    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
 
 bool WriteFully(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
@@ -131,6 +157,17 @@ std::string KeepOldText(const std::string& hidden, const std::string& target) {
   return {};
 }
 
+TTextFile::TStamp StampFrom(const struct stat& st) {
+  TTextFile::TStamp stamp;
+  stamp.exists = true;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modifiedSec = st.st_mtim.tv_sec;
+  stamp.modifiedNsec = st.st_mtim.tv_nsec;
+  return stamp;
+}
+
 TTextFile::TFaultHooks& Hooks() {
   static TTextFile::TFaultHooks hooks;
   return hooks;
@@ -142,10 +179,12 @@ TTempFile::~TTempFile() {
   if (!name_.empty()) unlink(name_.c_str());
 }
 
-bool TTempFile::Create(const std::string& base) {
+bool TTempFile::Create(const std::string& base, bool named) {
 #ifdef O_TMPFILE
-  fd_ = open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd_ >= 0) return true;
+  if (!named) {
+    fd_ = open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd_ >= 0) return true;
+  }
 #endif
   name_ = MakeHidden(dir_, base, kTempSuffix, [this](const std::string& name) {
     fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -177,6 +216,20 @@ bool TTempFile::Close() {
   const int fd = fd_;
   fd_ = -1;
   return close(fd) == 0;
+}
+
+bool TTempFile::LinkAs(const std::string& name) {
+  if (link(name_.c_str(), name.c_str()) == 0) return true;
+  if (errno == EEXIST || errno == ENAMETOOLONG) return false;
+  // A file system without hard links: a rename to a name seen free is the next best.
+  struct stat st{};
+  if (lstat(name.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT || rename(name_.c_str(), name.c_str()) != 0) return false;
+  name_.clear();
+  return true;
 }
 
 bool TTempFile::RenameTo(const std::string& target) {
@@ -239,18 +292,29 @@ bool CopyFileTo(const std::string& target, const std::string& name) {
   return ok;
 }
 
-void TBackupStage::Finish(const std::string& bak) {
-  if (name_.empty()) return;
-  struct stat existing{}, staged{};
-  if (lstat(bak.c_str(), &existing) == 0 && lstat(name_.c_str(), &staged) == 0 &&
-      existing.st_dev == staged.st_dev && existing.st_ino == staged.st_ino)
-    return;  // already the same file (another name of it): rename would keep both names
-  // Should even this rename fail, the hidden copy stays: it holds the only old text.
-  (void)rename(name_.c_str(), bak.c_str());
+bool TBackupStage::Finish(const std::string& target, const std::string& bak) {
+  if (name_.empty()) return true;
+  const std::string staged = std::move(name_);
   name_.clear();
+  return BecomeBackup(staged, target, bak);
 }
 
-bool IsStageName(std::string_view name, std::string_view base, long& pid, bool& keptText) {
+bool BecomeBackup(const std::string& oldText, const std::string& target, const std::string& bak) {
+  struct stat existing{}, held{};
+  if (lstat(bak.c_str(), &existing) == 0 && lstat(oldText.c_str(), &held) == 0 &&
+      existing.st_dev == held.st_dev && existing.st_ino == held.st_ino) {
+    unlink(oldText.c_str());  // already the backup under both names
+    return true;
+  }
+  const bool failed = Hooks().failBackupRename && Hooks().failBackupRename();
+  if (!failed && rename(oldText.c_str(), bak.c_str()) == 0) return true;
+  // The old text is nowhere else now: it is shown beside the file (or stays hidden, when
+  // even that fails), never dropped.
+  (void)KeepOldText(oldText, target);
+  return false;
+}
+
+bool IsStageName(std::string_view name, std::string_view base, long& pid, TStageKind& kind) {
   if (name.size() < base.size() + 2 || name[0] != '.' || name.substr(1, base.size()) != base ||
       name[base.size() + 1] != '.')
     return false;
@@ -259,7 +323,9 @@ bool IsStageName(std::string_view name, std::string_view base, long& pid, bool& 
   for (std::string_view known : {kTempSuffix, kStageSuffix, kKeepSuffix})
     if (rest.ends_with(known)) suffix = known;
   if (suffix.empty()) return false;
-  keptText = suffix == kKeepSuffix;
+  kind = suffix == kKeepSuffix    ? TStageKind::keptText
+         : suffix == kStageSuffix ? TStageKind::oldText
+                                  : TStageKind::newText;
   rest.remove_suffix(suffix.size());
   const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) ||
@@ -272,22 +338,36 @@ bool IsStageName(std::string_view name, std::string_view base, long& pid, bool& 
 void RemoveDeadLeftovers(const std::string& dir, const std::string& base) {
   DIR* d = opendir(dir.c_str());
   if (!d) return;
-  std::vector<std::pair<std::string, bool>> dead;
+  std::vector<std::pair<std::string, TStageKind>> dead;
   while (dirent* e = readdir(d)) {
     long pid = 0;
-    bool keptText = false;
-    if (IsStageName(e->d_name, base, pid, keptText) && pid > 0 && pid != getpid() && !IsRunning(pid))
-      dead.emplace_back(e->d_name, keptText);
+    TStageKind kind{};
+    if (IsStageName(e->d_name, base, pid, kind) && pid > 0 && pid != getpid() && !IsRunning(pid))
+      dead.emplace_back(e->d_name, kind);
   }
   closedir(d);
-  for (const auto& [name, keptText] : dead) {
+  const std::string target = dir + "/" + base;
+  struct stat file{};
+  const bool fileThere = stat(target.c_str(), &file) == 0;
+  for (const auto& [name, kind] : dead) {
     const std::string path = dir + "/" + name;
     struct stat st{};
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    // The old text of a file that a killed save was writing in place may be all that is
-    // left of it: it is shown, not removed.
-    if (keptText) (void)KeepOldText(path, dir + "/" + base);
-    else unlink(path.c_str());
+    const bool sameAsFile = fileThere && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+    switch (kind) {
+      case TStageKind::newText: unlink(path.c_str()); break;
+      // The old text of a file that a killed save was writing in place may be all that is
+      // left of it: it is shown, not removed.
+      case TStageKind::keptText: (void)KeepOldText(path, target); break;
+      // A second name of the file itself (or a copy of what it holds) only adds a link,
+      // which would make the file look hard-linked; anything else is the previous text of
+      // a save killed between its renames, held nowhere else: it is shown beside the file
+      // rather than made the backup, which this very save would replace.
+      case TStageKind::oldText:
+        if (sameAsFile || (fileThere && SameBytes(path, target))) unlink(path.c_str());
+        else (void)KeepOldText(path, target);
+        break;
+    }
   }
 }
 

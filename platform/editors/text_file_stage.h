@@ -2,6 +2,8 @@
 // The pieces of a save (inside the editor module only): the new text's temporary file,
 // the old file's second name until the new file is in place, and the clean-up of what a
 // save killed half-way left behind.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@
 namespace text_file {
 
 TTextFile::TFaultHooks& Hooks();
+// The stamp of a file as stat gave it.
+TTextFile::TStamp StampFrom(const struct stat& st);
 
 // The new text on its way: unnamed while it is written where the system allows that, and
 // given a (hidden) name only at the end, to be renamed over the target.
@@ -21,7 +25,9 @@ class TTempFile {
   TTempFile(const TTempFile&) = delete;
   TTempFile& operator=(const TTempFile&) = delete;
 
-  bool Create(const std::string& base);
+  // named: a hidden name from the start, for a file that must be linkable wherever a file
+  // can be made (an unnamed one needs /proc or a privilege to be named).
+  bool Create(const std::string& base, bool named = false);
   int Fd() const { return fd_; }
   // Written in pieces, so that a failure can be met (and injected) part of the way.
   bool WriteAll(std::string_view bytes);
@@ -29,6 +35,9 @@ class TTempFile {
   bool Name(const std::string& base);
   bool Close();
   bool RenameTo(const std::string& target);
+  // Gives a file made named the name `name` too, never over a file that has it (false with
+  // EEXIST then): it appears there whole or not at all.
+  bool LinkAs(const std::string& name);
 
  private:
   std::string dir_;
@@ -49,7 +58,8 @@ class TBackupStage {
 
   // Whether the old text is held under the second name.
   bool Made() const { return !name_.empty(); }
-  void Finish(const std::string& bak);
+  // Once the new file is in place: the old text becomes bak (see BecomeBackup).
+  bool Finish(const std::string& target, const std::string& bak);
 
  private:
   bool MakeLink(const std::string& target, const std::string& name);
@@ -57,6 +67,8 @@ class TBackupStage {
   std::string name_;
 };
 
+// The whole text of the open file fd, from its start, wherever its position is.
+bool ReadWhole(int fd, std::string& bytes);
 // Writes all size bytes of data at fd's position, going on after a short or interrupted write.
 bool WriteFully(int fd, const char* data, std::size_t size);
 // A series of names that never replaces a file: base, then "base.1", "base.2", ..., up to
@@ -78,13 +90,23 @@ std::string HiddenCopy(const std::string& target, const std::string& dir, const 
 // The name it got, or "" (the hidden file then stays as it was).
 std::string KeepOldText(const std::string& hidden, const std::string& target);
 
-// Whether name is one of the hidden files a save of base makes, by which process, and
-// whether it is the old text kept while a file was written in place.
-bool IsStageName(std::string_view name, std::string_view base, long& pid, bool& keptText);
+// The file oldText, holding target's previous text, renamed to the backup bak. False when
+// that failed: the old text then has the first free name of KeepOldText, or, should even
+// that fail, stays where it is.
+bool BecomeBackup(const std::string& oldText, const std::string& target, const std::string& bak);
+
+// The hidden files a save makes: the new text on its way, the old file's second name, and
+// the old text kept while a file is written in place.
+enum class TStageKind { newText, oldText, keptText };
+// Whether name is one of the hidden files a save of base makes, by which process, and of
+// which kind.
+bool IsStageName(std::string_view name, std::string_view base, long& pid, TStageKind& kind);
 // Tidies dir of the hidden files that saves of base by processes no longer running left
-// behind when they were killed half-way: removes their temporary files and second names,
-// and gives an old text kept for an in-place write its visible name (KeepOldText), since
-// the file itself may be half written.
+// behind when they were killed half-way, before the file is looked at: removes their new
+// texts and the second names that are the file itself (or copies of its text); an old
+// file's second name that is no longer the file holds the only previous text, and an old
+// text kept for an in-place write may be all that is left of a half-written file: both get
+// their visible name (KeepOldText).
 void RemoveDeadLeftovers(const std::string& dir, const std::string& base);
 
 }  // namespace text_file

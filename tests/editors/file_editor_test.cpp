@@ -209,7 +209,9 @@ TEST_F(FileEditorTest, ClosingAModifiedTextAsks) {
       {true, {cmYes}, true, {edSaveModify}, "xold"},
       {true, {cmNo}, true, {edSaveModify}, "old"},
       {true, {cmCancel}, false, {edSaveModify}, "old"},
-      {false, {cmYes, cmOK}, true, {edSaveUntitled, edSaveAs}, "x"},
+      // f.txt exists: saving the untitled text over it asks first.
+      {false, {cmYes, cmOK, cmYes}, true, {edSaveUntitled, edSaveAs, edReplaceFile}, "x"},
+      {false, {cmYes, cmOK, cmNo}, false, {edSaveUntitled, edSaveAs, edReplaceFile}, "old"},
       {false, {cmYes, cmCancel}, false, {edSaveUntitled, edSaveAs}, "old"},
       {false, {cmNo}, true, {edSaveUntitled}, "old"},
   };
