@@ -6,6 +6,7 @@
 #include "platform/drivers/terminal_backend.h"
 #include "platform/drivers/terminal_environment.h"
 #include "runtime/params.h"
+#include "runtime/printable_text.h"
 #include "shell/command_line.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     case TStartRequest::runDesktop: break;
   }
   if (const std::string problem = TerminalProblem(); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::fprintf(stderr, "%s\n", runtime::PrintableText(problem).c_str());  // TERM is anyone's
     return usageExitCode;
   }
   ShowBanner();

@@ -9,6 +9,8 @@
 
 #include "platform/core/globals.h"
 #include "platform/drivers/mouse_layer.h"
+#include "runtime/printable_text.h"
+#include "runtime/terminal_guard.h"
 #include "runtime/terminal_io.h"
 #include "runtime/utf8_text.h"
 
@@ -86,9 +88,10 @@ void ApplyResize(TPoint size) {
   State().resizePending = true;
 }
 
+// The lines name files, whose names may hold bytes a terminal takes as commands.
 void WriteLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    runtime::WriteFullyWaiting(STDOUT_FILENO, line + "\n");
+    runtime::WriteFullyWaiting(STDOUT_FILENO, runtime::PrintableText(line) + "\n");
   }
 }
 

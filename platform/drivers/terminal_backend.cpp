@@ -17,6 +17,7 @@
 #include "platform/drivers/terminal_environment.h"
 #include "platform/drivers/terminfo_padding.h"
 #include "platform/drivers/system_clipboard.h"
+#include "runtime/printable_text.h"
 #include "runtime/terminal_guard.h"
 #include "runtime/terminal_io.h"
 
@@ -368,7 +369,8 @@ std::string TerminalTypeProblem() { return TypeProblem(Terminfo()); }
 std::unique_ptr<TTerminalBackend> MakeTerminalBackend(bool belowOwnLines) {
   std::string error;
   std::unique_ptr<TTerminalBackend> backend = TTerminalBackend::Open(error, belowOwnLines);
-  if (!backend) std::fprintf(stderr, "Cannot use the terminal: %s\n", error.c_str());
+  if (!backend)
+    std::fprintf(stderr, "Cannot use the terminal: %s\n", runtime::PrintableText(error).c_str());
   return backend;
 }
 
