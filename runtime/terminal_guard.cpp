@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,10 @@ constexpr int kEndingSignals[] = {
 // Asked to end: recorded for a program that saves first, else ending like the others.
 constexpr int kEndRequests[] = {SIGHUP, SIGTERM, SIGQUIT};
 constexpr std::size_t kMaxRestoreBytes = 1024;
+// How long a recorded end request may wait for the program to come round to it before one
+// more request ends the program at once: far longer than any wait the program serves the
+// request from, far shorter than a user's patience with a program that will not end.
+constexpr long kComeRoundSeconds = 5;
 
 // Everything the handlers touch: fixed storage, written before the handlers go in.
 struct TGuardState {
@@ -49,6 +54,7 @@ struct TGuardState {
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
   volatile sig_atomic_t endRequest = 0;
+  volatile sig_atomic_t endRequestSince = 0;  // monotonic seconds when it was recorded
   int wake[2] = {-1, -1};
   struct sigaction previous[NSIG];
   bool replaced[NSIG] = {};
@@ -75,12 +81,31 @@ void OnEndingSignal(int sig) {
   raise(sig);  // delivered as the handler returns, with the default action
 }
 
-void OnEndRequest(int sig) {
-  // A program that does not come round to its request (stuck, or already ending) is
-  // ended by the next one.
-  if (guard.endRequest) OnEndingSignal(sig);
+long MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);  // async-signal-safe
+  return static_cast<long>(now.tv_sec);
+}
+
+void RecordEndRequest(int sig) {
+  if (guard.endRequest) return;
+  guard.endRequestSince = static_cast<sig_atomic_t>(MonotonicSeconds());
   guard.endRequest = sig;
+}
+
+void OnEndRequest(int sig) {
+  // A closing terminal sends its hang-up twice (the terminal, then the shell), and a user
+  // may repeat a termination: those only repeat the request the program is coming round
+  // to. A program that has not come round to it for a long time is stuck, and the next
+  // request ends it.
+  if (guard.endRequest && MonotonicSeconds() - guard.endRequestSince > kComeRoundSeconds) {
+    OnEndingSignal(sig);
+    return;
+  }
+  const int saved = errno;
+  RecordEndRequest(sig);
   Wake();
+  errno = saved;
 }
 
 void OnInterrupt(int) {
@@ -265,8 +290,13 @@ bool TerminalGuard::TakeContinued() {
 
 int TerminalGuard::PendingEndRequest() { return guard.endRequest; }
 
-void TerminalGuard::RequestEnd(int signal) {
-  if (!guard.endRequest) guard.endRequest = signal;
+void TerminalGuard::RequestEnd(int signal) { RecordEndRequest(signal); }
+
+void TerminalGuard::HoldEndRequests() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kEndRequests) sigaddset(&set, sig);
+  sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 int TerminalGuard::WakeFd() { return guard.wake[0]; }

@@ -10,8 +10,8 @@
 // SIGTSTP stops the program with the terminal restored; SIGCONT and SIGWINCH only set flags
 // and wake the input wait. SIGHUP, SIGTERM and SIGQUIT either end the program the same way
 // or, when the program asks for it, are only recorded so that the program can save what it
-// holds before it ends (PendingEndRequest); a second one while the first is still pending ends
-// the program at once.
+// holds before it ends (PendingEndRequest); more of them meanwhile change nothing, unless the
+// first has waited for several seconds (the program is stuck): then the next ends it at once.
 #include <string>
 
 namespace runtime {
@@ -58,6 +58,9 @@ class TerminalGuard {
   static int PendingEndRequest();
   // Records an end request from the program itself (the terminal went away).
   static void RequestEnd(int signal);
+  // From now on HUP, TERM and QUIT wait (blocked) until the program ends by its request:
+  // what it saves on the way out is not cut short by them.
+  static void HoldEndRequests();
   // Becomes readable when a flag is set, so a poll() on it wakes up without races.
   static int WakeFd();
   static void DrainWake();

@@ -24,8 +24,9 @@ void WriteToTerminal(std::string_view bytes) {
   WriteFullyWaiting(STDOUT_FILENO, bytes);
 }
 
-bool WriteFullyWaiting(int fd, std::string_view bytes) {
+bool WriteFullyWaiting(int fd, std::string_view bytes, bool (*giveUp)()) {
   while (!bytes.empty()) {
+    if (giveUp && giveUp()) return false;
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));

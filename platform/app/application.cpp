@@ -26,8 +26,12 @@ void RunShell() {
     _exit(127);
   }
   if (pid < 0) return;
+  // A hang-up or termination meanwhile is served at once (the texts saved aside), not when
+  // the shell exits: the user who closed the terminal will not type EXIT. The shell keeps
+  // its own signals and goes its own way.
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (runtime::TerminalGuard::PendingEndRequest() != 0) return;
   }
 }
 
@@ -56,6 +60,7 @@ void TApplication::DosShell() {
   SuspendDrivers();
   WriteShellMsg();
   RunShell();
+  EndIfRequested();
   ResumeDrivers();
   Redraw();
 }

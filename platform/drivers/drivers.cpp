@@ -32,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 // 18.2 ticks per second: one tick is 10000/182 ms.
 constexpr std::int64_t kTickNumerator = 182;
 constexpr std::int64_t kTickDenominator = 10000;
+constexpr unsigned kEndingTerminalSeconds = 3;
 
 struct TDriverState {
   std::unique_ptr<TBackend> backend;
@@ -96,8 +97,14 @@ void WriteLines(const std::vector<std::string>& lines) {
 }
 
 [[noreturn]] void EndBySignal(int signal) {
+  // A closing terminal's second hang-up, or a repeated termination, must not cut the
+  // rescue short.
+  runtime::TerminalGuard::HoldEndRequests();
   std::vector<std::string> report;
   if (TEmergencySave save = std::move(State().emergencySave)) report = save();
+  // The texts are safe; a terminal that has stopped reading gets a few seconds to take the
+  // bytes that restore it and the report, then the program ends regardless.
+  alarm(kEndingTerminalSeconds);
   DoneDrivers();  // the terminal as it was found
   WriteLines(report);
   struct sigaction fallback {};
@@ -263,6 +270,10 @@ void SetSystemClipboard(std::string_view cp437Text) {
 }
 
 void SetEmergencySave(TEmergencySave save) { State().emergencySave = std::move(save); }
+
+void EndIfRequested() {
+  if (const int signal = runtime::TerminalGuard::PendingEndRequest(); signal != 0) EndBySignal(signal);
+}
 
 void SuspendDrivers() {
   TDriverState& s = State();

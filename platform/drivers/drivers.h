@@ -58,6 +58,9 @@ void SetTickSource(std::function<std::uint32_t()> source);
 // then the program ends as by the signal.
 using TEmergencySave = std::function<std::vector<std::string>()>;
 void SetEmergencySave(TEmergencySave save);
+// Ends the program that way now when such a request is waiting (for a wait outside the
+// drivers, such as the shell escape's); returns when none is.
+void EndIfRequested();
 
 // The text of a cut or copy (code page 437) for other programs too, as UTF-8.
 void SetSystemClipboard(std::string_view cp437Text);

@@ -360,8 +360,10 @@ void TTerminalBackend::SetClipboard(std::string_view utf8) {
 }
 
 void TTerminalBackend::WriteAll(std::string_view bytes) {
-  // A failed write: the terminal is gone.
-  if (!runtime::WriteFullyWaiting(out_, bytes)) TerminalGuard::RequestEnd(SIGHUP);
+  // A failed write: the terminal is gone. A terminal that has stopped reading is not waited
+  // on once the program is asked to end: the unsaved texts need the program, not the screen.
+  const auto endRequested = [] { return TerminalGuard::PendingEndRequest() != 0; };
+  if (!runtime::WriteFullyWaiting(out_, bytes, endRequested)) TerminalGuard::RequestEnd(SIGHUP);
 }
 
 std::string TerminalTypeProblem() { return TypeProblem(Terminfo()); }

@@ -13,10 +13,25 @@
 namespace {
 
 constexpr std::string_view kAsideSuffix = ".save";
+// The longest part of the name that the hidden file written first takes from its name:
+// room left for its hidden prefix and suffix under any system's limit of a name.
+constexpr std::size_t kStemLength = 200;
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string DirName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The same name in another directory.
+std::string Beside(const std::string& path, const std::string& name) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
 }
 
 // Where a text goes when its first place takes no new file (its directory removed since,
@@ -33,15 +48,26 @@ std::vector<std::string> FallbackPlaces(const std::string& first) {
   return places;
 }
 
+// The text written aside at place, or, where the file's own name with the suffix is too
+// long for a name, under shortName there.
+std::string WriteAsideAt(const std::string& place, const std::string& shortName,
+                         std::string_view bytes, int& error) {
+  std::string written = WriteAside(place, bytes, error);
+  if (written.empty() && error == ENAMETOOLONG)
+    written = WriteAside(Beside(place, BaseName(shortName)), bytes, error);
+  return written;
+}
+
 // The text written aside at first, else at the first fallback place that takes it; the
 // error is that of the first place.
-std::string WriteAsideSomewhere(const std::string& first, std::string_view bytes, int& error) {
-  std::string written = WriteAside(first, bytes, error);
+std::string WriteAsideSomewhere(const std::string& first, const std::string& shortName,
+                                std::string_view bytes, int& error) {
+  std::string written = WriteAsideAt(first, shortName, bytes, error);
   if (!written.empty()) return written;
   for (const std::string& place : FallbackPlaces(first)) {
     if (place == first) continue;
     int ignored = 0;
-    written = WriteAside(place, bytes, ignored);
+    written = WriteAsideAt(place, shortName, bytes, ignored);
     if (!written.empty()) return written;
   }
   return {};
@@ -60,24 +86,21 @@ void CollectModified(TGroup& group, std::vector<TFileEditor*>& editors) {
 }  // namespace
 
 std::string WriteAside(const std::string& base, std::string_view bytes, int& error) {
+  // Written whole under a hidden name first and only then given its name, so that a rescue
+  // cut short leaves no empty or partial file under a name that says it holds the text.
+  text_file::TTempFile temp(DirName(base));
+  if (!temp.Create(BaseName(base).substr(0, kStemLength), true) || !temp.WriteAll(bytes) ||
+      fsync(temp.Fd()) != 0) {
+    error = errno;
+    return {};
+  }
   for (int number = 0; number <= text_file::maxFreeNumber; ++number) {
     const std::string name = text_file::NumberedName(base, number);
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
+    if (temp.LinkAs(name)) return name;
+    if (errno != EEXIST) {
       error = errno;
       return {};
     }
-    bool written = text_file::WriteFully(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-    int writeError = errno;
-    if (close(fd) != 0 && written) {
-      written = false;
-      writeError = errno;
-    }
-    if (written) return name;
-    unlink(name.c_str());  // a part of the text must not pass for the whole
-    error = writeError;
-    return {};
   }
   error = EEXIST;
   return {};
@@ -102,7 +125,7 @@ std::vector<TSavedAside> SaveModifiedAside(TGroup& group, const std::string& unt
     } catch (const std::bad_alloc&) {
       bytes = editor->Text().Text().Front();  // FileBytes made it one piece
     }
-    entry.savedAs = WriteAsideSomewhere(base, bytes, entry.error);
+    entry.savedAs = WriteAsideSomewhere(base, untitledName, bytes, entry.error);
     saved.push_back(std::move(entry));
   }
   return saved;

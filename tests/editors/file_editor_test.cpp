@@ -336,4 +336,36 @@ TEST_F(FileEditorTest, AnEmergencySaveThatCannotGoBesideTheFileGoesElsewhere) {
   }
 }
 
+// A name of 251 to 255 bytes has no room for ".save" (nor a long one for ".save.1"): the
+// text goes to the short name beside it instead, by the same numbering.
+TEST_F(FileEditorTest, AnEmergencySaveOfALongNameFallsBackToTheShortName) {
+  struct Case {
+    std::size_t length;
+    std::vector<std::string> existing;
+    std::string expected;  // "" for NAME.save itself
+  } cases[] = {
+      {251, {}, "untitled.save"},
+      {255, {"untitled.save"}, "untitled.save.1"},
+      {250, {}, ""},                          // NAME.save is 255 bytes: it fits
+      {250, {"@NAME.save"}, "untitled.save"}, // NAME.save.1 does not
+  };
+  for (const Case& c : cases) {
+    ScratchDir d;
+    const std::string base(c.length, 'n');
+    d.Write("short.txt", "old");
+    TEditWindow* w = Open(d.File("short.txt"));
+    ASSERT_NE(w, nullptr);
+    SendText("new ");
+    w->Editor->FileName = d.File(base);  // a name of the length, in a directory of any length
+    for (const std::string& name : c.existing) d.Write(name == "@NAME.save" ? base + ".save" : name, "earlier");
+    const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, d.File("untitled.save"));
+    ASSERT_EQ(saved.size(), 1u) << c.length;
+    const std::string expected = c.expected.empty() ? base + ".save" : c.expected;
+    EXPECT_EQ(saved[0].savedAs, d.File(expected)) << c.length;
+    EXPECT_EQ(d.Read(expected), "new old") << c.length;
+    Dialogs().answers = {cmNo};
+    w->Close();
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -52,6 +53,48 @@ TEST(WriteFullyWaiting, WaitsForRoomOnANonBlockingDescriptorWithoutSpinning) {
   EXPECT_TRUE(rested);
   EXPECT_TRUE(written);
   EXPECT_EQ(received, bytes);
+}
+
+std::atomic<bool> stopAsked{false};
+bool StopAsked() { return stopAsked; }
+void Interrupted(int) {}
+
+// A terminal that has stopped reading (a blocking descriptor, full) keeps the writer in
+// write(); a signal that asks the caller to stop, and the caller's giveUp, get it out.
+TEST(WriteFullyWaiting, GivesUpOnAFullTerminalWhenTheCallerSaysSoAfterASignal) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const std::string bytes(4 * fcntl(pipeFds[1], F_GETPIPE_SZ), 'x');
+  struct sigaction sa {}, previous {};
+  sa.sa_handler = Interrupted;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // as the terminal guard's: no restart of the write
+  sigaction(SIGUSR2, &sa, &previous);
+  stopAsked = false;
+  std::atomic<bool> finished{false};
+  bool written = true;
+  std::thread writer([&] {
+    written = runtime::WriteFullyWaiting(pipeFds[1], bytes, StopAsked);
+    finished = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(finished) << "nothing reads the pipe: the writer waits";
+  stopAsked = true;
+  for (int tries = 0; tries < 100 && !finished; ++tries) {
+    pthread_kill(writer.native_handle(), SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(finished);
+  if (!finished) {  // lets a writer that never gives up fail, so that join returns
+    std::signal(SIGPIPE, SIG_IGN);
+    close(pipeFds[0]);
+    pipeFds[0] = -1;
+  }
+  writer.join();
+  sigaction(SIGUSR2, &previous, nullptr);
+  EXPECT_FALSE(written);
+  if (pipeFds[0] >= 0) close(pipeFds[0]);
+  close(pipeFds[1]);
 }
 
 // A terminal that is gone (nobody reads the other end) is a failure, not a wait.
