@@ -1,11 +1,8 @@
 #include "runtime/terminal_io.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace runtime {
 namespace {
@@ -22,22 +19,6 @@ void WriteToTerminal(std::string_view bytes) {
   }
   // A failure has nowhere to go: the console has no error channel.
   WriteFullyWaiting(STDOUT_FILENO, bytes);
-}
-
-bool WriteFullyWaiting(int fd, std::string_view bytes, bool (*giveUp)()) {
-  while (!bytes.empty()) {
-    if (giveUp && giveUp()) return false;
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{fd, POLLOUT, 0};
-      if (poll(&out, 1, -1) < 0 && errno != EINTR) return false;
-    } else if (n == 0 || errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
 }
 
 TerminalSize QueryTerminalSize() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/write_fully.h"
+
 namespace runtime {
 
 struct TerminalSize {
@@ -12,13 +14,6 @@ struct TerminalSize {
 
 // Writes all of `bytes` to standard output in one write where the system allows it.
 void WriteToTerminal(std::string_view bytes);
-
-// Writes every byte to `fd`, waiting (not spinning) while a descriptor that another program
-// left non-blocking takes no more for now. False once a write fails: the terminal is gone.
-// Async-signal-safe (write and poll only). A terminal that has stopped reading keeps it
-// waiting; giveUp, asked whenever a signal or some progress ends a wait, lets the caller stop
-// it (false returned then too).
-bool WriteFullyWaiting(int fd, std::string_view bytes, bool (*giveUp)() = nullptr);
 
 // The size of the terminal on standard output; 80 x 25 when it is not a terminal.
 TerminalSize QueryTerminalSize();

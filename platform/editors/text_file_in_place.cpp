@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/editors/text_file_stage.h"
+#include "runtime/write_fully.h"
 
 namespace text_file {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 bool WriteBack(int fd, std::string_view oldText, std::size_t reached) {
   if (Hooks().failWriteBack && Hooks().failWriteBack()) return false;
   const std::string_view touched = oldText.substr(0, std::min(reached, oldText.size()));
-  return lseek(fd, 0, SEEK_SET) == 0 && WriteFully(fd, touched.data(), touched.size()) &&
+  return lseek(fd, 0, SEEK_SET) == 0 && runtime::WriteFullyWaiting(fd, touched) &&
          ftruncate(fd, static_cast<off_t>(oldText.size())) == 0 && fsync(fd) == 0;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/globals.h"
+#include "runtime/write_fully.h"
 
 namespace text_file {
 namespace {
@@ -57,7 +58,7 @@ bool CopyBytes(int from, int to) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    if (!WriteFully(to, buffer, static_cast<std::size_t>(n))) return false;
+    if (!runtime::WriteFullyWaiting(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
   }
 }
 
@@ -95,17 +96,6 @@ bool ReadWhole(int fd, std::string& bytes) {
   }
 }
 
-bool WriteFully(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 std::string NumberedName(const std::string& base, int number) {
   return number == 0 ? base : base + "." + std::to_string(number);
 }
@@ -116,19 +106,11 @@ bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written) {
   while (written < bytes.size()) {
     if (Hooks().failWrite && Hooks().failWrite(written)) return false;
     const std::size_t piece = std::min(kChunk, bytes.size() - written);
-    // A piece is written whole or the save fails; what got through is counted, so that
-    // an in-place write knows how much of the old text it has to put back.
-    std::size_t done = 0;
-    while (done < piece) {
-      ssize_t n = write(fd, bytes.data() + written + done, piece - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        written += done;
-        return false;
-      }
-      done += static_cast<std::size_t>(n);
-    }
+    // A piece is written whole or the save fails; a failed piece counts as reached, so
+    // that an in-place write puts back at least all of the old text it may have touched.
+    const bool ok = runtime::WriteFullyWaiting(fd, bytes.substr(written, piece));
     written += piece;
+    if (!ok) return false;
   }
   return true;
 }

@@ -69,15 +69,14 @@ class TBackupStage {
 
 // The whole text of the open file fd, from its start, wherever its position is.
 bool ReadWhole(int fd, std::string& bytes);
-// Writes all size bytes of data at fd's position, going on after a short or interrupted write.
-bool WriteFully(int fd, const char* data, std::size_t size);
 // A series of names that never replaces a file: base, then "base.1", "base.2", ..., up to
 // maxFreeNumber (far more than anyone keeps; the bound keeps a directory that refuses every
 // name finite). The name for number.
 constexpr int maxFreeNumber = 9999;
 std::string NumberedName(const std::string& base, int number);
 // Writes bytes at fd's position in pieces of 16 KiB, so that a failure can be met (and
-// injected) part of the way; written tells how many bytes got through.
+// injected) part of the way; written tells how far the write got (a failed piece counted
+// whole).
 bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written);
 // A full copy of target as name (made exclusively), with target's permission bits and, where
 // the system allows, its owner; flushed to the disk. On failure nothing is left.
