@@ -1,6 +1,8 @@
 #pragma once
 // The editor module's documented numbers: stream types, dialog codes, option flags, the
 // text limit, and the palettes of its views.
+#include <climits>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,12 +50,13 @@ constexpr std::size_t maxEditorTextSize = std::size_t{1} << 30;
 constexpr std::size_t maxShortTextSize = 65520;
 // FindStr and ReplaceStr hold at most this many characters.
 constexpr std::size_t maxFindStrLen = 80;
-// The longest full file name an editor keeps. A longer one is refused, never cut: a cut
-// path would name another file.
-constexpr std::size_t maxFileNameLen = 255;
-// The name buffer of an edSaveAs request holds a length byte and this many characters:
-// every name an editor can keep.
-constexpr std::size_t maxSaveAsNameLen = maxFileNameLen;
+// The longest full file name an editor keeps: what the system allows for a path. A longer
+// one is refused, never cut: a cut path would name another file.
+constexpr std::size_t maxFileNameLen = PATH_MAX - 1;
+// The longest name that a length byte can carry: in the dialog codes' Info, in the name
+// buffer of an edSaveAs request, and in an editor's stored form.
+constexpr std::size_t maxShortNameLen = 255;
+constexpr std::size_t maxSaveAsNameLen = maxShortNameLen;
 
 // Columns the horizontal scroll bar covers at least; a longer line widens the range while
 // the cursor is on it.

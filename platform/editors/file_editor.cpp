@@ -13,9 +13,14 @@
 
 namespace {
 
-// A length byte and the name, as the dialog codes that name a file want it.
+// A length byte and the name, as the dialog codes that name a file want it. A name too
+// long for its length byte is shown by its end, where the file's own name is.
 std::string NameInfo(std::string_view name) {
-  name = name.substr(0, maxFileNameLen);
+  std::string cut;
+  if (name.size() > maxShortNameLen) {
+    cut = "..." + std::string(name.substr(name.size() - (maxShortNameLen - 3)));
+    name = cut;
+  }
   std::string info(1, static_cast<char>(name.size()));
   info += name;
   return info;
@@ -142,7 +147,8 @@ bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
 
 bool TFileEditor::SaveAs() {
   char name[maxSaveAsNameLen + 1] = {};
-  std::size_t offered = std::min(FileName.size(), maxSaveAsNameLen);
+  // A name too long for the dialog is not offered: cut, it would name another file.
+  std::size_t offered = FileName.size() <= maxSaveAsNameLen ? FileName.size() : 0;
   name[0] = static_cast<char>(offered);
   std::memcpy(name + 1, FileName.data(), offered);
   if (EditorDialog(edSaveAs, name) == cmCancel) return false;
@@ -253,5 +259,5 @@ void TFileEditor::ValidRefused(std::uint16_t) { changesGivenUp_ = false; }
 
 void TFileEditor::Store(TStream& s) const {
   TEditor::Store(s);
-  s.WriteStr(FileName);
+  s.WriteStr(FileName.size() <= maxShortNameLen ? FileName : std::string());
 }

@@ -73,7 +73,11 @@ class TFileEditor : public TEditor {
   static TObject* Build(TStream& s);
 
  protected:
-  bool StoresText() const override { return Modified() || FileName.empty(); }
+  // A name too long for the stored form's length byte is not stored (cut, it would name
+  // another file): the text is, as an untitled one.
+  bool StoresText() const override {
+    return Modified() || FileName.empty() || FileName.size() > maxShortNameLen;
+  }
 
  private:
   // False, and FileName unchanged, when the full name is too long.

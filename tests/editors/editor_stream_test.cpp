@@ -2,6 +2,8 @@
 // unsaved changes; damaged forms are refused without harm.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/core/keys.h"
 #include "platform/editors/memo.h"
 #include "platform/editors/register_editors.h"
@@ -93,6 +95,24 @@ TEST_F(EditorStream, AStoredTextKeepsTheEncodingOfItsFile) {
     EXPECT_EQ(back->Editor->Text().Copy(0, back->Editor->Text().Length()), "xCaf\x82\n");
     EXPECT_EQ(back->Editor->Encoding, takeUtf8 ? TTextEncoding::utf8 : TTextEncoding::cp437);
   }
+}
+
+// The stored form keeps a name in a length byte; a longer name cut would name another file,
+// so the text comes back untitled instead, even when it was not changed.
+TEST_F(EditorStream, AFileWhoseNameIsTooLongToStoreComesBackAsAnUntitledText) {
+  const std::string sub = std::string(200, 'd') + "/" + std::string(200, 'e');
+  ASSERT_EQ(mkdir(dir.File(sub.substr(0, 200)).c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(dir.File(sub).c_str(), 0700), 0);
+  const std::string name = sub + "/notes.txt";
+  dir.Write(name, "kept text");
+  ASSERT_GT(dir.File(name).size(), 255u);
+  TEditWindow* w = Open(dir.File(name));
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->Editor->Modified());
+  std::unique_ptr<TEditWindow> back = Get<TEditWindow>(Put(w));
+  ASSERT_TRUE(back && back->Editor);
+  EXPECT_EQ(back->Editor->FileName, "");
+  EXPECT_EQ(back->Editor->Text().Copy(0, back->Editor->Text().Length()), "kept text");
 }
 
 TEST_F(EditorStream, AnUnmodifiedFileIsReadAgainFromDisk) {

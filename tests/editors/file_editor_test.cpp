@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -73,6 +74,38 @@ TEST_F(FileEditorTest, LongPathsAreKeptWholeAndTooLongOnesRefused) {
   std::string tooLong = dir.File(std::string(260, 'n'));
   EXPECT_EQ(Open(tooLong), nullptr);
   EXPECT_EQ(Dialogs().Codes(), std::vector<int>{edReadError});
+}
+
+// Paths as long as the system allows: opened, saved and named in messages (by their end,
+// where the file's name is, when the message's length byte cannot carry them); a longer
+// one is refused with the message for a file that cannot be read.
+TEST_F(FileEditorTest, PathsUpToTheSystemsLimitOpenAndSave) {
+  std::string sub;
+  for (int depth = 0; depth < 3; ++depth) {
+    sub += std::string(200, static_cast<char>('a' + depth)) + "/";
+    ASSERT_EQ(mkdir(dir.File(sub).c_str(), 0700), 0);
+  }
+  const std::string name = sub + "notes.txt";
+  dir.Write(name, "deep");
+  ASSERT_GT(dir.File(name).size(), 600u);
+  TEditWindow* w = Open(dir.File(name));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Editor->FileName, dir.File(name));
+  SendText("x");
+  ASSERT_TRUE(w->Editor->Save());
+  EXPECT_EQ(dir.Read(name), "xdeep");
+  EXPECT_TRUE(Dialogs().calls.empty());
+  // Save as does not offer the name cut to what its dialog holds.
+  Dialogs().answers = {cmCancel};
+  EXPECT_FALSE(w->Editor->SaveAs());
+  ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edSaveAs});
+  EXPECT_EQ(Dialogs().calls[0].name, "");
+  const std::string beyond = dir.File(sub) + std::string(PATH_MAX, 'n');
+  Dialogs() = DialogRecorder();
+  EXPECT_EQ(Open(beyond), nullptr);
+  ASSERT_EQ(Dialogs().Codes(), std::vector<int>{edReadError});
+  EXPECT_EQ(Dialogs().calls[0].name.size(), 255u);
+  EXPECT_EQ(Dialogs().calls[0].name.substr(0, 3), "...");
 }
 
 TEST_F(FileEditorTest, SavingKeepsLineEndsBytesAndTheBackup) {
