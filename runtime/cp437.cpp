@@ -26,7 +26,11 @@ constexpr bool LookAlikeRowsComplete() {
 }
 static_assert(LookAlikeRowsComplete());
 
-constexpr char32_t kGlyphs[256] = {
+}  // namespace
+
+namespace detail {
+
+const char32_t kGlyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
@@ -61,6 +65,12 @@ constexpr char32_t kGlyphs[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+}  // namespace detail
+
+namespace {
+
+using detail::kGlyphs;
+
 struct Tables {
   std::array<std::string, 256> utf8;
   std::unordered_map<char32_t, int> reverse;
@@ -88,19 +98,23 @@ std::string EncodeUtf8(char32_t cp) {
   } else if (cp < 0x800) {
     s += static_cast<char>(0xC0 | (cp >> 6));
     s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (cp >> 18));
+    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     s += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return s;
 }
 
-char32_t ToUnicode(std::uint8_t b) { return kGlyphs[b]; }
-
 std::string_view Utf8(std::uint8_t b) { return tables().utf8[b]; }
 
 int FromUnicode(char32_t cp) {
+  if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);
   const auto& r = tables().reverse;
   auto it = r.find(cp);
   return it == r.end() ? -1 : it->second;

@@ -7,11 +7,15 @@
 
 namespace cp437 {
 
-// The glyph the PC showed for byte b; the 32 control codes and 0x7F have glyphs too,
-// byte 0 shows as a blank.
-char32_t ToUnicode(std::uint8_t b);
+namespace detail {
+extern const char32_t kGlyphs[256];
+}
 
-// The UTF-8 encoding of a code point below U+10000.
+// The glyph the PC showed for byte b; the 32 control codes and 0x7F have glyphs too,
+// byte 0 shows as a blank. Inline: every cell a view draws from a byte comes through here.
+inline char32_t ToUnicode(std::uint8_t b) { return detail::kGlyphs[b]; }
+
+// The UTF-8 encoding of a code point.
 std::string EncodeUtf8(char32_t cp);
 
 // The UTF-8 encoding of ToUnicode(b): 1 to 3 bytes, never a control character.

@@ -130,7 +130,7 @@ void BM_OneChangedCell(benchmark::State& state) {
   std::size_t bytes = 0;
   std::uint8_t ch = 'a';
   for (auto _ : state) {
-    screen.At(30, 6).ch = ch = ch == 'a' ? 'b' : 'a';
+    screen.At(30, 6).SetCp437(ch = ch == 'a' ? 'b' : 'a');
     std::string out = writer.Update(screen, {10, 5}, true, false);
     bytes = out.size();
     benchmark::DoNotOptimize(out);

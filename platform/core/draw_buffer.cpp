@@ -2,17 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/core/cell_row.h"
+#include "platform/core/cluster_table.h"
+#include "runtime/grapheme.h"
+#include "runtime/utf8_text.h"
+
 int CStrLen(std::string_view text) {
   return static_cast<int>(text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), '~')));
 }
 
 TDrawBuffer::TDrawBuffer() { cells_.fill(TScreenCell{' ', 0x07}); }
 
+void TDrawBuffer::Mend(int from, int to) { MendSpan(cells_.data(), maxViewWidth, from, to); }
+
 void TDrawBuffer::MoveChar(int indent, std::uint8_t c, std::uint8_t attr, int count) {
-  for (int i = std::max(indent, 0); i < indent + count && i < maxViewWidth; ++i) {
-    if (c) cells_[i].ch = c;
+  int from = std::max(indent, 0), to = std::min(indent + count, maxViewWidth);
+  for (int i = from; i < to; ++i) {
+    if (c) cells_[i].SetCp437(c);
     if (attr) cells_[i].attr = attr;
   }
+  if (c) Mend(from, to);
 }
 
 int TDrawBuffer::MoveStr(int indent, std::string_view str, std::uint8_t attr) {
@@ -21,10 +30,11 @@ int TDrawBuffer::MoveStr(int indent, std::string_view str, std::uint8_t attr) {
     int i = indent + static_cast<int>(k);
     if (i >= maxViewWidth) break;
     if (i < 0) continue;
-    cells_[i].ch = static_cast<std::uint8_t>(str[k]);
+    cells_[i].SetCp437(static_cast<std::uint8_t>(str[k]));
     if (attr) cells_[i].attr = attr;
     ++written;
   }
+  Mend(std::max(indent, 0), std::max(indent, 0) + written);
   return written;
 }
 
@@ -39,12 +49,12 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs)
     }
     if (i >= maxViewWidth) break;
     if (i >= 0) {
-      cells_[i].ch = static_cast<std::uint8_t>(c);
-      cells_[i].attr = static_cast<std::uint8_t>(highlight ? attrs >> 8 : attrs & 0xFF);
+      cells_[i] = TScreenCell(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(highlight ? attrs >> 8 : attrs & 0xFF));
       ++written;
     }
     ++i;
   }
+  Mend(std::max(indent, 0), std::max(indent, 0) + written);
   return written;
 }
 
@@ -53,9 +63,10 @@ void TDrawBuffer::MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t at
     int i = indent + k;
     if (i >= maxViewWidth) break;
     if (i < 0) continue;
-    cells_[i].ch = chars[k];
+    cells_[i].SetCp437(chars[k]);
     if (attr) cells_[i].attr = attr;
   }
+  Mend(std::max(indent, 0), std::min(indent + count, maxViewWidth));
 }
 
 void TDrawBuffer::MoveCells(int indent, const TScreenCell* cells, int count) {
@@ -64,12 +75,73 @@ void TDrawBuffer::MoveCells(int indent, const TScreenCell* cells, int count) {
     if (i >= maxViewWidth) break;
     if (i >= 0) cells_[i] = cells[k];
   }
+  Mend(std::max(indent, 0), std::min(indent + count, maxViewWidth));
 }
 
 void TDrawBuffer::PutChar(int indent, std::uint8_t c) {
-  if (indent >= 0 && indent < maxViewWidth) cells_[indent].ch = c;
+  if (indent < 0 || indent >= maxViewWidth) return;
+  cells_[indent].SetCp437(c);
+  Mend(indent, indent + 1);
 }
 
 void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) {
   if (indent >= 0 && indent < maxViewWidth) cells_[indent].attr = attr;
+}
+
+namespace {
+
+// The glyph a cell holds for what a cluster shows as: its one code point, or its text in the
+// cluster table (its first code point when the table is full).
+std::uint32_t GlyphOf(const grapheme::TShown& shown) {
+  char32_t first = 0;
+  int n = utf8_text::Decode(shown.utf8, first);
+  if (n > 0 && static_cast<std::size_t>(n) == shown.utf8.size()) return first;
+  if (auto index = cluster_table::Enter(shown.utf8)) return TScreenCell::kCluster | *index;
+  return n > 0 ? first : U'?';
+}
+
+}  // namespace
+
+int TDrawBuffer::MoveUtf8(int indent, std::string_view utf8, std::uint8_t attr, int limit) {
+  return MoveUtf8From(indent, utf8, 0, attr, limit);
+}
+
+int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::uint8_t attr, int limit) {
+  limit = std::min(limit, maxViewWidth);
+  const int left = std::max(indent, 0);
+  int column = indent - skip;  // where the cluster at pos lands
+  int from = -1, to = -1;      // the cells written
+  auto put = [&](int i, TScreenCell cell) {
+    if (attr == 0) cell.attr = cells_[i].attr;
+    cells_[i] = cell;
+    if (from < 0) from = i;
+    to = i + 1;
+  };
+  for (std::size_t pos = 0; pos < utf8.size() && column < limit;) {
+    // Printable ASCII before more ASCII is a cluster of its own: most text takes this way.
+    auto byte = static_cast<unsigned char>(utf8[pos]);
+    bool plain = byte >= 0x20 && byte < 0x7F &&
+                 (pos + 1 == utf8.size() || static_cast<unsigned char>(utf8[pos + 1]) < 0x80);
+    if (plain) {
+      if (column >= left) put(column, TScreenCell::OfGlyph(byte, attr));
+      ++column;
+      ++pos;
+      continue;
+    }
+    std::size_t end = grapheme::ClusterEnd(utf8, pos);
+    grapheme::TShown shown = grapheme::Shown(utf8.substr(pos, end - pos));
+    if (column >= left && column + shown.width <= limit) {
+      std::uint32_t glyph = GlyphOf(shown);
+      put(column, TScreenCell::OfGlyph(shown.width == 2 ? glyph | TScreenCell::kWide : glyph, attr));
+      if (shown.width == 2) put(column + 1, TScreenCell::Tail(attr));
+    } else {
+      // Cut by an edge: its columns inside show blanks, never half a glyph.
+      for (int c = std::max(column, left); c < std::min(column + shown.width, limit); ++c)
+        put(c, TScreenCell::OfGlyph(U' ', attr));
+    }
+    column += shown.width;
+    pos = end;
+  }
+  if (from >= 0) Mend(from, to);
+  return std::max(column - indent, 0);
 }

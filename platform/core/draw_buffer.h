@@ -1,6 +1,8 @@
 #pragma once
 // One row of cells that a view fills before writing it with WriteLine or WriteBuf. Every
-// operation clips to the buffer: an indent or count beyond it writes nothing there.
+// operation clips to the buffer: an indent or count beyond it writes nothing there. The
+// byte-drawing calls take code page 437 and show each byte's glyph; a wide character that
+// any of them overwrites half of leaves a blank in its other half.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -36,6 +38,17 @@ class TDrawBuffer {
   void PutChar(int indent, std::uint8_t c);
   void PutAttribute(int indent, std::uint8_t attr);
 
+  // The clusters of a UTF-8 text from column indent, each as wide as the terminal shows it
+  // (grapheme.h); attr == 0 keeps the attributes. Columns before 0 and from `limit` on are
+  // left as they are; a wide cluster cut by either edge shows as a blank, never half a glyph.
+  // Returns the columns from indent to where drawing stopped: the text's end, or the first
+  // cluster reaching `limit` (the text beyond it is not read).
+  int MoveUtf8(int indent, std::string_view utf8, std::uint8_t attr, int limit = maxViewWidth);
+  // MoveUtf8 with the text scrolled sideways: its first `skip` columns are off to the left,
+  // so that its column `skip` lands at indent.
+  int MoveUtf8From(int indent, std::string_view utf8, int skip, std::uint8_t attr,
+                   int limit = maxViewWidth);
+
   const TScreenCell* Data() const { return cells_.data(); }
   TScreenCell* Data() { return cells_.data(); }
   // Out-of-range indexes are a programming error.
@@ -44,5 +57,6 @@ class TDrawBuffer {
   static constexpr int Capacity() { return maxViewWidth; }
 
  private:
+  void Mend(int from, int to);
   std::array<TScreenCell, maxViewWidth> cells_;
 };

@@ -40,17 +40,20 @@ char AcsFromTerminfo(const std::string& acsc, char vt100) {
 
 }  // namespace
 
-TGlyphTable::TGlyphTable(const TTerminalCaps& caps) {
-  for (int b = 0; b < 256; ++b) {
-    auto byte = static_cast<std::uint8_t>(b);
-    if (caps.utf8)
-      glyphs_[b].text = std::string(cp437::Utf8(byte));
-    else
-      glyphs_[b].text = std::string(1, cp437::AsciiLookAlike(byte));
-  }
+TGlyphTable::TGlyphTable(const TTerminalCaps& caps) : utf8_(caps.utf8) {
+  for (int b = 0; b < 256; ++b) glyphs_[b].text = std::string(1, cp437::AsciiLookAlike(static_cast<std::uint8_t>(b)));
   if (caps.utf8 || caps.enterAcs.empty() || caps.exitAcs.empty()) return;
   for (const TAcsGlyph& g : kAcs) {
     char c = AcsFromTerminfo(caps.acsc, g.vt100);
     if (c > 0x20 && c < 0x7F) glyphs_[g.byte] = {std::string(1, c), true};
   }
+}
+
+TGlyphOut TGlyphTable::Of(const TScreenCell& cell) const {
+  if (utf8_) return TGlyphOut(cell);
+  static const TGlyph kNothing{"", false}, kUnknown{"?", false}, kUnknownWide{"? ", false};
+  if (cell.IsWideTail()) return TGlyphOut(&kNothing);
+  if (cell.IsWide()) return TGlyphOut(&kUnknownWide);
+  int b = cp437::FromUnicode(cell.BaseCodePoint());
+  return TGlyphOut(b >= 0 ? &glyphs_[static_cast<std::size_t>(b)] : &kUnknown);
 }

@@ -1,11 +1,14 @@
 #pragma once
-// How each code page 437 byte goes out: its glyph in UTF-8, or, on a terminal without
-// UTF-8, ASCII, the terminal's line-drawing set where terminfo offers one, or a look-alike.
-// No byte ever reaches the terminal as a control code.
+// How each cell goes out: its character in UTF-8, or, on a terminal without UTF-8, ASCII,
+// the terminal's line-drawing set where terminfo offers one, or a look-alike for the glyphs
+// of code page 437 and '?' for any other character. No cell ever reaches the terminal as a
+// control code.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/core/screen_cell.h"
 #include "platform/drivers/terminal_caps.h"
 
 struct TGlyph {
@@ -13,11 +16,27 @@ struct TGlyph {
   bool acs = false;  // needs the alternate character set switched on
 };
 
+// What one cell sends; a wide character's left half sends both columns, its right half
+// nothing.
+class TGlyphOut {
+ public:
+  std::string_view Text() const { return glyph_ ? std::string_view(glyph_->text) : utf8_.Text(); }
+  bool Acs() const { return glyph_ && glyph_->acs; }
+
+ private:
+  friend class TGlyphTable;
+  explicit TGlyphOut(const TGlyph* glyph) : glyph_(glyph), utf8_(TScreenCell{}) {}
+  explicit TGlyphOut(const TScreenCell& cell) : utf8_(cell) {}
+  const TGlyph* glyph_ = nullptr;
+  TCellUtf8 utf8_;
+};
+
 class TGlyphTable {
  public:
   explicit TGlyphTable(const TTerminalCaps& caps);
-  const TGlyph& operator[](std::uint8_t b) const { return glyphs_[b]; }
+  TGlyphOut Of(const TScreenCell& cell) const;
 
  private:
-  std::array<TGlyph, 256> glyphs_;
+  bool utf8_;
+  std::array<TGlyph, 256> glyphs_;  // each code page 437 byte, without UTF-8
 };

@@ -54,8 +54,10 @@ int TRowWriter::RunToWrite(int x) const {
 // Erasing leaves the cursor where it was, so a change after the run costs a move more.
 TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int& len) const {
   int w = ctx_.width;
-  const TGlyph& glyph = ctx_.glyphs[next_[x].ch];
-  std::size_t asCells = glyph.text.size() * static_cast<std::size_t>(len);
+  const TScreenCell& cell = next_[x];
+  TGlyphOut glyph = ctx_.glyphs.Of(cell);
+  std::string_view text = glyph.Text();
+  std::size_t asCells = text.size() * static_cast<std::size_t>(len);
   std::size_t erased = SIZE_MAX, repeated = SIZE_MAX;
   if (CanErase(next_[x])) {
     bool moreAfter = lastToWrite_ >= x + len;
@@ -69,12 +71,12 @@ TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int& len) const {
   // leaves the cursor, and some take one that ends next to it for one that filled it.
   // A run into them (a whole row of the desktop) is repeated up to them, and the cells
   // left go out as the next run.
-  bool ascii = glyph.text.size() == 1 && static_cast<unsigned char>(glyph.text[0]) < 0x80;
-  bool repeatable = ascii || ctx_.caps.repeatAnyGlyph;
+  // Nor a cluster of several code points, of which terminals repeat only the last.
+  bool ascii = text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80;
+  bool repeatable = ascii || (ctx_.caps.repeatAnyGlyph && !cell.IsCluster() && !cell.IsWide() && !cell.IsWideTail());
   int clear = std::min(len, w - 2 - x);
-  if (ctx_.caps.repeatChar && repeatable && !glyph.acs && clear >= 2)
-    repeated = glyph.text.size() + ansi::Csi(clear - 1, 'b').size() +
-               glyph.text.size() * static_cast<std::size_t>(len - clear);
+  if (ctx_.caps.repeatChar && repeatable && !glyph.Acs() && clear >= 2)
+    repeated = text.size() + ansi::Csi(clear - 1, 'b').size() + text.size() * static_cast<std::size_t>(len - clear);
   if (asCells <= std::min(erased, repeated)) return TRunWay::cells;
   if (erased < repeated) return TRunWay::erase;
   len = clear;
@@ -88,30 +90,46 @@ bool TRowWriter::CanErase(const TScreenCell& cell) const {
 }
 
 bool ShowsAsBlank(const TWriterContext& ctx, const TScreenCell& cell) {
-  const TGlyph& glyph = ctx.glyphs[cell.ch];
+  TGlyphOut glyph = ctx.glyphs.Of(cell);
   const TRendition& r = ctx.renditions[cell.attr];
-  return !glyph.acs && glyph.text == " " && !r.underline && !r.reverse;
+  return !glyph.Acs() && glyph.Text() == " " && !r.underline && !r.reverse;
+}
+
+bool TRowWriter::WholeWide(int x) const {
+  return next_[x].IsWide() && x + 1 < ctx_.width && next_[x + 1].IsWideTail();
 }
 
 void TRowWriter::PutCell(int x) {
   int w = ctx_.width;
-  bool bottomRight = x == w - 1 && y_ == ctx_.height - 1;
+  // The right half of a wide character goes out with its left half, and both take the
+  // cursor two columns on.
+  if (next_[x].IsWideTail() && x > 0 && WholeWide(x - 1)) --x;
+  bool wide = WholeWide(x);
+  int last = wide ? x + 1 : x;
+  bool bottomRight = last == w - 1 && y_ == ctx_.height - 1;
   stale_[static_cast<std::size_t>(x)] = 0;
   if (bottomRight && ctx_.caps.autoMargins && !ctx_.caps.deferredWrap) {
     PutBottomRightWithInsert();
     return;
   }
   MoveTo(x, y_);
-  EmitGlyph(next_[x]);
+  // A half without its other half (which no write leaves) goes out as a blank.
+  EmitGlyph(wide || !(next_[x].IsWide() || next_[x].IsWideTail()) ? next_[x] : TScreenCell(' ', static_cast<std::uint8_t>(next_[x].attr)));
   shown_[static_cast<std::size_t>(x)] = next_[x];
-  term_.at.x = x + 1;
+  if (wide) {
+    shown_[static_cast<std::size_t>(x + 1)] = next_[x + 1];
+    stale_[static_cast<std::size_t>(x + 1)] = 0;
+  }
+  term_.at.x = last + 1;
   // At the right margin the cursor is in a state terminals disagree about, but for its row
   // where the wrap waits for the next glyph or never comes.
   if (term_.at.x >= w) {
     term_.cursorKnown = false;
     // Not on a screen one column wide: there the margin is also the row's start, and a
     // carriage return may leave the wrap waiting (the next glyph then lands a row lower).
-    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1) term_.marginRow = y_;
+    // Nor after a wide character: some terminals leave the cursor on its left half, others
+    // on the last column.
+    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1 && !wide) term_.marginRow = y_;
   }
   Note();
 }
@@ -125,10 +143,14 @@ void TRowWriter::PutBottomRightWithInsert() {
     shown_[last] = next_[w - 1];  // nothing can be written there safely
     return;
   }
+  // A wide character there would fill the last cell as it is written: it shows as blanks.
+  auto narrow = [](const TScreenCell& c) {
+    return c.IsWide() || c.IsWideTail() ? TScreenCell(' ', static_cast<std::uint8_t>(c.attr)) : c;
+  };
   MoveTo(w - 2, y_);
-  EmitGlyph(next_[w - 1]);
+  EmitGlyph(narrow(next_[w - 1]));
   out_ += "\x1b[D\x1b[@";
-  EmitGlyph(next_[w - 2]);
+  EmitGlyph(narrow(next_[w - 2]));
   shown_[last] = next_[w - 1];
   shown_[last - 1] = next_[w - 2];
   stale_[last - 1] = 0;

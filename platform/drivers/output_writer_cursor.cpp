@@ -11,21 +11,24 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 }  // namespace
 
 void TRowWriter::EmitGlyph(const TScreenCell& cell) {
-  const TGlyph& g = ctx_.glyphs[cell.ch];
+  TGlyphOut g = ctx_.glyphs.Of(cell);
   SetRendition(ctx_.renditions[cell.attr]);
-  SetAcs(g.acs);
-  out_ += g.text;
+  SetAcs(g.Acs());
+  out_ += g.Text();
 }
 
+// A wide character in the gap is rewritten whole or the gap is not rewritten at all.
 bool TRowWriter::GapCheaperThan(int x, std::size_t bytes) const {
   if (!term_.sgr) return false;
   std::size_t gap = 0;
   for (int gx = term_.at.x; gx < x; ++gx) {
     const TScreenCell& c = next_[gx];
-    const TGlyph& g = ctx_.glyphs[c.ch];
-    if (ctx_.renditions[c.attr] != *term_.sgr || g.acs != term_.acsOn) return false;
-    gap += g.text.size();
+    if (c.IsWideTail() || (c.IsWide() && (gx + 1 >= x || !WholeWide(gx)))) return false;
+    TGlyphOut g = ctx_.glyphs.Of(c);
+    if (ctx_.renditions[c.attr] != *term_.sgr || g.Acs() != term_.acsOn) return false;
+    gap += g.Text().size();
     if (gap >= bytes) return false;
+    if (c.IsWide()) ++gx;
   }
   return true;
 }
@@ -38,7 +41,7 @@ void TRowWriter::MoveTo(int x, int y) {
       GapCheaperThan(x, move.length)) {
     // Rewritten cells show what they should now, whatever they showed before.
     for (int gx = term_.at.x; gx < x; ++gx) {
-      out_ += ctx_.glyphs[next_[gx].ch].text;
+      out_ += ctx_.glyphs.Of(next_[gx]).Text();  // nothing for a wide character's right half
       shown_[static_cast<std::size_t>(gx)] = next_[gx];
       stale_[static_cast<std::size_t>(gx)] = 0;
     }

@@ -101,7 +101,9 @@ class TRowWriter {
   // cut), leaving the rest to the next run.
   TRunWay CheapestWay(int x, int& len) const;
   bool CanErase(const TScreenCell& cell) const;
+  // The cell at x and, for a wide character, its right half; a right half writes its left.
   void PutCell(int x);
+  bool WholeWide(int x) const;
   void PutBottomRightWithInsert();
   void EmitGlyph(const TScreenCell& cell);
   // Whether the cells between the cursor and x can be written again as they are, in fewer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
                                const std::vector<bool>& staleRows, const TScreenBuffer& next)
@@ -209,7 +210,7 @@ bool TScreenEmitter::RestoreMayPay(const TEmitted& done, int y) const {
 }
 
 bool TScreenEmitter::RowToWrite(int y) const {
-  static_assert(sizeof(TScreenCell) == 2, "cells compare as bytes");
+  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
   return staleRows_[static_cast<std::size_t>(y)] ||
          std::memcmp(next_.Row(y), shown_.Row(y), sizeof(TScreenCell) * next_.Width()) != 0;
 }

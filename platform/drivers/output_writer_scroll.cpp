@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "runtime/control_sequences.h"
 
@@ -12,14 +13,14 @@ namespace {
 constexpr int kMinRowsSaved = 2;
 
 bool SameRow(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
-  static_assert(sizeof(TScreenCell) == 2, "cells compare as bytes");
+  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
   return std::memcmp(a.Row(ya), b.Row(yb), sizeof(TScreenCell) * a.Width()) == 0;
 }
 
 std::uint64_t HashSpan(const TScreenCell* row, int x0, int x1) {
   std::uint64_t h = 1469598103934665603ull;
   for (int x = x0; x < x1; ++x) {
-    h = (h ^ row[x].ch) * 1099511628211ull;
+    h = (h ^ row[x].glyph) * 1099511628211ull;
     h = (h ^ row[x].attr) * 1099511628211ull;
   }
   return h;

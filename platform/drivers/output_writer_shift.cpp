@@ -62,7 +62,7 @@ class TShiftSearch {
     for (int i = 0; i < kRun && from + i < w_ && to + i < w_; ++i) {
       if (!Shows(from + i, to + i)) return false;
       fixesOne = fixesOne || !Shows(to + i, to + i);
-      carriesText = carriesText || row_.shown[from + i].ch != ' ';
+      carriesText = carriesText || row_.shown[from + i].glyph != U' ';
     }
     return fixesOne && carriesText;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/cp437.h"
 
 void TScreenBuffer::Resize(int width, int height) {
   width_ = std::clamp(width, 0, maxScreenWidth);
@@ -12,12 +11,12 @@ void TScreenBuffer::Resize(int width, int height) {
 
 std::string TScreenBuffer::RowText(int y) const {
   std::string s;
-  for (int x = 0; x < width_; ++x) s += static_cast<char>(At(x, y).ch);
+  for (int x = 0; x < width_; ++x) s += static_cast<char>(At(x, y).Cp437());
   return s;
 }
 
 std::string TScreenBuffer::RowUtf8(int y) const {
   std::string s;
-  for (int x = 0; x < width_; ++x) s += cp437::Utf8(At(x, y).ch);
+  for (int x = 0; x < width_; ++x) s += TCellUtf8(At(x, y)).Text();
   return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The screen as the views see it: a grid of cells, each a code page 437 byte and a PC text
-// attribute (foreground bits 0-3, background bits 4-6, blink bit 7).
+// The screen as the views see it: a grid of cells (screen_cell.h), each a character as the
+// terminal shows it and a PC text attribute (foreground bits 0-3, background bits 4-6,
+// blink bit 7).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ class TScreenBuffer {
   TScreenCell* Row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }
   const TScreenCell* Row(int y) const { return &cells_[static_cast<std::size_t>(y) * width_]; }
 
-  // The characters of row y as code page 437 bytes (for tests and diagnostics).
+  // The characters of row y as code page 437 bytes, one a cell, '?' for a character the code
+  // page lacks and each half of a wide one (for tests and diagnostics).
   std::string RowText(int y) const;
-  // The characters of row y as UTF-8 glyphs.
+  // The characters of row y as UTF-8 glyphs, a wide one once.
   std::string RowUtf8(int y) const;
 
  private:

@@ -76,8 +76,7 @@ void TFrame::FrameLine(TDrawBuffer& buf, int y, int n, std::uint8_t color) {
     }
   }
   for (int i = 0; i < Size.x && i < maxViewWidth; ++i) {
-    buf[i].ch = kFrameChars[mask[static_cast<std::size_t>(i)] & 0x1F];
-    buf[i].attr = color;
+    buf[i] = TScreenCell(kFrameChars[mask[static_cast<std::size_t>(i)] & 0x1F], color);
   }
 }
 

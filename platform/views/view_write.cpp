@@ -5,6 +5,7 @@
 // the screen buffer.
 #include <algorithm>
 
+#include "platform/core/cell_row.h"
 #include "platform/drivers/drivers.h"
 #include "platform/views/group.h"
 #include "platform/views/view.h"
@@ -46,6 +47,9 @@ bool ShadowOnRow(const TView* p, int y, int& x1, int& x2) {
   return false;
 }
 
+// Column x of the segment shows the right half of a wide character.
+bool TailAt(const TSegment& s, int x) { return x > s.x1 && x < s.x2 && s.base[x - s.baseX].IsWideTail(); }
+
 TSegment Part(TSegment s, int x1, int x2) {
   s.x1 = x1;
   s.x2 = x2;
@@ -67,6 +71,9 @@ void ClipBehind(TGroup* g, TView* from, TView* target, TSegment s) {
     if (!s.shadowed && (p->State & sfShadow) && ShadowOnRow(p, s.y, sx1, sx2) && sx1 < s.x2 &&
         sx2 > s.x1) {
       int m1 = std::max(s.x1, sx1), m2 = std::min(s.x2, sx2);
+      // Darkening cuts nothing: a wide character at the shadow's edge goes to one side whole.
+      if (TailAt(s, m1)) ++m1;
+      if (TailAt(s, m2)) ++m2;
       if (s.x1 < m1) ClipBehind(g, p->Next, target, Part(s, s.x1, m1));
       TSegment dark = Part(s, m1, m2);
       dark.shadowed = true;
@@ -85,18 +92,25 @@ void WriteScreen(const TView* root, TSegment s) {
   int to = std::min(s.x2 + root->Origin.x, ScreenBuffer.Width());
   TScreenCell* row = ScreenBuffer.Row(y);
   for (int x = from; x < to; ++x) row[x] = CellOf(s, x - root->Origin.x);
+  MendSpan(row, ScreenBuffer.Width(), from, to);
 }
 
 // The segment is in g's local coordinates.
 void ArriveAt(TGroup* g, TSegment s) {
   const TRect& clip = g->Clip;
   if (s.y < clip.a.y || s.y >= clip.b.y) return;
-  s.x1 = std::max(s.x1, clip.a.x);
-  s.x2 = std::min(s.x2, clip.b.x);
+  // A clip narrower than the group (the part a view uncovered, being redrawn) takes in the
+  // whole of a wide character on its edge, so that the character comes back whole.
+  int x1 = std::max(s.x1, clip.a.x), x2 = std::min(s.x2, clip.b.x);
+  if (x1 > 0 && TailAt(s, x1)) --x1;
+  if (x2 < g->Size.x && TailAt(s, x2)) ++x2;
+  s.x1 = x1;
+  s.x2 = x2;
   if (s.x1 >= s.x2) return;
   if (g->HasBuffer()) {
     TScreenCell* row = g->BufferRow(s.y);
     for (int x = s.x1; x < s.x2; ++x) row[x] = CellOf(s, x);
+    MendSpan(row, g->Size.x, s.x1, s.x2);
   }
   if (g->LockFlag() > 0 || !(g->State & sfVisible)) return;
   if (!g->Owner) {

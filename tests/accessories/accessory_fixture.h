@@ -38,7 +38,7 @@ class AccessoryTest : public ::testing::Test {
     if (w < 0) w = view->Size.x - x;
     const TPoint at = view->MakeGlobal({x, y});
     std::string row;
-    for (int i = 0; i < w; ++i) row += static_cast<char>(ScreenBuffer.At(at.x + i, at.y).ch);
+    for (int i = 0; i < w; ++i) row += static_cast<char>(ScreenBuffer.At(at.x + i, at.y).Cp437());
     return row;
   }
   static std::uint8_t ViewAttr(const TView* view, int x, int y) {

@@ -74,13 +74,14 @@ TEST_F(CharChart, WindowHoldsTheGridAboveTheLineWithASeparator) {
   EXPECT_EQ(ViewRow(w, 9, 0, 1), "\xC7");
   EXPECT_EQ(ViewRow(w, 9, 33, 1), "\xB6");
 
-  // Every code once, code 32 * row + column, in entry 29 of the application palette.
+  // Every code once, code 32 * row + column, in entry 29 of the application palette (code
+  // 0's glyph is a blank).
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 32; ++x) {
-      ASSERT_EQ(static_cast<std::uint8_t>(ViewRow(grid, y, x, 1)[0]), 32 * y + x);
+      ASSERT_EQ(static_cast<std::uint8_t>(ViewRow(grid, y, x, 1)[0]), x + y == 0 ? ' ' : 32 * y + x);
       ASSERT_EQ(ViewAttr(grid, x, y), Color());
     }
-  EXPECT_EQ(ViewRow(line, 0), "  Char: \0 Decimal:   0 Hex: 00  "s);
+  EXPECT_EQ(ViewRow(line, 0), "  Char:   Decimal:   0 Hex: 00  ");
   EXPECT_EQ(ViewAttr(line, 0, 0), Color());
   EXPECT_EQ(ViewAttr(line, 31, 0), Color());
 }
@@ -89,7 +90,7 @@ TEST_F(CharChart, InformationLineShowsTheCodeThreeWays) {
   TCharChartWindow* w = Open();
   TCharInfoLine* line = LineOf(w);
   const std::pair<int, std::string> cases[] = {
-      {0, "  Char: \0 Decimal:   0 Hex: 00  "s},
+      {0, "  Char:   Decimal:   0 Hex: 00  "},
       {9, "  Char: \t Decimal:   9 Hex: 09  "},
       {65, "  Char: A Decimal:  65 Hex: 41  "},
       {255, "  Char: \xFF Decimal: 255 Hex: FF  "},

@@ -256,7 +256,7 @@ TEST(DosShell, RunsTheShellOnTheNormalScreenAndRedrawsAfterwards) {
   {
     StartedWorld<> env;
     int flushes = env.Backend().FlushCount();
-    ScreenBuffer.At(0, 5).ch = 'X';  // something the redraw must repaint
+    ScreenBuffer.At(0, 5).SetCp437('X');  // something the redraw must repaint
     Message(&env.App(), evCommand, cmDosShell, nullptr);
     EXPECT_FALSE(env.Backend().Suspended());
     EXPECT_GT(env.Backend().FlushCount(), flushes);

@@ -20,7 +20,7 @@ namespace {
 
 struct TScreenCopy {
   int width = 0, height = 0;
-  std::vector<std::uint16_t> cells;  // character and attribute
+  std::vector<TScreenCell> cells;
   bool operator==(const TScreenCopy&) const = default;
 };
 
@@ -28,7 +28,7 @@ TScreenCopy CopyScreen() {
   TScreenCopy s{ScreenBuffer.Width(), ScreenBuffer.Height(), {}};
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x)
-      s.cells.push_back(static_cast<std::uint16_t>(ScreenBuffer.At(x, y).ch << 8 | ScreenBuffer.At(x, y).attr));
+      s.cells.push_back(ScreenBuffer.At(x, y));
   return s;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/cell_row.h"
+#include "platform/core/draw_buffer.h"
 #include "platform/drivers/output_writer.h"
 #include "tests/drivers/writer_check.h"
 
@@ -185,6 +187,71 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
   }
 }
 
+// A run of text with wide characters and clusters, drawn the way views draw it: through a
+// draw buffer into a span of a row, whose edges keep wide characters whole.
+void RandomUnicodeEdit(TScreenBuffer& s, std::mt19937& rng) {
+  static const char* const kPieces[] = {"中", "文", "😀", "é", "e\u0301", "€", "\u2014", "\u2019",
+                                        "a", " ", "👨\u200D👩", "\u2764\uFE0F"};
+  auto pick = [&rng](int n) { return n > 0 ? static_cast<int>(rng() % n) : 0; };
+  int x = pick(s.Width()), y = pick(s.Height());
+  int end = x + 1 + pick(s.Width() - x);
+  std::string text;
+  for (int i = 0; i < end - x; ++i) text += kPieces[pick(static_cast<int>(std::size(kPieces)))];
+  TDrawBuffer b;
+  b.MoveUtf8From(0, text, pick(2), static_cast<std::uint8_t>(pick(256)), end - x);
+  TScreenCell* row = s.Row(y);
+  std::copy(b.Data(), b.Data() + (end - x), row + x);
+  MendSpan(row, s.Width(), x, end);
+}
+
+// The edits above write single cells anywhere, as no view does: halves they leave of a wide
+// character become blanks, as every write path of the views makes them. A terminal that
+// wraps as the last cell is written shows blanks for a wide character in the bottom-right
+// corner (it cannot be pushed there by inserting as a narrow one is): none goes there.
+void KeepWideWhole(TScreenBuffer& s, const TTerminalCaps& caps) {
+  int w = s.Width(), h = s.Height();
+  for (int y = 0; y < h; ++y) {
+    TScreenCell* row = s.Row(y);
+    for (int x = 0; x < w; ++x) {
+      bool leadOk = !row[x].IsWide() || (x + 1 < w && row[x + 1].IsWideTail());
+      bool tailOk = !row[x].IsWideTail() || (x > 0 && row[x - 1].IsWide());
+      if (!leadOk || !tailOk) row[x].Blank();
+    }
+  }
+  if (caps.autoMargins && !caps.deferredWrap && w >= 2 && s.At(w - 1, h - 1).IsWideTail()) {
+    s.At(w - 1, h - 1).Blank();
+    s.At(w - 2, h - 1).Blank();
+  }
+}
+
+// The same random updates with wide characters and clusters among them: the writer moves
+// the cursor two columns for a wide character, keeps both halves together through moves,
+// shifts, erases and repeats, and shows "? " for one on a terminal without UTF-8.
+TEST_P(WriterAgainstEmulator, RandomUpdatesWithWideCharactersLeaveTheEmulatorEqual) {
+  const WriterCase& c = GetParam();
+  TOutputWriter writer(c.caps);
+  TGlyphTable glyphs(c.caps);
+  VtScreen vt(c.width, c.height, c.caps.utf8);
+  TScreenBuffer screen(c.width, c.height);
+  std::mt19937 rng(4321);
+  for (int round = 0; round < 300; ++round) {
+    int edits = static_cast<int>(rng() % 6);
+    for (int i = 0; i < edits; ++i) {
+      if (rng() % 2)
+        RandomUnicodeEdit(screen, rng);
+      else
+        RandomEdit(screen, rng);
+    }
+    KeepWideWhole(screen, c.caps);
+    if (round % 73 == 72) writer.Invalidate();
+    TPoint cursor{static_cast<int>(rng() % c.width), static_cast<int>(rng() % c.height)};
+    vt.Feed(writer.Update(screen, cursor, true, rng() % 2));
+    ASSERT_TRUE(SameScreen(vt, screen, c.caps, glyphs)) << "round " << round;
+    ASSERT_EQ(vt.CursorX(), cursor.x) << "round " << round;
+    ASSERT_EQ(vt.CursorY(), cursor.y) << "round " << round;
+  }
+}
+
 constexpr std::string_view kAll = "iderbls";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,6 +341,29 @@ TEST(OutputWriterTest, ResizeRepaintsEverything) {
   big.Feed("garbage that the repaint must clear away");
   big.Feed(writer.Update(screen, {2, 2}, true, true));
   EXPECT_TRUE(SameScreen(big, screen, caps, TGlyphTable(caps)));
+}
+
+}  // namespace
+
+namespace {
+
+// Rewriting the cells before the cursor's place instead of moving there stops short of a
+// wide character whose right half the cursor goes to: writing it would take the cursor past.
+// Without UTF-8 the character is "? ", cheaper than a move.
+TEST(OutputWriterWide, TheCursorGoesToTheRightHalfOfAWideCharacter) {
+  TTerminalCaps caps = AsciiCaps();
+  TOutputWriter writer(caps);
+  VtScreen vt(20, 3, false);
+  TScreenBuffer screen(20, 3);
+  TDrawBuffer b;
+  b.MoveUtf8(0, "a中c", 0x07);
+  std::copy(b.Data(), b.Data() + 4, screen.Row(1));
+  vt.Feed(writer.Update(screen, {2, 1}, true, false));
+  screen.At(0, 1) = TScreenCell('x', 0x07);
+  vt.Feed(writer.Update(screen, {2, 1}, true, false));
+  EXPECT_TRUE(writer_check::SameScreen(vt, screen, caps, TGlyphTable(caps)));
+  EXPECT_EQ(vt.CursorX(), 2);
+  EXPECT_EQ(vt.CursorY(), 1);
 }
 
 }  // namespace

@@ -77,12 +77,15 @@ inline TTerminalCaps With(TTerminalCaps c, std::string_view editing) {
 inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
                         const TGlyphTable& glyphs) {
   VtCell e;
+  TGlyphOut g = glyphs.Of(cell);
   if (caps.utf8)
-    e.ch = cp437::ToUnicode(cell.ch);
-  else if (glyphs[cell.ch].acs)
-    e.ch = DecGraphic(glyphs[cell.ch].text[0]);
+    e.ch = cell.BaseCodePoint();
+  else if (cell.IsWideTail())
+    e.ch = U' ';  // the left half sent "? "
+  else if (g.Acs())
+    e.ch = DecGraphic(g.Text()[0]);
   else
-    e.ch = static_cast<unsigned char>(cp437::AsciiLookAlike(cell.ch));
+    e.ch = static_cast<unsigned char>(g.Text()[0]);
   int fg = cell.attr & 0x0F, bg = (cell.attr >> 4) & 7;
   bool blinkBit = cell.attr & 0x80;
   if (caps.monochrome) {
@@ -120,6 +123,8 @@ inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBu
     for (int x = 0; x < screen.Width(); ++x) {
       VtCell got = vt.Cell(x, y);
       VtCell want = Expected(screen.At(x, y), caps, glyphs);
+      // The emulator keeps no colours of its own in a wide character's right half.
+      if (caps.utf8 && screen.At(x, y).IsWideTail() && got.ch == 0) continue;
       bool erasedOk = caps.backColorErase || got.bg == -1;
       bool looseBlank = got.erased && erasedOk;
       if ((got.erased && !erasedOk) || got.ch != want.ch || got.bg != want.bg ||
@@ -127,7 +132,7 @@ inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBu
           (!looseBlank &&
            (got.fg != want.fg || got.bold != want.bold || got.blink != want.blink))) {
         std::ostringstream m;
-        m << "cell (" << x << "," << y << ") byte " << int(screen.At(x, y).ch) << " attr 0x"
+        m << "cell (" << x << "," << y << ") glyph 0x" << std::hex << int(screen.At(x, y).glyph) << " attr 0x"
           << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got) << "; want "
           << Show(want);
         return ::testing::AssertionFailure() << m.str();

@@ -17,8 +17,8 @@ TEST_F(EditorView, DrawsGlyphsTabsAndTheSelection) {
   TEditor* e = OpenWith(std::string("a\tb\x01\0\xDB\r\nsecond\rline", 19));
   e->SetSelect(2, 9, false);  // "b", 0x01, NUL, the block, the line end, "s"
   std::string row = Row(kTop);
-  // The screen keeps the bytes; the terminal shows NUL as a blank.
-  EXPECT_EQ(row.substr(kLeft, 12), std::string("a       b\x01\0\xDB", 12));
+  // The screen holds the glyphs the terminal shows: NUL's is a blank.
+  EXPECT_EQ(row.substr(kLeft, 12), "a       b\x01 \xDB");
   EXPECT_EQ(Row(kTop + 1).substr(kLeft, 12), "second\rline ");  // a lone CR is a glyph
   EXPECT_EQ(Attr(kLeft, kTop), kNormal);
   EXPECT_EQ(Attr(kLeft + 1, kTop), kNormal);  // the tab's cells

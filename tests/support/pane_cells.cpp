@@ -1,5 +1,7 @@
 #include "tests/support/pane_cells.h"
 
+#include "runtime/grapheme.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -72,11 +74,16 @@ CellRows ParseCapture(const std::string& text, int width, int height) {
     } else if (text[i] == '\x1b') {
       i = EscapeEnd(text, i + 1);  // a character-set switch or the like: not a cell
     } else {
+      // A character with its marks is one cell, a wide one two (the second holds no glyph).
       Cell cell = pen;
-      const std::size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
-      cell.glyph = text.substr(i, n);
+      const std::size_t n = std::max(grapheme::ClusterEnd(text, i), i + Utf8Length(static_cast<unsigned char>(text[i])));
+      cell.glyph = text.substr(i, n - i);
       rows.back().push_back(cell);
-      i += n;
+      if (grapheme::ClusterWidth(cell.glyph) == 2) {
+        cell.glyph.clear();
+        rows.back().push_back(cell);
+      }
+      i = n;
     }
   }
   rows.resize(static_cast<std::size_t>(height));

@@ -42,6 +42,12 @@ TEST(PaneCells, RowsAreFilledOutAndCellsHoldWholeGlyphs) {
   EXPECT_EQ(ParseCapture("a\nb\nc\n", 1, 2).size(), 2u) << "rows past the pane are dropped";
 }
 
+TEST(PaneCells, AWideCharacterTakesTwoCellsAndMarksStayWithTheirLetter) {
+  const tmuxtest::CellRows rows = ParseCapture("a\u4E2Db" "e\u0301!", 6, 1);
+  const char* want[] = {"a", "\u4E2D", "", "b", "e\u0301", "!"};
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(rows[0][static_cast<std::size_t>(x)].glyph, want[x]) << x;
+}
+
 TEST(PaneCells, PcColoursSwapRedAndBlue) {
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(tmuxtest::AnsiOfPc(pc), expected[pc]) << pc;

@@ -150,7 +150,7 @@ std::string TestWorld::Row(int y, int x, int w) { return ScreenBuffer.RowText(y)
 
 std::string TestWorld::Glyphs(int y, int x, int w) {
   std::string s;
-  for (int i = x; i < x + w; ++i) s += cp437::Utf8(ScreenBuffer.At(i, y).ch);
+  for (int i = x; i < x + w; ++i) s += TCellUtf8(ScreenBuffer.At(i, y)).Text();
   return s;
 }
 
@@ -161,7 +161,7 @@ std::vector<std::string> TestWorld::ViewRows(const TView* view) {
   return rows;
 }
 
-std::uint8_t TestWorld::Char(int x, int y) { return ScreenBuffer.At(x, y).ch; }
+std::uint8_t TestWorld::Char(int x, int y) { return ScreenBuffer.At(x, y).Cp437(); }
 std::uint8_t TestWorld::Attr(int x, int y) { return ScreenBuffer.At(x, y).attr; }
 
 std::vector<std::uint8_t> TestWorld::Attrs(int y, int x, int w) {

@@ -62,8 +62,14 @@ VtCell VtScreen::Cell(int x, int y) const {
   vterm_screen_get_cell(vterm_obtain_screen(vt_), VTermPos{y, x}, &c);
   VtCell out;
   out.erased = c.chars[0] == 0;
-  out.ch = out.erased ? U' ' : c.chars[0];
-  out.glyph = cp437::EncodeUtf8(out.ch);
+  if (c.chars[0] == static_cast<std::uint32_t>(-1)) {  // the right half of a wide character
+    out.ch = 0;
+    out.glyph.clear();
+  } else {
+    out.ch = out.erased ? U' ' : c.chars[0];
+    out.glyph = cp437::EncodeUtf8(out.ch);
+    for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i) out.glyph += cp437::EncodeUtf8(c.chars[i]);
+  }
   out.fg = ColorIndex(c.fg, true);
   out.bg = ColorIndex(c.bg, false);
   out.bold = c.attrs.bold;

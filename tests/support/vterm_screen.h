@@ -8,8 +8,8 @@
 typedef struct VTerm VTerm;
 
 struct VtCell {
-  char32_t ch = U' ';
-  std::string glyph = " ";  // ch in UTF-8
+  char32_t ch = U' ';       // the first code point; 0 in the right half of a wide character
+  std::string glyph = " ";  // every code point of the cell in UTF-8 ("" in a right half)
   int fg = -1;  // palette index, -1 for the terminal's default, -2 for an RGB colour
   int bg = -1;
   bool bold = false;

@@ -9,7 +9,7 @@ namespace {
 
 std::string Chars(const TDrawBuffer& b, int from, int count) {
   std::string s;
-  for (int i = from; i < from + count; ++i) s += static_cast<char>(b[i].ch);
+  for (int i = from; i < from + count; ++i) s += static_cast<char>(b[i].Cp437());
   return s;
 }
 
@@ -54,10 +54,10 @@ TEST(DrawBuffer, ZeroCharacterOrAttributeKeepsThatHalf) {
 TEST(DrawBuffer, WritesBeyondTheBufferAreDropped) {
   TDrawBuffer b;
   b.MoveChar(maxViewWidth - 2, '#', 0x07, 10);
-  EXPECT_EQ(b[maxViewWidth - 1].ch, '#');
+  EXPECT_EQ(b[maxViewWidth - 1].Cp437(), '#');
   EXPECT_EQ(b.MoveStr(maxViewWidth - 1, "abc", 0x07), 1);
   b.MoveStr(-2, "abc", 0x07);
-  EXPECT_EQ(b[0].ch, 'c');
+  EXPECT_EQ(b[0].Cp437(), 'c');
   b.PutChar(maxViewWidth, 'q');  // ignored, no crash
   b.PutAttribute(-1, 0x11);
 }

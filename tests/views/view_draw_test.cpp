@@ -153,3 +153,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SizeCase>& info) {
       return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
     });
+
+namespace {
+
+// A row of wide characters, one every two columns from the view's left edge.
+class TWideRow : public TView {
+ public:
+  using TView::TView;
+  void Draw() override {
+    TDrawBuffer b;
+    std::string text;
+    for (int i = 0; i < Size.x / 2; ++i) text += i % 2 ? "文" : "中";
+    b.MoveUtf8(0, text, 0x1E);
+    WriteLine(0, 0, Size.x, 1, b);
+  }
+};
+
+}  // namespace
+
+// A window in front whose edges fall on the right halves of wide characters behind it: the
+// halves left showing become blanks, on the screen and in the desktop's cached image, and
+// the characters come back whole when it goes.
+TEST_F(ViewDraw, AViewInFrontCuttingWideCharactersLeavesBlanksNotHalves) {
+  DeskTop->Insert(new TWideRow(TRect(0, 1, 20, 2)));  // screen row 2
+  ASSERT_EQ(env.Glyphs(2, 0, 20), "中文中文中文中文中文");
+  TWindow* front = AddWindow(TRect(5, 0, 15, 4), "", 0);
+  EXPECT_EQ(env.Glyphs(2, 0, 5), "中文 ");
+  EXPECT_EQ(env.Glyphs(2, 15, 5), " 中文");
+  DeskTop->Redraw();  // from the cached image where the desktop keeps one
+  EXPECT_EQ(env.Glyphs(2, 0, 5), "中文 ");
+  EXPECT_EQ(env.Glyphs(2, 15, 5), " 中文");
+  delete front;  // removes it from the desktop first
+  EXPECT_EQ(env.Glyphs(2, 0, 20), "中文中文中文中文中文");
+}

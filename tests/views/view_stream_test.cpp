@@ -51,7 +51,7 @@ class Streams : public ::testing::Test {
     for (int y = 0; y < ScreenBuffer.Height(); ++y) {
       std::string row;
       for (int x = 0; x < ScreenBuffer.Width(); ++x) {
-        row += static_cast<char>(ScreenBuffer.At(x, y).ch);
+        row += static_cast<char>(ScreenBuffer.At(x, y).Cp437());
         row += static_cast<char>(ScreenBuffer.At(x, y).attr);
       }
       rows.push_back(row);
