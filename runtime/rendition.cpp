@@ -37,10 +37,23 @@ class TSgr {
   }
 
  private:
-  char bytes_[48];
+  char bytes_[64];  // the longest: a reset, blink and two direct colours
   std::size_t len_ = 0;
   int count_ = 0;
 };
+
+// The parameters that set a colour; `extended` is 38 for the foreground, 48 for the
+// background.
+void AddColour(int colour, int extended, TSgr& p) {
+  if (colour >= kDirectColour) {
+    const int rgb = colour - kDirectColour;
+    for (int param : {extended, 2, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF}) p.Add(param);
+  } else if (colour >= kIndexedColour) {
+    for (int param : {extended, 5, colour - kIndexedColour}) p.Add(param);
+  } else {
+    p.Add(colour);
+  }
+}
 
 void AddSet(const TRendition& to, TSgr& p) {
   if (to.bold) p.Add(1);
@@ -48,8 +61,23 @@ void AddSet(const TRendition& to, TSgr& p) {
   if (to.underline) p.Add(4);
   if (to.blink) p.Add(5);
   if (to.reverse) p.Add(7);
-  if (to.fg) p.Add(to.fg);
-  if (to.bg) p.Add(to.bg);
+  if (to.fg) AddColour(to.fg, 38, p);
+  if (to.bg) AddColour(to.bg, 48, p);
+}
+
+// The standard VGA text-mode palette, in PC order.
+constexpr std::uint32_t kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+// The nearest entries of the 256-colour palette: its colour cube (levels 0, 95, 135, 175,
+// 215, 255) for the colours, its grey ramp for the two greys. Never 0-15, which are the
+// terminal's own basic colours again.
+constexpr int kPaletteIndex[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+                                   240, 63, 83, 87, 203, 207, 227, 231};
+
+int Coloured(int pc, const TColourCaps& caps) {
+  return caps.form == TColourForm::direct ? kDirectColour + static_cast<int>(kVga[pc])
+                                          : kIndexedColour + kPaletteIndex[pc];
 }
 
 // From the terminal's defaults: "ESC [ m" alone where nothing is set.
@@ -71,6 +99,13 @@ TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;
   bool blinkBit = attr & 0x80;
+  if (caps.form != TColourForm::basic) {
+    TRendition r;
+    r.fg = Coloured(fg, caps);
+    r.blink = blinkBit && caps.canBlink;
+    r.bg = Coloured(blinkBit && !caps.canBlink ? bg | 0x08 : bg, caps);
+    return r;
+  }
   bool sixteen = caps.colors >= 16;
   TRendition r;
   r.fg = AnsiColorOfPc(fg & 0x07) + ((fg & 0x08) && sixteen ? 90 : 30);
@@ -95,8 +130,8 @@ void AppendSgrChange(std::string& out, const TRendition* from, const TRendition&
   if (from->underline != to.underline) p.Add(to.underline ? 4 : 24);
   if (from->blink != to.blink) p.Add(to.blink ? 5 : 25);
   if (from->reverse != to.reverse) p.Add(to.reverse ? 7 : 27);
-  if (from->fg != to.fg) p.Add(to.fg ? to.fg : 39);
-  if (from->bg != to.bg) p.Add(to.bg ? to.bg : 49);
+  if (from->fg != to.fg) AddColour(to.fg ? to.fg : 39, 38, p);
+  if (from->bg != to.bg) AddColour(to.bg ? to.bg : 49, 48, p);
   (p.Size() <= full.Size() ? p : full).AppendTo(out);
 }
 

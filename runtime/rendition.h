@@ -5,17 +5,32 @@
 #include <cstdint>
 #include <string>
 
+// How the PC's 16 colours are named to the terminal. Terminals draw the 16 basic colours
+// each in its own palette, where white on light grey or the file dialog's greens can be
+// hard to read; with 256 colours or direct colour the PC's own (VGA) values are drawn.
+enum class TColourForm : std::uint8_t {
+  basic,    // SGR 30-37 and 90-97: the terminal's palette
+  indexed,  // SGR 38;5;n: the entries of the 256-colour palette nearest the VGA values
+  direct,   // SGR 38;2;r;g;b: the VGA values themselves
+};
+
 // What the colour mapping needs to know of the terminal.
 struct TColourCaps {
   int colors = 16;           // 8: bright foreground as bold; 16 or more: SGR 90-97
   bool monochrome = false;   // no colours at all (none on the terminal, or NO_COLOR)
   bool canBlink = true;      // SGR 5 works; else the blink bit brightens the background
                              // on a 16-colour terminal and is dropped on an 8-colour one
+  TColourForm form = TColourForm::basic;
 };
 
+// A colour of a rendition: 0 the terminal's default; an SGR number (30-37, 90-97 for the
+// foreground, 40-47, 100-107 for the background); or one of these two forms.
+constexpr int kIndexedColour = 0x100;      // | palette index
+constexpr int kDirectColour = 0x1000000;   // | 0xRRGGBB
+
 struct TRendition {
-  int fg = 0;  // SGR foreground number (30-37, 90-97), 0 for the default
-  int bg = 0;  // SGR background number (40-47, 100-107), 0 for the default
+  int fg = 0;  // the foreground, as above
+  int bg = 0;  // the background
   bool bold = false;
   bool dim = false;
   bool blink = false;

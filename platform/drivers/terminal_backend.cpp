@@ -94,6 +94,7 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error, boo
   TTerminalCaps& caps = setup.caps;
   caps.utf8 = LocaleIsUtf8(env);
   caps.colors = ti.colors;
+  caps.form = ChooseColourForm(ti.colors, env);
   setup.paletteMode = ChoosePaletteMode(ti.colors, env);
   caps.monochrome = setup.paletteMode != apColor;
   caps.canBlink = !ti.blink.empty();

@@ -18,6 +18,15 @@ int ChoosePaletteMode(int terminalColors, const TEnvLookup& env) {
   return terminalColors >= 8 ? apColor : apMonochrome;
 }
 
+TColourForm ChooseColourForm(int terminalColors, const TEnvLookup& env) {
+  if (env(keepColoursVariable) == "terminal") return TColourForm::basic;
+  const std::string colorTerm = env("COLORTERM");
+  const bool direct = colorTerm == "truecolor" || colorTerm == "24bit";
+  if (terminalColors >= (1 << 24) || (direct && terminalColors >= 256)) return TColourForm::direct;
+  if (terminalColors >= 256) return TColourForm::indexed;
+  return TColourForm::basic;
+}
+
 int EscDelayMs(const TEnvLookup& env) {
   std::string v = env("ESCDELAY");
   if (v.empty() || v.size() > 5 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))

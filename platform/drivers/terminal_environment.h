@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/locale_charset.h"
+#include "runtime/rendition.h"
 
 // Looks a variable up; empty when unset.
 using TEnvLookup = std::function<std::string(const char* name)>;
@@ -16,6 +17,13 @@ using runtime::LocaleIsUtf8;
 // apColor with 8 or more colours, apMonochrome with fewer, apBlackWhite when NO_COLOR is
 // set to anything non-empty.
 int ChoosePaletteMode(int terminalColors, const TEnvLookup& env);
+
+// How the PC's colours go out: their VGA values where the terminal has direct colour
+// (COLORTERM truecolor or 24bit beside a terminfo entry of 256 colours or more, or an entry
+// of 2^24), the nearest of 256 where it has those, else the terminal's 16. DRAVLEX_COLORS=
+// terminal keeps the terminal's 16 (its own palette) anywhere.
+constexpr const char* keepColoursVariable = "DRAVLEX_COLORS";
+TColourForm ChooseColourForm(int terminalColors, const TEnvLookup& env);
 
 // The Esc delay in milliseconds: ESCDELAY when it is a number from 0 to 10000, else 50.
 int EscDelayMs(const TEnvLookup& env);

@@ -259,6 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriterCase{"Utf8Colors16Blink", Utf8Caps(256, true), 80, 25},
                       WriterCase{"Utf8Colors16NoBlink", Utf8Caps(16, false), 80, 25},
                       WriterCase{"Utf8Colors8", Utf8Caps(8, false), 80, 25},
+                      WriterCase{"Indexed256Blink", VgaCaps(TColourForm::indexed, true), 80, 25},
+                      WriterCase{"Indexed256NoBlink", VgaCaps(TColourForm::indexed, false), 80, 25},
+                      WriterCase{"DirectBlink", VgaCaps(TColourForm::direct, true), 80, 25},
+                      WriterCase{"DirectNoBlink", VgaCaps(TColourForm::direct, false), 80, 25},
+                      WriterCase{"DirectAllEditing", With(VgaCaps(TColourForm::direct, false), kAll), 80, 25},
                       WriterCase{"AsciiLineDrawing", AsciiCaps(), 80, 25},
                       WriterCase{"Monochrome", MonochromeCaps(), 80, 25},
                       WriterCase{"ImmediateWrap", ImmediateWrapCaps(), 40, 10},
@@ -294,6 +299,36 @@ TEST(OutputWriterTest, AllBytesShowAsTheirGlyphs) {
   for (char ch : WithoutCsi(bytes)) {
     auto u = static_cast<unsigned char>(ch);
     EXPECT_TRUE(u >= 0x20 || u == '\r' || u == '\n') << "control byte " << int(u);
+  }
+}
+
+// Where the terminal has 256 colours or direct colour, every PC attribute shows in the VGA
+// colours: white on light grey is FFFFFF on AAAAAA (the entries 231 on 248 of 256), whatever
+// the terminal's own idea of "white" and "grey".
+TEST(OutputWriterTest, EveryAttributeShowsInTheVgaColours) {
+  struct Case {
+    TColourForm form;
+    bool blink;
+  };
+  for (const Case& c : {Case{TColourForm::indexed, true}, Case{TColourForm::indexed, false},
+                        Case{TColourForm::direct, true}, Case{TColourForm::direct, false}}) {
+    SCOPED_TRACE(std::string(c.form == TColourForm::direct ? "direct" : "indexed") +
+                 (c.blink ? ", blink" : ", no blink"));
+    const TTerminalCaps caps = VgaCaps(c.form, c.blink);
+    TOutputWriter writer(caps);
+    VtScreen vt(16, 16, true);
+    TScreenBuffer screen(16, 16);
+    for (int a = 0; a < 256; ++a) screen.At(a % 16, a / 16) = {'X', static_cast<std::uint8_t>(a)};
+    vt.Feed(writer.Update(screen, {0, 0}, false, false));
+    EXPECT_TRUE(SameScreen(vt, screen, caps, TGlyphTable(caps)));
+    const VtCell titles = vt.Cell(0x7F % 16, 0x7F / 16);
+    if (c.form == TColourForm::direct) {
+      EXPECT_EQ(titles.fgRgb, 0xFFFFFFu);
+      EXPECT_EQ(titles.bgRgb, 0xAAAAAAu);
+    } else {
+      EXPECT_EQ(titles.fg, 231);
+      EXPECT_EQ(titles.bg, 248);
+    }
   }
 }
 

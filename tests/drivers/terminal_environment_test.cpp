@@ -55,6 +55,28 @@ TEST(TerminalEnvironmentTest, EscDelayFromTheEnvironment) {
   for (const Case& c : cases) EXPECT_EQ(EscDelayMs(Env({{"ESCDELAY", c.value}})), c.ms) << c.value;
 }
 
+TEST(TerminalEnvironmentTest, VgaColoursWhereTheTerminalHasMoreThanItsSixteen) {
+  struct Case {
+    int colors;
+    std::map<std::string, std::string> vars;
+    TColourForm form;
+  };
+  const Case cases[] = {
+      {8, {}, TColourForm::basic},
+      {16, {}, TColourForm::basic},
+      {256, {}, TColourForm::indexed},
+      {256, {{"COLORTERM", "truecolor"}}, TColourForm::direct},
+      {256, {{"COLORTERM", "24bit"}}, TColourForm::direct},
+      {8, {{"COLORTERM", "truecolor"}}, TColourForm::basic},  // inherited, inside screen
+      {1 << 24, {}, TColourForm::direct},
+      {256, {{"COLORTERM", "yes"}}, TColourForm::indexed},
+      {256, {{"DRAVLEX_COLORS", "terminal"}}, TColourForm::basic},
+      {1 << 24, {{"DRAVLEX_COLORS", "terminal"}, {"COLORTERM", "truecolor"}}, TColourForm::basic},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseColourForm(c.colors, Env(c.vars)), c.form) << c.colors << " colours";
+}
+
 TEST(TerminalEnvironmentTest, EightBitAltOnlyStraightFromATerminalKnownToSendIt) {
   struct Case {
     std::map<std::string, std::string> vars;

@@ -18,6 +18,40 @@ namespace writer_check {
 // PC colour number to the ANSI one: blue and red trade places.
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The standard VGA text-mode colours, PC order.
+constexpr std::uint32_t kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// The entry of the 256-colour palette (the colour cube and grey ramp, 16-255) nearest a
+// colour, as the xterm palette defines them.
+inline int NearestPaletteEntry(std::uint32_t rgb) {
+  auto channel = [](std::uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xFF); };
+  auto entry = [](int i) {
+    static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+    if (i >= 232) {
+      const auto g = static_cast<std::uint32_t>(8 + 10 * (i - 232));
+      return g << 16 | g << 8 | g;
+    }
+    const int c = i - 16;
+    return static_cast<std::uint32_t>(kLevels[c / 36] << 16 | kLevels[c / 6 % 6] << 8 | kLevels[c % 6]);
+  };
+  int best = 16;
+  long bestDistance = -1;
+  for (int i = 16; i < 256; ++i) {
+    long d = 0;
+    for (int shift : {16, 8, 0}) {
+      const int diff = channel(entry(i), shift) - channel(rgb, shift);
+      d += static_cast<long>(diff) * diff;
+    }
+    if (bestDistance < 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 // What VT100 line-drawing characters look like (the emulator shows them as Unicode).
 inline char32_t DecGraphic(char c) {
   switch (c) {
@@ -37,6 +71,11 @@ inline TTerminalCaps Utf8Caps(int colors, bool blink) {
   TTerminalCaps c;
   c.colors = colors;
   c.canBlink = blink;
+  return c;
+}
+inline TTerminalCaps VgaCaps(TColourForm form, bool blink) {
+  TTerminalCaps c = Utf8Caps(256, blink);
+  c.form = form;
   return c;
 }
 inline TTerminalCaps AsciiCaps() {
@@ -95,6 +134,19 @@ inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
     e.blink = blinkBit && caps.canBlink;
     return e;
   }
+  if (caps.form != TColourForm::basic) {
+    const int shownBg = blinkBit && !caps.canBlink ? bg | 8 : bg;
+    e.blink = blinkBit && caps.canBlink;
+    if (caps.form == TColourForm::indexed) {
+      e.fg = NearestPaletteEntry(kVga[fg]);
+      e.bg = NearestPaletteEntry(kVga[shownBg]);
+    } else {
+      e.fg = e.bg = -2;
+      e.fgRgb = kVga[fg];
+      e.bgRgb = kVga[shownBg];
+    }
+    return e;
+  }
   bool sixteen = caps.colors >= 16;
   e.fg = kAnsiOfPc[fg & 7] + ((fg & 8) && sixteen ? 8 : 0);
   e.bold = (fg & 8) && !sixteen;
@@ -105,7 +157,9 @@ inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
 
 inline std::string Show(const VtCell& c) {
   std::ostringstream m;
-  m << "U+" << std::hex << int(c.ch) << std::dec << " fg " << c.fg << " bg " << c.bg
+  m << "U+" << std::hex << int(c.ch) << std::dec << " fg " << c.fg << " bg " << c.bg;
+  if (c.fg == -2 || c.bg == -2) m << std::hex << " rgb " << c.fgRgb << " on " << c.bgRgb << std::dec;
+  m
     << (c.bold ? " bold" : "") << (c.blink ? " blink" : "") << (c.reverse ? " reverse" : "")
     << (c.underline ? " underline" : "") << (c.erased ? " erased" : "");
   return m.str();
@@ -128,6 +182,7 @@ inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBu
       bool erasedOk = caps.backColorErase || got.bg == -1;
       bool looseBlank = got.erased && erasedOk;
       if ((got.erased && !erasedOk) || got.ch != want.ch || got.bg != want.bg ||
+          got.bgRgb != want.bgRgb || (!looseBlank && got.fgRgb != want.fgRgb) ||
           got.reverse != want.reverse || got.underline != want.underline ||
           (!looseBlank &&
            (got.fg != want.fg || got.bold != want.bold || got.blink != want.blink))) {

@@ -9,7 +9,13 @@ namespace {
 int ColorIndex(const VTermColor& c, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
   if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
-  return -2;  // an RGB colour: never sent by the programs
+  return -2;  // an RGB colour
+}
+
+std::uint32_t RgbOf(const VTermColor& c, bool foreground) {
+  if (ColorIndex(c, foreground) != -2) return 0;
+  return static_cast<std::uint32_t>(c.rgb.red) << 16 | static_cast<std::uint32_t>(c.rgb.green) << 8 |
+         c.rgb.blue;
 }
 
 VTermPos CursorOf(VTerm* vt) {
@@ -72,6 +78,8 @@ VtCell VtScreen::Cell(int x, int y) const {
   }
   out.fg = ColorIndex(c.fg, true);
   out.bg = ColorIndex(c.bg, false);
+  out.fgRgb = RgbOf(c.fg, true);
+  out.bgRgb = RgbOf(c.bg, false);
   out.bold = c.attrs.bold;
   out.blink = c.attrs.blink;
   out.reverse = c.attrs.reverse;

@@ -12,6 +12,8 @@ struct VtCell {
   std::string glyph = " ";  // every code point of the cell in UTF-8 ("" in a right half)
   int fg = -1;  // palette index, -1 for the terminal's default, -2 for an RGB colour
   int bg = -1;
+  std::uint32_t fgRgb = 0;  // the RGB colour's 0xRRGGBB where fg is -2
+  std::uint32_t bgRgb = 0;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
