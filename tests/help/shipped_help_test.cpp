@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "accessories/calendar_const.h"
-#include "accessories/puzzle_const.h"
 #include "help/help_volume.h"
 #include "platform/menus/menus_const.h"
+#include "shell/program_windows.h"
 #include "shell/shell_commands.h"
 #include "tests/help/help_test_support.h"
 #include "tools/helpc/context_names.h"
@@ -96,15 +96,32 @@ TEST_F(ShippedHelpTest, LinesFitThePaneWithoutScrolling) {
   }
 }
 
+// The accessories' item and window contexts, taken from the program's table while compiling
+// (this test reads the shipped file, it does not link the accessories).
+template <TNamedContext TAccessoryType::*Which>
+constexpr auto AccessoryContexts() {
+  std::array<std::uint16_t, ProgramAccessories.size()> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = (ProgramAccessories[i].*Which).Number;
+  return numbers;
+}
+constexpr auto kAccessoryItems = AccessoryContexts<&TAccessoryType::ItemHelp>();
+constexpr auto kAccessoryWindows = AccessoryContexts<&TAccessoryType::WindowHelp>();
+
 struct MenuItems {
   const char* menu;
   std::uint16_t menuContext;
   std::vector<std::uint16_t> items;
 };
 
+std::vector<std::uint16_t> SystemItems() {
+  std::vector<std::uint16_t> items{hcAboutItem};
+  items.insert(items.end(), kAccessoryItems.begin(), kAccessoryItems.end());
+  return items;
+}
+
 TEST_F(ShippedHelpTest, MenusLeadToTheirItemsAndItemsBackToTheirMenu) {
   const MenuItems menus[] = {
-      {"system", hcSystemMenu, {hcAboutItem, hcPuzzleItem, hcCalendarItem, hcCharChartItem, hcCalculator}},
+      {"system", hcSystemMenu, SystemItems()},
       {"file", hcFileMenu, {hcNew, hcOpen, hcSave, hcSaveAs, hcSaveAll, hcChangeDir, hcDosShell, hcExit}},
       {"edit", hcEditMenu, {hcUndo, hcCut, hcCopy, hcPaste, hcClear, hcShowClipboardItem}},
       {"search", hcSearchMenu, {hcFindItem, hcReplaceItem, hcSearchAgainItem}},
@@ -119,9 +136,8 @@ TEST_F(ShippedHelpTest, MenusLeadToTheirItemsAndItemsBackToTheirMenu) {
 }
 
 TEST_F(ShippedHelpTest, AccessoriesLeadToOneAnother) {
-  const std::uint16_t accessories[] = {hcPuzzleWindow, hcCalendarWindow, hcCharChartWindow, hcCalculator};
-  for (std::uint16_t from : accessories)
-    for (std::uint16_t to : accessories)
+  for (std::uint16_t from : kAccessoryWindows)
+    for (std::uint16_t to : kAccessoryWindows)
       if (from != to) {
         EXPECT_TRUE(Leads(from, to)) << from << " to " << to;
       }
