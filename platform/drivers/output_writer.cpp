@@ -49,9 +49,16 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     }
   // The rows written where they are are tried only as far as they may still be shorter
   // than the scroll (which is kept only when it is the shorter).
+  // Not at all where they cannot be: each scrolled line is an update, written once.
   std::size_t budget = scrolled ? scrolled->bytes.size() + 1 : SIZE_MAX;
-  TEmitted best = TScreenEmitter(ctx, shown_, staleRows, next).Emit(request, state, !repaintAll_, budget);
-  if (scrolled && scrolled->bytes.size() < best.bytes.size()) best = std::move(*scrolled);
+  TScreenEmitter inPlace(ctx, shown_, staleRows, next);
+  TEmitted best;
+  if (scrolled && inPlace.LeastBytes() >= scrolled->bytes.size()) {
+    best = std::move(*scrolled);
+  } else {
+    best = inPlace.Emit(request, state, !repaintAll_, budget);
+    if (scrolled && scrolled->bytes.size() < best.bytes.size()) best = std::move(*scrolled);
+  }
   shown_ = next;
   term_ = best.state;
   repaintAll_ = false;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "runtime/cursor_moves.h"
+
 TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
                                const std::vector<bool>& staleRows, const TScreenBuffer& next)
     : ctx_(ctx),
@@ -22,8 +24,11 @@ TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalStat
                               bool tryOrders, std::size_t budget) {
   int y = request.at.y;
   TEmitted best = InOrder(request, state, -1, budget);
+  // Another order saves the move back to the cursor at most, and little besides: where that
+  // move is a few bytes, trying them costs more work than it can save bytes.
+  constexpr std::size_t kFewBytes = 3;
   if (!tryOrders || !request.visible || y < 0 || y >= next_.Height() || !RowToWrite(y) ||
-      !FewOtherRowsToWrite(y))
+      closing_ <= kFewBytes || !FewOtherRowsToWrite(y))
     return best;
   auto keepShorter = [&best](TEmitted tried) {
     if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
@@ -35,8 +40,9 @@ TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalStat
   return best;
 }
 
-// After the cursor's row, the row that costs least from where the one before ended, each
-// time: the few rows an update has here are tried against each other.
+// After the cursor's row, each time the row whose first change is the cheapest to reach
+// from where the one before ended (a move and a colour change): the few rows an update has
+// here are taken in the order that saves most of the moves between them.
 TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTerminalState& state,
                                         std::size_t budget) {
   TEmitted done{{}, state, std::nullopt};
@@ -45,21 +51,33 @@ TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTe
   for (int y = 0; y < next_.Height(); ++y)
     if (y != request.at.y && RowToWrite(y)) left.push_back(y);
   while (!left.empty() && done.bytes.size() < budget) {
-    std::optional<TEmitted> cheapest;
-    std::size_t pick = 0;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-      TEmitted tried = done;
-      PutRow(left[i], request, tried);
-      if (!cheapest || tried.bytes.size() < cheapest->bytes.size()) {
-        cheapest = std::move(tried);
+    std::size_t pick = 0, cheapest = SIZE_MAX;
+    for (std::size_t i = 0; i < left.size(); ++i)
+      if (std::size_t cost = CostToStart(done.state, left[i]); cost < cheapest) {
+        cheapest = cost;
         pick = i;
       }
-    }
-    done = std::move(*cheapest);
+    PutRow(left[pick], request, done);
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
   }
   if (done.bytes.size() >= budget) return done;
   return Finish(request, done);
+}
+
+std::size_t TScreenEmitter::CostToStart(const TTerminalState& state, int y) const {
+  const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
+  int x = 0;
+  if (!staleRows_[static_cast<std::size_t>(y)])
+    while (x < ctx_.width - 1 && shown[x] == next[x]) ++x;
+  std::size_t cost =
+      PlanMove({state.cursorKnown, state.at.x, state.at.y, state.marginRow, ctx_.width - 1}, x, y)
+          .length;
+  const TRendition& starts = ctx_.renditions[next[x].attr];
+  if (!state.sgr)
+    cost += SgrChange(nullptr, starts).size();
+  else if (*state.sgr != starts)
+    cost += SgrChange(&*state.sgr, starts).size();
+  return cost;
 }
 
 // The cursor stays on while cells are drawn: the update goes out in one write, and hiding
@@ -76,6 +94,7 @@ TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalS
 
 TEmitted TScreenEmitter::Finish(const TCursorRequest& request, TEmitted& done) {
   TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
+  closing_ = cursor.bytes.size();
   if (ctx_.caps.saveCursor && done.passed &&
       (done.state.cursorKnown || done.state.marginRow >= 0))
     return BackBySavedCursor(request, done, cursor);
@@ -219,6 +238,22 @@ bool TScreenEmitter::RowsToWriteBetween(int from, int to) const {
   for (int y = from; y < to; ++y)
     if (RowToWrite(y)) return true;
   return false;
+}
+
+std::size_t TScreenEmitter::LeastBytes() const {
+  std::size_t least = 0;
+  for (int y = 0; y < next_.Height(); ++y) {
+    if (staleRows_[static_cast<std::size_t>(y)]) {
+      least += 2;
+      continue;
+    }
+    const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
+    int changed = 0;
+    for (int x = 0; x < next_.Width() && changed < 3; ++x) changed += shown[x] != next[x];
+    // A move to the row, then a byte a cell or a sequence of three for a run of them.
+    if (changed > 0) least += 1 + static_cast<std::size_t>(changed);
+  }
+  return least;
 }
 
 int TScreenEmitter::RowsToWrite() const {

@@ -19,6 +19,9 @@ class TScreenEmitter {
                 std::size_t budget = SIZE_MAX);
   // How many rows an update must write.
   int RowsToWrite() const;
+  // Fewer bytes than any update can take: a move to each row to write and a byte for each
+  // of its first three changed cells (three cells or more may go out as one sequence).
+  std::size_t LeastBytes() const;
 
  private:
   // Every row but `last` top down, then `last` (none when negative), then the cursor.
@@ -27,6 +30,9 @@ class TScreenEmitter {
   // The cursor's row, then each time the row that costs least from there, then the cursor.
   TEmitted CursorRowFirst(const TCursorRequest& request, const TTerminalState& state,
                           std::size_t budget);
+  // The bytes of a move from `state` to the first change of row y and of the colour change
+  // for it.
+  std::size_t CostToStart(const TTerminalState& state, int y) const;
   // The cursor put where it is asked after the rows of `done`.
   TEmitted Finish(const TCursorRequest& request, TEmitted& done);
   TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
@@ -54,4 +60,5 @@ class TScreenEmitter {
   // The search for sideways shifts depends on the rows alone: once per row, whatever the
   // order tried.
   std::vector<std::optional<TShiftChoices>> shifts_;
+  std::size_t closing_ = 0;  // the bytes of the last cursor move Finish put in
 };

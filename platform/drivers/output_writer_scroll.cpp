@@ -17,12 +17,21 @@ bool SameRow(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
   return std::memcmp(a.Row(ya), b.Row(yb), sizeof(TScreenCell) * a.Width()) == 0;
 }
 
+// The cells' bytes eight at a time: the hash is taken of two rows for every row on every
+// update that may scroll.
 std::uint64_t HashSpan(const TScreenCell* row, int x0, int x1) {
+  static_assert(std::has_unique_object_representations_v<TScreenCell>,
+                "cells hash as their bytes");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(row + x0);
+  std::size_t n = sizeof(TScreenCell) * static_cast<std::size_t>(x1 - x0);
   std::uint64_t h = 1469598103934665603ull;
-  for (int x = x0; x < x1; ++x) {
-    h = (h ^ row[x].glyph) * 1099511628211ull;
-    h = (h ^ row[x].attr) * 1099511628211ull;
+  for (; n >= 8; n -= 8, bytes += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    h = (h ^ word) * 1099511628211ull;
+    h ^= h >> 29;
   }
+  for (; n > 0; --n, ++bytes) h = (h ^ *bytes) * 1099511628211ull;
   return h;
 }
 
@@ -94,9 +103,17 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
     was[static_cast<std::size_t>(y)] = HashSpan(shown.Row(y), x0, x1);
     now[static_cast<std::size_t>(y)] = HashSpan(next.Row(y), x0, x1);
   }
+  // Only the distances that move a changed row onto its new place can gain.
+  std::vector<bool> movesOne(static_cast<std::size_t>(2 * h), false);
+  for (int y = 0; y < h; ++y) {
+    if (!changed[static_cast<std::size_t>(y)]) continue;
+    for (int from = 0; from < h; ++from)
+      if (from != y && was[static_cast<std::size_t>(from)] == now[static_cast<std::size_t>(y)])
+        movesOne[static_cast<std::size_t>(from - y + h)] = true;
+  }
   TCandidate best;
   for (int k = -(h - 2); k <= h - 2; ++k) {
-    if (k == 0) continue;
+    if (k == 0 || !movesOne[static_cast<std::size_t>(k + h)]) continue;
     int lo = std::max(0, -k), hi = std::min(h, h - k);
     int sum = 0, start = lo;
     TCandidate found;
