@@ -1,5 +1,7 @@
 #include "platform/drivers/output_writer_row.h"
 
+#include <algorithm>
+
 #include "runtime/control_sequences.h"
 
 TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
@@ -50,8 +52,20 @@ TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
   return writer.Take();
 }
 
+std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTerminalState& state) {
+  if (!state.sgr || state.sgr->reverse || state.sgr->underline) return std::nullopt;
+  if (caps.backColorErase || state.sgr->bg == 0) return state.sgr->bg;
+  return std::nullopt;
+}
+
 void TRowWriter::PutShift(const TRowShift& shift) {
   int w = ctx_.width;
+  const int k = shift.count > 0 ? shift.count : -shift.count;
+  // Where the shift leaves its blanks, once both of its sequences are done.
+  if (shift.count > 0)
+    PenForBlanks(shift.at, std::min(shift.at + k, w));
+  else
+    PenForBlanks(shift.end < w ? shift.end - k : w - k, shift.end < w ? shift.end : w);
   if (shift.count > 0) {
     if (shift.end < w) DeleteCells(shift.end - shift.count, shift.count);
     InsertCells(shift.at, shift.count);
@@ -63,12 +77,35 @@ void TRowWriter::PutShift(const TRowShift& shift) {
 
 void TRowWriter::InsertCells(int x, int count) {
   MoveTo(x, y_);
-  out_ += ansi::Csi(count, '@');
+  ansi::AppendCsi(out_, count, '@');
   InsertIntoRow(shown_.data(), stale_, x, count);
+  KnowBlanks(x, std::min(x + count, ctx_.width));
 }
 
 void TRowWriter::DeleteCells(int x, int count) {
   MoveTo(x, y_);
-  out_ += ansi::Csi(count, 'P');
+  ansi::AppendCsi(out_, count, 'P');
   DeleteFromRow(shown_.data(), stale_, x, count);
+  KnowBlanks(std::max(x, ctx_.width - count), ctx_.width);
+}
+
+void TRowWriter::KnowBlanks(int from, int to) {
+  std::optional<int> bg = BroughtInBackground(ctx_.caps, term_);
+  if (!bg) return;
+  for (int x = from; x < to; ++x) {
+    const TScreenCell& want = next_[x];
+    if (ShowsAsBlank(ctx_, want) && ctx_.renditions[want.attr].bg == *bg) {
+      shown_[static_cast<std::size_t>(x)] = want;
+      stale_[static_cast<std::size_t>(x)] = 0;
+    }
+  }
+}
+
+void TRowWriter::PenForBlanks(int from, int to) {
+  if (from >= to || !ctx_.caps.backColorErase) return;
+  const TRendition& first = ctx_.renditions[next_[from].attr];
+  for (int x = from; x < to; ++x)
+    if (!ShowsAsBlank(ctx_, next_[x]) || ctx_.renditions[next_[x].attr].bg != first.bg) return;
+  if (term_.sgr && term_.sgr->bg == first.bg && !term_.sgr->reverse && !term_.sgr->underline) return;
+  SetRendition(first);
 }

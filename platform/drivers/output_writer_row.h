@@ -63,6 +63,12 @@ struct TCursorRequest {
 // without underline or reverse video.
 bool ShowsAsBlank(const TWriterContext& ctx, const TScreenCell& cell);
 
+// The background of the blanks a delete or insert (of lines or characters) brings in: the
+// current one where the terminal erases in it, the default one everywhere in default
+// colours; none where we are not sure (the colours unknown after a wrap, or reverse video
+// or underline on, which terminals give such a blank or not).
+std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTerminalState& state);
+
 // Row y from `shown` (every cell unknown when `stale`) to `next`, after a sideways shift
 // when one is given; noting when the cursor passes `watch`.
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
@@ -93,6 +99,12 @@ class TRowWriter {
   enum class TRunWay { cells, erase, repeat };
   void InsertCells(int x, int count);
   void DeleteCells(int x, int count);
+  // The cells [from, to) the terminal just blanked: known blanks where their background is
+  // sure, the wanted ones among them right already.
+  void KnowBlanks(int from, int to);
+  // Before a shift: the colours of the blanks it will leave where they all want one
+  // blank, so that they come in right.
+  void PenForBlanks(int from, int to);
   bool NeedsWrite(int x) const;
   // Writes the run of equal cells starting at x, the cheapest way; returns its length.
   int PutRun(int x);

@@ -166,8 +166,11 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch);
   if (!stale) {
     // A shift's sequences take three bytes each at least, and every cell left to write one
-    // (every run of them, where the terminal erases or repeats).
-    const TShiftChoices& shifts = Shifts(y);
+    // (every run of them, where the terminal erases or repeats). A row of a cell or two
+    // written as it is may still cost more than a shift where its colours change twice
+    // (a window's edge moved sideways over the desktop).
+    constexpr std::size_t kDearForFewCells = 10;
+    const TShiftChoices& shifts = Shifts(y, best.bytes.size() > kDearForFewCells);
     bool runs = (ctx_.caps.eraseChars && ctx_.caps.backColorErase) || ctx_.caps.repeatChar;
     auto least = [runs](int sequences, int cells) {
       return static_cast<std::size_t>(3 * sequences + (runs ? cells > 0 : cells));
@@ -273,12 +276,13 @@ bool TScreenEmitter::FewOtherRowsToWrite(int y) const {
   return changed >= 1 && changed <= kFew;
 }
 
-const TShiftChoices& TScreenEmitter::Shifts(int y) {
-  std::optional<TShiftChoices>& cached = shifts_[static_cast<std::size_t>(y)];
-  if (!cached) {
+const TShiftChoices& TScreenEmitter::Shifts(int y, bool fewCellsToo) {
+  TCachedShifts& cached = shifts_[static_cast<std::size_t>(y)];
+  if (!cached.choices || (fewCellsToo && !cached.fewCellsToo)) {
     TStaleFlags stale(static_cast<std::size_t>(ctx_.width), 0);
-    cached = FindRowShifts({shown_.Row(y), stale, next_.Row(y), ctx_.width},
-                           ctx_.caps.insertChars, ctx_.caps.deleteChars);
+    cached.choices = FindRowShifts({shown_.Row(y), stale, next_.Row(y), ctx_.width},
+                                   ctx_.caps.insertChars, ctx_.caps.deleteChars, fewCellsToo);
+    cached.fewCellsToo = fewCellsToo;
   }
-  return *cached;
+  return *cached.choices;
 }

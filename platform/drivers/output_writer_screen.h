@@ -51,7 +51,7 @@ class TScreenEmitter {
   bool RowToWrite(int y) const;
   bool RowsToWriteBetween(int from, int to) const;
   bool FewOtherRowsToWrite(int y) const;
-  const TShiftChoices& Shifts(int y);
+  const TShiftChoices& Shifts(int y, bool fewCellsToo);
 
   const TWriterContext& ctx_;
   const TScreenBuffer& shown_;
@@ -59,6 +59,10 @@ class TScreenEmitter {
   const TScreenBuffer& next_;
   // The search for sideways shifts depends on the rows alone: once per row, whatever the
   // order tried.
-  std::vector<std::optional<TShiftChoices>> shifts_;
+  struct TCachedShifts {
+    std::optional<TShiftChoices> choices;
+    bool fewCellsToo = false;  // searched rows of a cell or two as well
+  };
+  std::vector<TCachedShifts> shifts_;
   std::size_t closing_ = 0;  // the bytes of the last cursor move Finish put in
 };

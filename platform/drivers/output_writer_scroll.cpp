@@ -42,16 +42,6 @@ struct TCandidate {
   int count = 0;
 };
 
-// The background of the lines a delete or insert brings in: the current one where the
-// terminal erases in it, the default one everywhere in default colours; none where we are
-// not sure (the colours unknown after a wrap, or reverse video or underline on, which
-// terminals give such a blank or not).
-std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTerminalState& state) {
-  if (!state.sgr || state.sgr->reverse || state.sgr->underline) return std::nullopt;
-  if (caps.backColorErase || state.sgr->bg == 0) return state.sgr->bg;
-  return std::nullopt;
-}
-
 // A row the terminal blanked in background `bg`: the wanted blanks of that background are
 // shown already, the other cells show a blank of it; stale when no attribute has it.
 void MarkBlankRow(const TWriterContext& ctx, int bg, const TScreenCell* next, TScreenCell* shown,

@@ -15,11 +15,12 @@ class TShiftSearch {
     while (first_ < w_ && Shows(first_, first_)) ++first_;
   }
 
-  TShiftChoices Find(bool canInsert, bool canDelete) {
+  TShiftChoices Find(bool canInsert, bool canDelete, bool fewCellsToo) {
     int plain = WrongAsIs(first_, w_);
     // A shift costs a sequence of three bytes or more and its blanks; a change of a cell or
-    // two (a digit of a counter, a character typed at the end of a line) is cheaper as it is.
-    if (plain <= kFewestWorthAShift) return {};
+    // two (a digit of a counter, a character typed at the end of a line) is cheaper as it
+    // is, unless the caller found the cells dear to write (colours changed for them).
+    if (plain == 0 || (plain <= kFewestWorthAShift && !fewCellsToo)) return {};
     for (int k = 1; first_ + k < w_; ++k) {
       if (canInsert && LinesUp(first_, first_ + k)) TryInsert(k, canDelete);
       if (canDelete && LinesUp(first_ + k, first_)) TryDelete(k, canInsert);
@@ -110,9 +111,10 @@ class TShiftSearch {
 
 }  // namespace
 
-TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete) {
+TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete,
+                            bool fewCellsToo) {
   if (row.width < 2 || (!canInsert && !canDelete)) return {};
-  return TShiftSearch(row).Find(canInsert, canDelete);
+  return TShiftSearch(row).Find(canInsert, canDelete, fewCellsToo);
 }
 
 void InsertIntoRow(TScreenCell* row, TStaleFlags& stale, int at, int count) {

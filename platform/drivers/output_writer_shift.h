@@ -42,7 +42,9 @@ struct TShiftChoices {
   int openCells = 0;
   int boundedCells = 0;
 };
-TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete);
+// A row with a wrong cell or two is searched only when `fewCellsToo`.
+TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete,
+                            bool fewCellsToo = false);
 
 // What the terminal's row shows after inserting or deleting `count` cells at `at`: the
 // cells it blanks, in a colour of its own choosing, become stale.

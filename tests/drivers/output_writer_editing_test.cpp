@@ -53,6 +53,28 @@ void ShiftText(TScreenBuffer& s, int y, int x, int k) {
   }
 }
 
+// A window from kLeft to past the right edge, its text rows blank: dragged one column left,
+// every row moves left over the desktop and the cell it brings in at the edge is a blank of
+// the window's (or a frame line).
+void WideWindow(TScreenBuffer& s) {
+  for (int y = kTop; y < kBottom; ++y)
+    for (int x = kLeft; x < 80; ++x) {
+      bool edge = y == kTop || y == kBottom - 1;
+      s.At(x, y) = {static_cast<std::uint8_t>(edge ? 0xCD : x == kLeft ? 0xBA : ' '),
+                    edge || x == kLeft ? kFrame : kText};
+    }
+}
+void DragLeft(TScreenBuffer& s) {
+  for (int y = kTop; y < kBottom; ++y)
+    for (int x = kLeft - 1; x < 79; ++x) s.At(x, y) = s.At(x + 1, y);
+}
+void DragRight(TScreenBuffer& s) {
+  for (int y = kTop; y <= kBottom; ++y) {
+    for (int x = 79; x > kLeft; --x) s.At(x, y) = s.At(x - 1, y);
+    s.At(kLeft, y) = {0xB1, kDesk};
+  }
+}
+
 struct EditCase {
   const char* name;
   std::function<void(TScreenBuffer&)> edit;
@@ -78,6 +100,7 @@ std::string UpdateAndCheck(const TTerminalCaps& caps, const TScreenBuffer& befor
 TEST_P(WriterEditing, FewBytesWithTheFunctionAndTheSameScreenWithout) {
   const EditCase& c = GetParam();
   TScreenBuffer before = Desktop();
+  if (std::string(c.name).rfind("Wide", 0) == 0) WideWindow(before);
   TScreenBuffer after = before;
   c.edit(after);
   TTerminalCaps plainCaps = Utf8Caps(256, true);
@@ -116,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int x = kLeft + 5; x < kRight - 1; ++x) s.At(x, y) = {' ', kText};
                  },
                  "eb", 'X', 45},
+        // A row shifted in the colours of the blank it brings in needs no writing after.
+        EditCase{"WideWindowDraggedLeft", DragLeft, "idb", 'P', 19 * 6 + 20},
+        // Eight bytes a row (a line feed and a backspace to the next, ESC[@, the shade),
+        // besides the frame's corners and the shadow.
+        EditCase{"WindowDraggedRight", DragRight, "id", '@', 21 * 8 + 80},
         EditCase{"AsciiRunDrawn",
                  [](TScreenBuffer& s) {
                    for (int x = kLeft + 1; x < kRight - 1; ++x) s.At(x, kTop + 5) = {'-', kFrame};
