@@ -18,7 +18,8 @@ class TOutputWriter {
   explicit TOutputWriter(const TTerminalCaps& caps);
 
   // The bytes that show `next` and the cursor. The first update, and the first after
-  // Invalidate or a size change, clears the terminal and paints every cell.
+  // Invalidate, clears the terminal and paints every cell; so does the first after a size
+  // change, but where the terminal keeps its cells through it, which sends the rest.
   std::string Update(const TScreenBuffer& next, TPoint cursor, bool cursorVisible,
                      bool cursorBlock);
   // Forget what the terminal shows (it was handed to the shell, or resized).
@@ -31,6 +32,9 @@ class TOutputWriter {
   const TScreenBuffer& Shown() const { return shown_; }
 
  private:
+  bool KeepsCellsThrough(int width, int height) const;
+  void KeepTopLeft(int width, int height);
+
   TTerminalCaps caps_;
   TGlyphTable glyphs_;
   TRendition renditions_[256];

@@ -14,6 +14,7 @@ TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool
       y_(y),
       term_(state),
       watch_(watch) {
+  for (int x = ctx.knownColumns; x < ctx.width; ++x) stale_[static_cast<std::size_t>(x)] = 1;
   Note();
 }
 

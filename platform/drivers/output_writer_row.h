@@ -51,6 +51,8 @@ struct TWriterContext {
   const TRendition* renditions;  // one for each attribute byte
   int width;
   int height;
+  // In every row, the cells from this column on are unknown (the part a resize added).
+  int knownColumns = width;
 };
 
 struct TCursorRequest {

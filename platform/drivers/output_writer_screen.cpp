@@ -159,12 +159,13 @@ TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitt
 void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done) {
   if (!RowToWrite(y)) return;
   bool stale = staleRows_[static_cast<std::size_t>(y)];
+  const bool partlyKnown = ctx_.knownColumns < ctx_.width;
   const TScreenCell* shown = shown_.Row(y);
   const TScreenCell* next = next_.Row(y);
   std::optional<TPoint> watch;
   if (request.visible && !done.passed) watch = request.at;
   TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch);
-  if (!stale) {
+  if (!stale && !partlyKnown) {
     // A shift's sequences take three bytes each at least, and every cell left to write one
     // (every run of them, where the terminal erases or repeats). A row of a cell or two
     // written as it is may still cost more than a shift where its colours change twice
@@ -233,7 +234,7 @@ bool TScreenEmitter::RestoreMayPay(const TEmitted& done, int y) const {
 
 bool TScreenEmitter::RowToWrite(int y) const {
   static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
-  return staleRows_[static_cast<std::size_t>(y)] ||
+  return staleRows_[static_cast<std::size_t>(y)] || ctx_.knownColumns < ctx_.width ||
          std::memcmp(next_.Row(y), shown_.Row(y), sizeof(TScreenCell) * next_.Width()) != 0;
 }
 

@@ -110,6 +110,7 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error, boo
   caps.insertLines = ti.insertLines == "\x1b[%p1%dL";
   caps.deleteLines = ti.deleteLines == "\x1b[%p1%dM";
   caps.saveCursor = ti.saveCursor == "\x1b" "7" && ti.restoreCursor == "\x1b" "8";
+  caps.keepsCellsOnResize = !ti.enterCa.empty();
   caps.acsc = ti.acsc;
   caps.enterAcs = ti.enterAcs;
   caps.exitAcs = ti.exitAcs;

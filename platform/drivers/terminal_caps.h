@@ -24,6 +24,10 @@ struct TTerminalCaps : TColourCaps {
   // Rows that moved up or down by lines: deleted at one end and inserted at the other.
   bool insertLines = false;  // CSI n L pushes the rows from the cursor's down
   bool deleteLines = false;  // CSI n M pulls them up
+  // A resize keeps the cells of the part of the screen both sizes have (the alternate
+  // screen, whose lines terminals do not rewrap; a terminal without it rewraps the main
+  // screen's, or not).
+  bool keepsCellsOnResize = false;
   bool saveCursor = false;   // ESC 7 saves the cursor, its colours and character set, ESC 8
                              // brings them back
   // Line drawing without UTF-8: terminfo's acsc pairs (VT100 character, terminal character)

@@ -160,19 +160,58 @@ TEST(WriterLineScrollResize, AScrollAfterAResizeShowsRight) {
   TTerminalCaps caps = With(Utf8Caps(256, true), "iderbl");
   TGlyphTable glyphs(caps);
   TOutputWriter writer(caps);
-  VtScreen small(80, 25, true);
-  small.Feed(writer.Update(Screen(80, 25, {{kWhole, 10}}), {1, 22}, true, false));
-  small.Feed(writer.Update(Screen(80, 25, {{kWhole, 11}}), {1, 22}, true, false));
-  VtScreen big(100, 30, true);
+  VtScreen vt(80, 25, true);
+  vt.Feed(writer.Update(Screen(80, 25, {{kWhole, 10}}), {1, 22}, true, false));
+  vt.Feed(writer.Update(Screen(80, 25, {{kWhole, 11}}), {1, 22}, true, false));
+  vt.Resize(100, 30);
   const TWindowBox wide{0, 1, 100, 29};
-  big.Feed(writer.Update(Screen(100, 30, {{wide, 11}}), {1, 27}, true, false));
-  ASSERT_TRUE(SameScreen(big, Screen(100, 30, {{wide, 11}}), caps, glyphs));
+  vt.Feed(writer.Update(Screen(100, 30, {{wide, 11}}), {1, 27}, true, false));
+  ASSERT_TRUE(SameScreen(vt, Screen(100, 30, {{wide, 11}}), caps, glyphs));
   for (int first : {12, 13, 11}) {
     TScreenBuffer screen = Screen(100, 30, {{wide, first}});
     std::string bytes = writer.Update(screen, {1, 27}, true, false);
-    big.Feed(bytes);
-    EXPECT_TRUE(SameScreen(big, screen, caps, glyphs)) << first;
+    vt.Feed(bytes);
+    EXPECT_TRUE(SameScreen(vt, screen, caps, glyphs)) << first;
     EXPECT_NE(CsiFinals(bytes).find('M'), std::string::npos) << first;
+  }
+}
+
+// A terminal that keeps its cells through a resize is sent only what differs from what it
+// kept; where it lost rows, which ones is its choice (libvterm drops them from the top
+// when those at the bottom are not blank, wherever the cursor is), and every cell goes out
+// after a clear.
+TEST(WriterResize, WhatTheTerminalKeptIsNotSentAgain) {
+  struct Case {
+    const char* name;
+    int fromW, fromH, toW, toH;
+    int cursorRow;  // before the resize
+    bool kept;
+  } cases[] = {{"wider and taller", 80, 25, 100, 30, 2, true},
+               {"narrower and lower, the cursor above the cut", 100, 30, 80, 25, 2, false},
+               {"lower, the cursor below the cut", 80, 30, 80, 25, 27, false},
+               {"taller only", 80, 25, 80, 30, 20, true},
+               {"narrower", 100, 25, 80, 25, 24, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTerminalCaps caps = With(Utf8Caps(256, true), "iderbl");
+    caps.keepsCellsOnResize = true;
+    TGlyphTable glyphs(caps);
+    TOutputWriter writer(caps);
+    VtScreen vt(c.fromW, c.fromH, true);
+    const TWindowBox before{0, 1, c.fromW, c.fromH - 1};
+    vt.Feed(writer.Update(Screen(c.fromW, c.fromH, {{before, 10}}), {1, c.cursorRow}, true, false));
+    vt.Resize(c.toW, c.toH);
+    const TWindowBox after{0, 1, c.toW, c.toH - 1};
+    const TScreenBuffer screen = Screen(c.toW, c.toH, {{after, 10}});
+    TOutputWriter fresh(caps);
+    const std::size_t whole = fresh.Update(screen, {1, 2}, true, false).size();
+    const std::string bytes = writer.Update(screen, {1, 2}, true, false);
+    vt.Feed(bytes);
+    EXPECT_TRUE(SameScreen(vt, screen, caps, glyphs));
+    EXPECT_EQ(bytes.find("\x1b[2J") == std::string::npos, c.kept) << ::testing::PrintToString(bytes);
+    if (c.kept) {
+      EXPECT_LT(bytes.size(), whole);
+    }
   }
 }
 

@@ -347,9 +347,10 @@ TEST_F(TerminalBackendTest, SurvivesTinySizesAndRedrawsAtEachSize) {
   }
   EXPECT_TRUE(Shows("PROBE 80x25"));
   // A size far beyond any screen: the probe uses the largest it is built for, stays small
-  // and answers. (tmux, still 80 x 25 itself, wraps what it is sent: the log tells.)
+  // and answers. (tmux, still 80 x 25 itself, wraps what it is sent: the log tells. The
+  // label's first word is kept from before the resize, so only the size is sent.)
   Shell("stty -F " + Flag("pane_tty") + " rows 65535 cols 65535");
-  EXPECT_TRUE(WaitFor([&] { return ReadFile(dir_ + "/log").find("PROBE 1024x1024") != std::string::npos; }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return ReadFile(dir_ + "/log").find("1024x1024") != std::string::npos; }, 5000));
   EXPECT_LT(ResidentKiB(ProbePid()), 256 * 1024);
   tmux_.Resize(81, 25);
   EXPECT_TRUE(WaitFor([&] { return Shows("PROBE 81x25"); }, 3000)) << Screen();

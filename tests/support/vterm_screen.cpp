@@ -55,6 +55,11 @@ VtScreen::VtScreen(int width, int height, bool utf8) : vt_(vterm_new(height, wid
 
 VtScreen::~VtScreen() { vterm_free(vt_); }
 
+void VtScreen::Resize(int width, int height) {
+  vterm_set_size(vt_, height, width);
+  width_ = width;
+}
+
 void VtScreen::Feed(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
 
 std::string VtScreen::TakeReplies() {

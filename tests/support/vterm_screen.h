@@ -29,6 +29,9 @@ class VtScreen {
   VtScreen& operator=(const VtScreen&) = delete;
 
   void Feed(std::string_view bytes);
+  // The terminal resized, as libvterm does it: the cells of the top-left part kept, the new
+  // ones blank (lines go up only to keep the cursor in view).
+  void Resize(int width, int height);
   // What the emulator sent back since the last call: its answers to requests (a cursor
   // position report, for one).
   std::string TakeReplies();
