@@ -1,6 +1,6 @@
 // UTF-8 in a terminal: a UTF-8 text with accents and box lines shown, edited and saved as
 // UTF-8; UTF-8 file names in the title and the file dialog; a copy reaching the terminal's
-// clipboard as one OSC 52 sequence.
+// clipboard as one OSC 52 sequence by default, and none where it must not go.
 #include <sstream>
 #include <string>
 
@@ -54,9 +54,10 @@ TEST_F(ShellE2E, Utf8FileNamesShowInTheTitleAndTheFileDialogAndOpen) {
   QuitCleanly();
 }
 
+// Inside tmux the sequence goes out by default; tmux takes it with set-clipboard on.
 TEST_F(ShellE2E, ACopySendsOneOsc52SequenceHoldingTheSelection) {
   dir.Write("a.txt", "Café crème\n");
-  LaunchCommand("DRAVLEX_OSC52=1 " + Program() + " a.txt");
+  Launch("a.txt");
   ASSERT_TRUE(Shows("Café crème"));
   Pane().Server().Run({"set-option", "-g", "set-clipboard", "on"});
   Pane().Keys({"S-Right", "S-Right", "S-Right", "S-Right", "C-IC"});
@@ -73,6 +74,23 @@ TEST_F(ShellE2E, ACopySendsOneOsc52SequenceHoldingTheSelection) {
   EXPECT_EQ(count, 1) << buffers;  // one sequence made one buffer
   EXPECT_EQ(Pane().Server().Output({"show-buffer"}), "Café");
   QuitCleanly();
+}
+
+// Where the terminal is not known to take it (screen, here) or the setting says no, a copy
+// reaches the clipboard window only.
+TEST_F(ShellE2E, NoOsc52SequenceWhereItMustNotGo) {
+  dir.Write("a.txt", "Café crème\n");
+  for (const char* how : {"env -u TMUX TERM=screen", "DRAVLEX_OSC52=0"}) {
+    SCOPED_TRACE(how);
+    LaunchCommand(std::string(how) + " " + Program() + " a.txt");
+    ASSERT_TRUE(Shows("Café crème"));
+    Pane().Server().Run({"set-option", "-g", "set-clipboard", "on"});
+    Pane().Keys({"S-Right", "S-Right", "S-Right", "S-Right", "C-IC", "M-e", "s"});
+    ASSERT_TRUE(Shows("Clipboard"));
+    EXPECT_EQ(Pane().Server().Output({"list-buffers", "-F", "#{buffer_name}"}), "");
+    Pane().Keys({"M-F3"});
+    QuitCleanly();
+  }
 }
 
 }  // namespace
