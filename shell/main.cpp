@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
   switch (StartRequest(argc, argv)) {
     case TStartRequest::showUsage: std::fputs(UsageText().c_str(), stdout); return 0;
     case TStartRequest::showVersion: std::fputs(VersionText().c_str(), stdout); return 0;
-    case TStartRequest::badUsage: std::fputs(UsageText().c_str(), stderr); return usageExitCode;
+    case TStartRequest::badUsage:
+      std::fputs(BadUsageText(argc, argv).c_str(), stderr);
+      return usageExitCode;
     case TStartRequest::runDesktop: break;
   }
   if (const std::string problem = TerminalProblem(); !problem.empty()) {

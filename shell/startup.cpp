@@ -31,6 +31,16 @@ TStartRequest StartRequest(int argc, char** argv) {
   return TStartRequest::runDesktop;
 }
 
+std::string BadUsageText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == endOfOptions) break;
+    if (arg.starts_with('-') && arg != rawBytesOption && arg != "--help" && arg != "--version")
+      return "dravlex: unknown option '" + std::string(arg) + "'\n" + UsageText();
+  }
+  return UsageText();
+}
+
 std::string UsageText() {
   return "Usage: dravlex [--cp437] [FILE...]\n"
          "       dravlex -- FILE...\n"

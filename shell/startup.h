@@ -17,6 +17,8 @@ TStartRequest StartRequest(int argc, char** argv);
 // draw on.
 constexpr int usageExitCode = 2;
 std::string UsageText();
+// For badUsage: the option named ("dravlex: unknown option '--bogus'"), then the usage.
+std::string BadUsageText(int argc, char** argv);
 std::string VersionText();
 
 // Why the desktop cannot run here (standard input or output not a terminal, a terminal

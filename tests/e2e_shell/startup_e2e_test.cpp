@@ -127,11 +127,12 @@ TEST_F(ShellE2E, RefusesToRunWithoutATerminal) {
 }
 
 TEST_F(ShellE2E, AnUnknownOptionGetsTheUsageAndAFileAfterTheEndMarkerOpens) {
-  for (const std::string option : {"-h", "--frobnicate"}) {
+  for (const std::string option : {"-h", "--bogus"}) {
     int status = -1;
     const std::string out = RunCaptured(Program() + " " + option + " 2>&1 >/dev/null < /dev/null", status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << option;
-    EXPECT_NE(out.find("Usage: dravlex"), std::string::npos) << option << ": " << out;
+    EXPECT_EQ(out.rfind("dravlex: unknown option '" + option + "'\nUsage: dravlex", 0), 0u)
+        << option << ": " << out;
     EXPECT_FALSE(dir.Exists(option));
   }
   dir.Write("-h", "a file whose name looks like an option\n");
