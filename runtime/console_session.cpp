@@ -6,6 +6,7 @@
 
 #include "runtime/console.h"
 #include "runtime/ctrl_break.h"
+#include "runtime/shell_ending_keys.h"
 #include "runtime/terminal_guard.h"
 #include "runtime/text_screen.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr char kResetColours[] = "\x1b[0m";
 
 bool sessionOpen = false;
+std::optional<unsigned char> shellEndOfFile;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ ConsoleSession::ConsoleSession() {
   setup.restoreBytes = kResetColours;
   setup.modes = TerminalGuard::Modes::console;
   setup.onInterrupt = [] { NoteBreak(); };
+  shellEndOfFile = ShellEndOfFileChar(STDIN_FILENO);
   std::string error;
   if (!TerminalGuard::Install(setup, error)) return;
   sessionOpen = true;
@@ -45,6 +48,7 @@ ConsoleSession::ConsoleSession() {
 ConsoleSession::~ConsoleSession() {
   FlushConsole();
   if (!sessionOpen) return;
+  if (shellEndOfFile) TakeShellEndingKeys(STDIN_FILENO, *shellEndOfFile);
   TerminalGuard::Uninstall();
   sessionOpen = false;
 }

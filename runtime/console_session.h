@@ -7,7 +7,8 @@
 // on exit(), and before every signal that ends the program. Ctrl+Z stops the program with
 // the terminal restored; once continued, the console takes its modes again and repaints the
 // whole text screen at its next output. The modes are restored without discarding pending
-// input: a key left waiting stays there for whatever reads the terminal next.
+// input: a key left waiting stays there for whatever reads the terminal next, except Ctrl+D
+// (the end-of-file character), which would end the user's shell (shell_ending_keys.h).
 namespace runtime {
 
 class ConsoleSession {

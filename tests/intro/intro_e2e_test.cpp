@@ -183,6 +183,18 @@ TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   EXPECT_EQ(RowWith(rows, "key=[x]"), 2);          // the key stayed for the shell
 }
 
+// A Ctrl+D left waiting would end the shell that reads it: the intro takes that key, and
+// only that one; a key typed after it still waits for the shell.
+TEST(IntroE2E, CtrlDIsTakenAndTheKeysAfterItStayForTheShell) {
+  TmuxPane pane(IntroScript());
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline));
+  pane.SendKeys("C-d");
+  pane.SendKeys("y");
+  const PaneScreen rows = CaptureOnceARowStarts(pane, "key=[", std::chrono::seconds(10));
+  EXPECT_EQ(RowWith(rows, "rc=0 modes=same"), 1) << rows.Text();
+  EXPECT_EQ(RowWith(rows, "key=[y]"), 2) << rows.Text();
+}
+
 TEST(IntroE2E, CtrlCWritesCaretCAndEndsWith255) {
   TmuxPane pane(IntroScript());
   ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline));
