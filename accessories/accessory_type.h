@@ -12,10 +12,10 @@
 class TWindow;
 
 struct TAccessoryType {
-  std::uint16_t Command;         // what the menu item sends; a new window each time
-  std::string_view MenuText;     // the item's label in the first menu
-  TNamedContext ItemHelp;        // the menu item's help context
-  TNamedContext WindowHelp;      // the open window's (may be the item's)
-  const TStreamRecList* Types;   // its stored types, in registration order
-  TWindow* (*Make)();            // a new window in its first state, owned by the caller
+  std::uint16_t Command;        // what the menu item sends; a new window each time
+  std::string_view MenuText;    // the item's label in the first menu
+  TNamedContext ItemHelp;       // the menu item's help context
+  TNamedContext WindowHelp;     // the open window's (may be the item's)
+  const TStreamRecList* Types;  // its stored types, in registration order
+  TWindow* (*Make)();           // a new window in its first state, owned by the caller
 };

@@ -15,8 +15,9 @@ std::span<const TStreamRecList> ProgramTypeLists() {
   // The lists are spans over constant arrays in other files; they are constant-initialised,
   // so copying them here on first use is safe at any point of start-up.
   static const std::vector<TStreamRecList> lists = [] {
-    std::vector<TStreamRecList> all{CollectionTypes, ViewTypes, MenuTypes, DialogTypes,
-                                    AppTypes, HelpTypes};
+    std::vector<TStreamRecList> all{
+        CollectionTypes, ViewTypes, MenuTypes, DialogTypes, AppTypes, HelpTypes,
+    };
     for (const TAccessoryType& a : ProgramAccessories) all.push_back(*a.Types);
     all.push_back(EditorTypes);
     return all;

@@ -14,9 +14,9 @@
 
 #include "help/help_volume.h"
 #include "platform/menus/menu_bar.h"
+#include "platform/objects/dos_stream.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/registry.h"
-#include "platform/objects/dos_stream.h"
 #include "shell/program_windows.h"
 #include "shell/register_all.h"
 #include "shell/shell_commands.h"
@@ -105,8 +105,8 @@ TEST_F(ProgramMenus, EveryMenuCommandAppearsOnceAndEveryAccessoryIsOnTheFirstMen
 // general text, or the topic of the next context in the file, instead of its own.
 TEST_F(ProgramMenus, EveryHelpContextOfTheMenusAndAccessoriesHasATopic) {
   Start();
-  THelpVolume help(std::make_unique<TDosStream>(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP",
-                                                stOpenRead));
+  THelpVolume help(
+      std::make_unique<TDosStream>(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP", stOpenRead));
   ASSERT_TRUE(help.GetStream().Ok());
   const TContextTable& table = *help.GetTable();
   const auto begin = table.GetContexts().begin();
