@@ -84,7 +84,7 @@ struct Tables {
   }
 };
 
-const Tables& tables() {
+const Tables& CodeTables() {
   static const Tables t;
   return t;
 }
@@ -111,11 +111,11 @@ std::string EncodeUtf8(char32_t cp) {
   return s;
 }
 
-std::string_view Utf8(std::uint8_t b) { return tables().utf8[b]; }
+std::string_view Utf8(std::uint8_t b) { return CodeTables().utf8[b]; }
 
 int FromUnicode(char32_t cp) {
   if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);
-  const auto& r = tables().reverse;
+  const auto& r = CodeTables().reverse;
   auto it = r.find(cp);
   return it == r.end() ? -1 : it->second;
 }

@@ -48,13 +48,13 @@ std::size_t TLineIndex::StoredStart(std::size_t k) const {
 
 std::size_t TLineIndex::LineStart(std::size_t line) const {
   if (line == 0) return 0;
-  if (line > starts()) return length_;
+  if (line > StartCount()) return length_;
   return StoredStart(line - 1);
 }
 
 std::size_t TLineIndex::CountStartsUpTo(std::size_t pos) const {
   std::size_t lo = 0;
-  std::size_t hi = starts();
+  std::size_t hi = StartCount();
   while (lo < hi) {
     std::size_t mid = lo + (hi - lo) / 2;
     if (StoredStart(mid) <= pos) lo = mid + 1; else hi = mid;
@@ -81,7 +81,7 @@ bool TLineIndex::Reserve(std::string_view inserted) {
   std::size_t extra = CountBreaks(inserted);
   if (gapEnd_ - gapStart_ >= extra) return true;
   std::size_t back = slots_.size() - gapEnd_;
-  std::size_t newSize = std::max(slots_.size() + slots_.size() / 2, starts() + extra + 16);
+  std::size_t newSize = std::max(slots_.size() + slots_.size() / 2, StartCount() + extra + 16);
   std::vector<std::uint32_t> grown;
   try {
     grown.resize(newSize);

@@ -23,7 +23,7 @@ class TLineIndex {
   // count bytes at pos went out.
   void OnErase(std::size_t pos, std::size_t count);
 
-  std::size_t LineCount() const { return starts() + 1; }
+  std::size_t LineCount() const { return StartCount() + 1; }
   // The offset where line starts; the text's length for line >= LineCount().
   std::size_t LineStart(std::size_t line) const;
   // The line that holds offset pos (the last line for pos >= length).
@@ -31,7 +31,7 @@ class TLineIndex {
   std::size_t TextLength() const { return length_; }
 
  private:
-  std::size_t starts() const { return gapStart_ + (slots_.size() - gapEnd_); }
+  std::size_t StartCount() const { return gapStart_ + (slots_.size() - gapEnd_); }
   // The start of line k + 1 (k counts stored starts, 0-based).
   std::size_t StoredStart(std::size_t k) const;
   // Number of stored starts that are <= pos.

@@ -32,7 +32,7 @@ std::string TTextBuffer::Copy(std::size_t pos, std::size_t count) const {
   if (pos < gapStart_) out.append(text_.get() + pos, std::min(end, gapStart_) - pos);
   if (end > gapStart_) {
     std::size_t from = std::max(pos, gapStart_);
-    out.append(text_.get() + from + gapLength(), end - from);
+    out.append(text_.get() + from + GapLength(), end - from);
   }
   return out;
 }
@@ -57,7 +57,7 @@ void TTextBuffer::MoveGap(std::size_t pos) {
 }
 
 bool TTextBuffer::Reserve(std::size_t count) {
-  if (gapLength() >= count) return true;
+  if (GapLength() >= count) return true;
   std::size_t grownLength = Length() + count;
   std::size_t wanted = grownLength + SpareFor(grownLength);
   std::unique_ptr<char[]> grown = text_memory::Allocate(wanted);

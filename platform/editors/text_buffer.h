@@ -15,7 +15,7 @@ class TTextBuffer {
  public:
   explicit TTextBuffer(std::size_t limit);
 
-  std::size_t Length() const { return size_ - gapLength(); }
+  std::size_t Length() const { return size_ - GapLength(); }
   std::size_t Limit() const { return limit_; }
   // A new limit, never below the text held now.
   void SetLimit(std::size_t limit) { limit_ = std::max(limit, Length()); }
@@ -23,7 +23,7 @@ class TTextBuffer {
   std::size_t Capacity() const { return size_; }
   // The byte at pos (pos < Length()).
   std::uint8_t At(std::size_t pos) const {
-    return static_cast<std::uint8_t>(pos < gapStart_ ? text_[pos] : text_[pos + gapLength()]);
+    return static_cast<std::uint8_t>(pos < gapStart_ ? text_[pos] : text_[pos + GapLength()]);
   }
   // Calls f(byte) for each byte of [from, to) in order, until f gives false; gives the
   // offset where it stopped (to when it did not). Faster than At() in a loop.
@@ -33,7 +33,7 @@ class TTextBuffer {
     std::size_t pos = from;
     for (; pos < to && pos < gapStart_; ++pos)
       if (!f(static_cast<std::uint8_t>(data[pos]))) return pos;
-    data += gapLength();
+    data += GapLength();
     for (; pos < to; ++pos)
       if (!f(static_cast<std::uint8_t>(data[pos]))) return pos;
     return pos;
@@ -69,7 +69,7 @@ class TTextBuffer {
   bool InsideBreak(std::size_t pos) const;
 
  private:
-  std::size_t gapLength() const { return gapEnd_ - gapStart_; }
+  std::size_t GapLength() const { return gapEnd_ - gapStart_; }
   void MoveGap(std::size_t pos);
   bool Reserve(std::size_t count);
 
