@@ -50,6 +50,8 @@ constexpr std::uint16_t hcRetrieveDesktopItem = 25;
 constexpr std::uint16_t hcChangeDirDialog = 32;
 constexpr std::uint16_t hcMouseDialog = 33;
 constexpr std::uint16_t hcColorDialog = 34;
+// The editing keys' topic: reached from the contents, which editor windows show.
+constexpr std::uint16_t hcEditingKeys = 35;
 
 // The contexts above by the names help sources use.
 inline constexpr TNamedContext ShellHelpContexts[] = {
@@ -71,4 +73,5 @@ inline constexpr TNamedContext ShellHelpContexts[] = {
     {"hcChangeDirDialog", hcChangeDirDialog},
     {"hcMouseDialog", hcMouseDialog},
     {"hcColorDialog", hcColorDialog},
+    {"hcEditingKeys", hcEditingKeys},
 };

@@ -52,6 +52,21 @@ class ShippedHelpTest : public HelpTypesTest {
   std::unique_ptr<THelpVolume> volume_;
 };
 
+// Editor windows show the contents: from there, and from the Edit menu, a newcomer finds
+// the editing keys.
+TEST_F(ShippedHelpTest, TheEditingKeysAreReachedFromTheContentsAndTheEditMenu) {
+  EXPECT_TRUE(Leads(hcNoContext, hcEditingKeys));
+  EXPECT_TRUE(Leads(hcEditMenu, hcEditingKeys));
+  auto page = volume_->ReadTopic(hcEditingKeys);
+  page->SetWrapWidth(kPaneWidth);
+  std::string text;  // the wrapped lines joined again, one blank between words
+  for (int n = 1; n <= page->GetLineCount(); ++n)
+    for (char c : page->FetchLine(n) + " ")
+      if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+  for (const char* point : {"Ctrl+V switches", "Shift+Ins is every terminal's own paste", "Ctrl+PgUp"})
+    EXPECT_NE(text.find(point), std::string::npos) << point;
+}
+
 TEST_F(ShippedHelpTest, EveryNamedContextHasATopicOfItsOwn) {
   for (const helpc::NamedContext& c : helpc::ContextNames()) {
     EXPECT_TRUE(HasOwnTopic(c.Number)) << c.Name;
