@@ -54,9 +54,15 @@ std::string UsageText() {
          "  --help     print this text and exit\n"
          "  --version  print the version and exit\n"
          "  --cp437    load and save every text as its raw bytes (code page 437), also a\n"
-         "             UTF-8 file; otherwise a UTF-8 file is edited as UTF-8, and new texts\n"
-         "             are saved as UTF-8 under a UTF-8 locale\n"
+         "             UTF-8 file; otherwise a UTF-8 file is saved back as UTF-8, and new\n"
+         "             texts are saved as UTF-8 under a UTF-8 locale\n"
          "  --         every later argument is a file name, even one beginning with '-'\n"
+         "\n"
+         "Environment:\n"
+         "  DRAVLEX_COLORS=terminal  the terminal's own 16 colours (by default one with\n"
+         "             256 or direct colours shows the PC's own)\n"
+         "  DRAVLEX_OSC52=1 or 0     Cut and Copy to the terminal's clipboard always or\n"
+         "             never (by default where the terminal is known to take them)\n"
          "\n"
          "The keys, files and environment are described in the manual: man dravlex\n";
 }
