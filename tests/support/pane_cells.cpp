@@ -20,6 +20,17 @@ std::vector<int> SgrParameters(const std::string& params) {
   return values;
 }
 
+// On a terminal of 256 colours the program draws the PC's colours as the palette entries
+// nearest their VGA values: read back, they are the PC's colours (as terminal colours 0-15)
+// like the basic forms of a 16-colour terminal.
+int PcColourOfPaletteEntry(int entry) {
+  static constexpr int kVgaEntries[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+                                          240, 63, 83, 87, 203, 207, 227, 231};
+  for (int pc = 0; pc < 16; ++pc)
+    if (kVgaEntries[pc] == entry) return AnsiOfPc(pc);
+  return entry;
+}
+
 void ApplySgr(const std::string& params, Cell& pen) {
   const std::vector<int> values = SgrParameters(params);
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -34,7 +45,7 @@ void ApplySgr(const std::string& params, Cell& pen) {
     else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
     else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
     else if ((v == 38 || v == 48) && i + 2 < values.size() && values[i + 1] == 5) {
-      (v == 38 ? pen.fg : pen.bg) = values[i + 2];
+      (v == 38 ? pen.fg : pen.bg) = PcColourOfPaletteEntry(values[i + 2]);
       i += 2;
     }
   }
