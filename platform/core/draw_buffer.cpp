@@ -133,7 +133,10 @@ int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::
     if (column >= left && column + shown.width <= limit) {
       std::uint32_t glyph = GlyphOf(shown);
       put(column, TScreenCell::OfGlyph(shown.width == 2 ? glyph | TScreenCell::kWide : glyph, attr));
-      if (shown.width == 2) put(column + 1, TScreenCell::Tail(attr));
+      if (shown.width == 2) {
+        put(column + 1, TScreenCell::Tail(attr));
+        cells_[column + 1].attr = cells_[column].attr;  // the terminal shows both halves in one
+      }
     } else {
       // Cut by an edge: its columns inside show blanks, never half a glyph.
       for (int c = std::max(column, left); c < std::min(column + shown.width, limit); ++c)

@@ -16,7 +16,7 @@ std::uint8_t TScreenCell::Cp437() const {
   return b < 0 ? '?' : static_cast<std::uint8_t>(b);
 }
 
-TCellUtf8::TCellUtf8(const TScreenCell& cell) {
+void TCellUtf8::Encode(const TScreenCell& cell) {
   if (cell.IsWideTail()) return;
   if (cell.IsCluster()) {
     long_ = cluster_table::Text(cell.glyph & TScreenCell::kValueMask);

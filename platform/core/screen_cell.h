@@ -8,6 +8,7 @@
 // cells: the left one holds it, marked wide, the right one is its continuation and shows
 // nothing of its own. Every write keeps the two halves together (a half overwritten leaves
 // a blank in the other), so the drivers never meet half a glyph.
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -51,7 +52,10 @@ struct TScreenCell {
   // views of the Parts read back what they drew this way).
   std::uint8_t Cp437() const;
 
-  friend bool operator==(const TScreenCell&, const TScreenCell&) = default;
+  // One comparison of four bytes: the writer compares every cell of every changed row.
+  friend bool operator==(const TScreenCell& a, const TScreenCell& b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  }
 };
 static_assert(sizeof(TScreenCell) == 4, "a cell is four bytes");
 
@@ -59,10 +63,19 @@ static_assert(sizeof(TScreenCell) == 4, "a cell is four bytes");
 // Holds its bytes itself, or points into the cluster table, which never lets go of a text.
 class TCellUtf8 {
  public:
-  explicit TCellUtf8(const TScreenCell& cell);
+  // ASCII, most of any screen, takes the short way.
+  explicit TCellUtf8(const TScreenCell& cell) {
+    if (cell.glyph < 0x80) {
+      short_[0] = static_cast<char>(cell.glyph);
+      size_ = 1;
+    } else {
+      Encode(cell);
+    }
+  }
   std::string_view Text() const { return long_.empty() ? std::string_view(short_, size_) : long_; }
 
  private:
+  void Encode(const TScreenCell& cell);
   char short_[4];
   std::uint8_t size_ = 0;
   std::string_view long_;

@@ -49,8 +49,7 @@ TGlyphTable::TGlyphTable(const TTerminalCaps& caps) : utf8_(caps.utf8) {
   }
 }
 
-TGlyphOut TGlyphTable::Of(const TScreenCell& cell) const {
-  if (utf8_) return TGlyphOut(cell);
+TGlyphOut TGlyphTable::WithoutUtf8(const TScreenCell& cell) const {
   static const TGlyph kNothing{"", false}, kUnknown{"?", false}, kUnknownWide{"? ", false};
   if (cell.IsWideTail()) return TGlyphOut(&kNothing);
   if (cell.IsWide()) return TGlyphOut(&kUnknownWide);

@@ -34,9 +34,10 @@ class TGlyphOut {
 class TGlyphTable {
  public:
   explicit TGlyphTable(const TTerminalCaps& caps);
-  TGlyphOut Of(const TScreenCell& cell) const;
+  TGlyphOut Of(const TScreenCell& cell) const { return utf8_ ? TGlyphOut(cell) : WithoutUtf8(cell); }
 
  private:
+  TGlyphOut WithoutUtf8(const TScreenCell& cell) const;
   bool utf8_;
   std::array<TGlyph, 256> glyphs_;  // each code page 437 byte, without UTF-8
 };

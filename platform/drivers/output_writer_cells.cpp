@@ -100,12 +100,26 @@ bool TRowWriter::WholeWide(int x) const {
 }
 
 void TRowWriter::PutCell(int x) {
-  int w = ctx_.width;
-  // The right half of a wide character goes out with its left half, and both take the
-  // cursor two columns on.
+  const TScreenCell& cell = next_[x];
+  if (cell.IsWide() || cell.IsWideTail())
+    PutWideCell(x);
+  else
+    PutGlyph(x, cell, 1);
+}
+
+// The right half of a wide character goes out with its left half, and both take the cursor
+// two columns on. A half without its other half (which no write leaves) goes out as a blank.
+void TRowWriter::PutWideCell(int x) {
   if (next_[x].IsWideTail() && x > 0 && WholeWide(x - 1)) --x;
-  bool wide = WholeWide(x);
-  int last = wide ? x + 1 : x;
+  if (WholeWide(x))
+    PutGlyph(x, next_[x], 2);
+  else
+    PutGlyph(x, TScreenCell(' ', static_cast<std::uint8_t>(next_[x].attr)), 1);
+}
+
+void TRowWriter::PutGlyph(int x, const TScreenCell& glyph, int width) {
+  int w = ctx_.width;
+  int last = x + width - 1;
   bool bottomRight = last == w - 1 && y_ == ctx_.height - 1;
   stale_[static_cast<std::size_t>(x)] = 0;
   if (bottomRight && ctx_.caps.autoMargins && !ctx_.caps.deferredWrap) {
@@ -113,10 +127,9 @@ void TRowWriter::PutCell(int x) {
     return;
   }
   MoveTo(x, y_);
-  // A half without its other half (which no write leaves) goes out as a blank.
-  EmitGlyph(wide || !(next_[x].IsWide() || next_[x].IsWideTail()) ? next_[x] : TScreenCell(' ', static_cast<std::uint8_t>(next_[x].attr)));
+  EmitGlyph(glyph);
   shown_[static_cast<std::size_t>(x)] = next_[x];
-  if (wide) {
+  if (width == 2) {
     shown_[static_cast<std::size_t>(x + 1)] = next_[x + 1];
     stale_[static_cast<std::size_t>(x + 1)] = 0;
   }
@@ -129,7 +142,7 @@ void TRowWriter::PutCell(int x) {
     // carriage return may leave the wrap waiting (the next glyph then lands a row lower).
     // Nor after a wide character: some terminals leave the cursor on its left half, others
     // on the last column.
-    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1 && !wide) term_.marginRow = y_;
+    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1 && width == 1) term_.marginRow = y_;
   }
   Note();
 }
@@ -143,14 +156,23 @@ void TRowWriter::PutBottomRightWithInsert() {
     shown_[last] = next_[w - 1];  // nothing can be written there safely
     return;
   }
-  // A wide character there would fill the last cell as it is written: it shows as blanks.
+  // A wide character in the last two cells would fill the last as it is written: it shows
+  // as blanks. One just before them is written whole after the insert, from its left half.
   auto narrow = [](const TScreenCell& c) {
     return c.IsWide() || c.IsWideTail() ? TScreenCell(' ', static_cast<std::uint8_t>(c.attr)) : c;
   };
+  bool wideBefore = w >= 3 && next_[w - 2].IsWideTail() && WholeWide(w - 3);
   MoveTo(w - 2, y_);
   EmitGlyph(narrow(next_[w - 1]));
   out_ += "\x1b[D\x1b[@";
-  EmitGlyph(narrow(next_[w - 2]));
+  if (wideBefore) {
+    out_ += "\x1b[D";
+    EmitGlyph(next_[w - 3]);
+    shown_[last - 2] = next_[w - 3];
+    stale_[last - 2] = 0;
+  } else {
+    EmitGlyph(narrow(next_[w - 2]));
+  }
   shown_[last] = next_[w - 1];
   shown_[last - 1] = next_[w - 2];
   stale_[last - 1] = 0;

@@ -11,8 +11,17 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 }  // namespace
 
 void TRowWriter::EmitGlyph(const TScreenCell& cell) {
-  TGlyphOut g = ctx_.glyphs.Of(cell);
   SetRendition(ctx_.renditions[cell.attr]);
+  // Printable ASCII goes out as itself on every terminal; beyond it, runs of one glyph (a
+  // shade, a line) are common enough that the last one is kept ready.
+  const std::uint32_t glyph = cell.glyph;
+  if (glyph < 0x80) {
+    SetAcs(false);
+    out_ += static_cast<char>(glyph);
+    return;
+  }
+  if (!lastGlyph_ || lastGlyph_->first != glyph) lastGlyph_.emplace(glyph, ctx_.glyphs.Of(cell));
+  const TGlyphOut& g = lastGlyph_->second;
   SetAcs(g.Acs());
   out_ += g.Text();
 }

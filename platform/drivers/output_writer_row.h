@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -117,6 +118,9 @@ class TRowWriter {
   bool CanErase(const TScreenCell& cell) const;
   // The cell at x and, for a wide character, its right half; a right half writes its left.
   void PutCell(int x);
+  void PutWideCell(int x);
+  // glyph (next_[x], or the blank it shows as) at x, `width` columns.
+  void PutGlyph(int x, const TScreenCell& glyph, int width);
   bool WholeWide(int x) const;
   void PutBottomRightWithInsert();
   void EmitGlyph(const TScreenCell& cell);
@@ -140,4 +144,5 @@ class TRowWriter {
   std::optional<TPoint> watch_;
   std::optional<TPassed> passed_;
   bool stillThere_ = false;  // the cursor has not left `watch_` since it came there
+  std::optional<std::pair<std::uint32_t, TGlyphOut>> lastGlyph_;  // EmitGlyph's last beyond ASCII
 };

@@ -61,10 +61,12 @@ TEST(DrawBuffer, Utf8TextTakesOneCellPerColumnOfEachCluster) {
 TEST(DrawBuffer, Utf8TextKeepsTheAttributesWhenAskedTo) {
   TDrawBuffer b;
   b.MoveChar(0, 0, 0x4F, 10);
+  b.MoveChar(1, 0, 0x1E, 1);
   b.MoveUtf8(0, "中a", 0);
   EXPECT_EQ(Shown(b, 0, 3), "中|a");
   EXPECT_EQ(b[0].attr, 0x4F);
-  EXPECT_EQ(b[1].attr, 0x4F);
+  EXPECT_EQ(b[1].attr, 0x4F) << "both halves in the left one's";
+  EXPECT_EQ(b[2].attr, 0x4F);
 }
 
 TEST(DrawBuffer, AWideClusterCutByEitherEdgeShowsAsBlank) {

@@ -177,8 +177,14 @@ inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBu
     for (int x = 0; x < screen.Width(); ++x) {
       VtCell got = vt.Cell(x, y);
       VtCell want = Expected(screen.At(x, y), caps, glyphs);
-      // The emulator keeps no colours of its own in a wide character's right half.
-      if (caps.utf8 && screen.At(x, y).IsWideTail() && got.ch == 0) continue;
+      // The emulator keeps no colours of its own in a wide character's right half; without
+      // UTF-8 that half is the blank of "? ", in the colours of the left half.
+      bool tail = screen.At(x, y).IsWideTail() && x > 0;
+      if (caps.utf8 && tail && got.ch == 0) continue;
+      if (!caps.utf8 && tail) {
+        want = Expected(screen.At(x - 1, y), caps, glyphs);
+        want.ch = U' ';
+      }
       bool erasedOk = caps.backColorErase || got.bg == -1;
       bool looseBlank = got.erased && erasedOk;
       if ((got.erased && !erasedOk) || got.ch != want.ch || got.bg != want.bg ||
