@@ -88,41 +88,59 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
     x1 = std::max(x1, hi);
   }
   if (changedRows <= kMinRowsSaved) return std::nullopt;
-  std::vector<std::uint64_t> was(static_cast<std::size_t>(h)), now(static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) {
-    was[static_cast<std::size_t>(y)] = HashSpan(shown.Row(y), x0, x1);
-    now[static_cast<std::size_t>(y)] = HashSpan(next.Row(y), x0, x1);
-  }
-  // Only the distances that move a changed row onto its new place can gain.
-  std::vector<bool> movesOne(static_cast<std::size_t>(2 * h), false);
-  for (int y = 0; y < h; ++y) {
-    if (!changed[static_cast<std::size_t>(y)]) continue;
-    for (int from = 0; from < h; ++from)
-      if (from != y && was[static_cast<std::size_t>(from)] == now[static_cast<std::size_t>(y)])
-        movesOne[static_cast<std::size_t>(from - y + h)] = true;
-  }
-  TCandidate best;
-  for (int k = -(h - 2); k <= h - 2; ++k) {
-    if (k == 0 || !movesOne[static_cast<std::size_t>(k + h)]) continue;
-    int lo = std::max(0, -k), hi = std::min(h, h - k);
-    int sum = 0, start = lo;
-    TCandidate found;
-    for (int y = lo; y < hi; ++y) {
-      bool moved = now[static_cast<std::size_t>(y)] == was[static_cast<std::size_t>(y + k)];
-      bool right = !changed[static_cast<std::size_t>(y)];
-      sum += moved ? !right : -static_cast<int>(right);
-      if (sum <= 0) {
-        sum = 0;
-        start = y + 1;
-      } else if (sum > found.gain) {
-        found = {sum, start, y, k};
-      }
+  using THashes = std::vector<std::uint64_t>;
+  auto hashes = [&](const TScreenBuffer& screen, int from, int to) {
+    THashes out(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) out[static_cast<std::size_t>(y)] = HashSpan(screen.Row(y), from, to);
+    return out;
+  };
+  const THashes was = hashes(shown, x0, x1), now = hashes(next, x0, x1);
+  // The band that gains most, where `moved(y, from)` tells that row `from` brought to row
+  // y puts it right (or nearly).
+  auto search = [&](auto&& moved) {
+    // Only the distances that move a changed row onto its new place can gain.
+    std::vector<bool> movesOne(static_cast<std::size_t>(2 * h), false);
+    for (int y = 0; y < h; ++y) {
+      if (!changed[static_cast<std::size_t>(y)]) continue;
+      for (int from = 0; from < h; ++from)
+        if (from != y && moved(y, from)) movesOne[static_cast<std::size_t>(from - y + h)] = true;
     }
-    if (found.gain <= best.gain) continue;
-    int blankFrom = k > 0 ? found.last + 1 : found.first + k;
-    for (int y = blankFrom; y < blankFrom + std::abs(k); ++y)
-      found.gain -= !changed[static_cast<std::size_t>(y)];
-    if (found.gain > best.gain) best = found;
+    TCandidate best;
+    for (int k = -(h - 2); k <= h - 2; ++k) {
+      if (k == 0 || !movesOne[static_cast<std::size_t>(k + h)]) continue;
+      int lo = std::max(0, -k), hi = std::min(h, h - k);
+      int sum = 0, start = lo;
+      TCandidate found;
+      for (int y = lo; y < hi; ++y) {
+        bool right = !changed[static_cast<std::size_t>(y)];
+        sum += moved(y, y + k) ? !right : -static_cast<int>(right);
+        if (sum <= 0) {
+          sum = 0;
+          start = y + 1;
+        } else if (sum > found.gain) {
+          found = {sum, start, y, k};
+        }
+      }
+      if (found.gain <= best.gain) continue;
+      int blankFrom = k > 0 ? found.last + 1 : found.first + k;
+      for (int y = blankFrom; y < blankFrom + std::abs(k); ++y)
+        found.gain -= !changed[static_cast<std::size_t>(y)];
+      if (found.gain > best.gain) best = found;
+    }
+    return best;
+  };
+  auto at = [](const THashes& v, int y) { return v[static_cast<std::size_t>(y)]; };
+  TCandidate best = search([&](int y, int from) { return at(now, y) == at(was, from); });
+  // Rows that moved down or up and a column sideways (a window moved diagonally, Cascade)
+  // match no row as they are, but line up with one a column over: after the line scroll a
+  // row shift puts each right.
+  if (best.gain < kMinRowsSaved && x1 - x0 > 2) {
+    const THashes wasLeft = hashes(shown, x0, x1 - 1), wasRight = hashes(shown, x0 + 1, x1);
+    const THashes nowLeft = hashes(next, x0, x1 - 1), nowRight = hashes(next, x0 + 1, x1);
+    best = search([&](int y, int from) {
+      return at(now, y) == at(was, from) || at(nowRight, y) == at(wasLeft, from) ||
+             at(nowLeft, y) == at(wasRight, from);
+    });
   }
   if (best.gain < kMinRowsSaved) return std::nullopt;
   if (best.count > 0) return TLineScroll{best.first, best.last + best.count, best.count};

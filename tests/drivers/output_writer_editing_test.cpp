@@ -75,6 +75,17 @@ void DragRight(TScreenBuffer& s) {
   }
 }
 
+// A row down and a column right: Cascade, or a drag down and sideways.
+void DragDiagonally(TScreenBuffer& s) {
+  for (int y = kBottom + 1; y > kTop; --y)
+    for (int x = 0; x < 80; ++x) s.At(x, y) = s.At(x, y - 1);
+  for (int x = 0; x < 80; ++x) s.At(x, kTop) = {0xB1, kDesk};
+  for (int y = kTop + 1; y <= kBottom + 1; ++y) {
+    for (int x = 79; x > kLeft; --x) s.At(x, y) = s.At(x - 1, y);
+    s.At(kLeft, y) = {0xB1, kDesk};
+  }
+}
+
 struct EditCase {
   const char* name;
   std::function<void(TScreenBuffer&)> edit;
@@ -144,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Eight bytes a row (a line feed and a backspace to the next, ESC[@, the shade),
         // besides the frame's corners and the shadow.
         EditCase{"WindowDraggedRight", DragRight, "id", '@', 21 * 8 + 80},
+        // Rows that moved down and sideways: a line scroll, then a shift of each row (eight
+        // bytes a row, as dragged right), and the desktop row left above.
+        EditCase{"WindowDraggedDiagonally", DragDiagonally, "idlrg", 'L', 22 * 8 + 100},
         EditCase{"AsciiRunDrawn",
                  [](TScreenBuffer& s) {
                    for (int x = kLeft + 1; x < kRight - 1; ++x) s.At(x, kTop + 5) = {'-', kFrame};
