@@ -1,20 +1,7 @@
 // Where every view's events come from: the program's event fetch and its idle wait.
-#include <chrono>
-
 #include "platform/app/program.h"
 #include "platform/drivers/drivers.h"
 #include "platform/menus/status_line.h"
-
-namespace {
-
-// Milliseconds to the next whole second of the wall clock, at least 1.
-int MsToNextSecond() {
-  using namespace std::chrono;
-  auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
-  return static_cast<int>(1000 - ms);
-}
-
-}  // namespace
 
 bool TProgram::TakeEvent(TEvent& event) {
   TPoint size;
@@ -46,7 +33,7 @@ void TProgram::FlushScreen() {
   UpdateScreen();
 }
 
-void TProgram::WaitForInput() { WaitForEvents(MsToNextSecond()); }
+void TProgram::WaitForInput() { WaitForEventsToNextSecond(); }
 
 void TProgram::GetEvent(TEvent& event) {
   if (!TakeEvent(event)) {

@@ -41,6 +41,11 @@ class TBackend {
   // Waits at most timeoutMs (negative: no limit) for input and takes one item. False when
   // the time ran out (or a signal interrupted the wait) with nothing taken. Never spins.
   virtual bool WaitInput(TInputItem& item, int timeoutMs) = 0;
+  // Like WaitInput, and the wait also ends when wallSecond begins (whole seconds of the
+  // time of day since the epoch). This one waits the milliseconds left, rounded up; a
+  // device with an absolute timer overrides it, so that a wait that began late, or a clock
+  // set meanwhile, still ends on that second.
+  virtual bool WaitInputUntil(TInputItem& item, int timeoutMs, std::int64_t wallSecond);
 
   // Shows the buffer and the cursor, sending only what differs from what is shown.
   virtual void Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,

@@ -241,20 +241,38 @@ bool TakeResize(TPoint& newSize) {
   return true;
 }
 
-void WaitForEvents(int timeoutMs) {
+namespace {
+
+// wallSecond < 0: no second to end at.
+void WaitForEventsUntil(int timeoutMs, std::int64_t wallSecond) {
   TDriverState& s = State();
   if (!s.backend || SomethingQueued()) return;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   TInputItem item;
-  // A due auto-repeat makes the limit 0, so input that is already there (the release
-  // that ends the repeat) is read before the repeat is made.
-  while (s.backend->WaitInput(item, WaitLimit(timeoutMs, deadline))) {
+  auto wait = [&] {
+    // A due auto-repeat makes the limit 0, so input that is already there (the release
+    // that ends the repeat) is read before the repeat is made.
+    const int limit = WaitLimit(timeoutMs, deadline);
+    return wallSecond < 0 ? s.backend->WaitInput(item, limit)
+                          : s.backend->WaitInputUntil(item, limit, wallSecond);
+  };
+  while (wait()) {
     Dispatch(item);
     if (SomethingQueued()) return;
   }
   // The time ran out, an auto-repeat fell due, or a signal cut the wait short: either
   // way the caller gets control back and waits again if it found nothing.
   TakeDueAuto();
+}
+
+}  // namespace
+
+void WaitForEvents(int timeoutMs) { WaitForEventsUntil(timeoutMs, -1); }
+
+void WaitForEventsToNextSecond() {
+  using namespace std::chrono;
+  const auto now = duration_cast<seconds>(system_clock::now().time_since_epoch());
+  WaitForEventsUntil(-1, now.count() + 1);
 }
 
 std::uint32_t TicksNow() {

@@ -47,6 +47,10 @@ bool TakeResize(TPoint& newSize);
 // Blocks until input is available or timeoutMs passed (negative: no limit), reading what
 // the backend has into the queues. Also returns when a held button's auto-repeat is due.
 void WaitForEvents(int timeoutMs);
+// The same without a limit but the next whole second of the wall clock, as the backend's
+// timer keeps it. The second is fixed when the call begins: input read meanwhile that
+// makes no event does not push the wait past it.
+void WaitForEventsToNextSecond();
 
 // Ticks of 1/18.2 s since the drivers started; tests may install their own source.
 std::uint32_t TicksNow();

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -155,13 +156,15 @@ TTerminalBackend::TTerminalBackend(const TSetup& setup)
       leaveBytes_(setup.leaveBytes),
       systemClipboard_(setup.systemClipboard),
       decoder_({setup.caps.utf8, setup.eightBitAlt, setup.escDelayMs, 2000}),
-      writer_(setup.caps) {
+      writer_(setup.caps),
+      secondTimer_(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK)) {
   size_ = QuerySize();
 }
 
 TTerminalBackend::~TTerminalBackend() {
   if (!suspended_) ReadProbeAnswer(true);
   TerminalGuard::Uninstall();
+  if (secondTimer_ >= 0) close(secondTimer_);
 }
 
 bool TTerminalBackend::Take() {
@@ -253,6 +256,21 @@ bool TTerminalBackend::TakeReady(TInputItem& item) {
 }
 
 bool TTerminalBackend::WaitInput(TInputItem& item, int timeoutMs) {
+  return Wait(item, timeoutMs, false);
+}
+
+bool TTerminalBackend::WaitInputUntil(TInputItem& item, int timeoutMs, std::int64_t wallSecond) {
+  // Setting the timer also clears an expiry left from an earlier wait. A clock set
+  // meanwhile cancels it, which ends the wait too: the caller reads the time again.
+  itimerspec at{};
+  at.it_value.tv_sec = static_cast<time_t>(wallSecond);
+  if (secondTimer_ < 0 ||
+      timerfd_settime(secondTimer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &at, nullptr) != 0)
+    return TBackend::WaitInputUntil(item, timeoutMs, wallSecond);
+  return Wait(item, timeoutMs, true);
+}
+
+bool TTerminalBackend::Wait(TInputItem& item, int timeoutMs, bool untilTimer) {
   std::int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     if (TakeReady(item)) return true;
@@ -260,21 +278,28 @@ bool TTerminalBackend::WaitInput(TInputItem& item, int timeoutMs) {
     int wait = timeoutMs < 0 ? -1 : static_cast<int>(deadline > now ? deadline - now : 0);
     int pending = decoder_.MsUntilDeadline(now);
     if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
-    bool woke = PollOnce(wait);
+    TWoke woke = PollOnce(wait, untilTimer);
     decoder_.Poll(NowMs());
     if (TakeReady(item)) return true;
-    if (!woke && timeoutMs >= 0 && NowMs() >= deadline) return false;
+    if (woke == TWoke::timer) return false;
+    if (woke == TWoke::nothing && timeoutMs >= 0 && NowMs() >= deadline) return false;
   }
 }
 
-bool TTerminalBackend::PollOnce(int timeoutMs) {
-  pollfd fds[2] = {{in_, POLLIN, 0}, {TerminalGuard::WakeFd(), POLLIN, 0}};
-  int n = poll(fds, 2, timeoutMs);
-  if (n < 0) return errno == EINTR;
-  if (n == 0) return false;
+TTerminalBackend::TWoke TTerminalBackend::PollOnce(int timeoutMs, bool untilTimer) {
+  pollfd fds[3] = {{in_, POLLIN, 0}, {TerminalGuard::WakeFd(), POLLIN, 0}, {secondTimer_, POLLIN, 0}};
+  int n = poll(fds, untilTimer ? 3 : 2, timeoutMs);
+  if (n < 0) return errno == EINTR ? TWoke::input : TWoke::nothing;
+  if (n == 0) return TWoke::nothing;
   if (fds[1].revents & POLLIN) TerminalGuard::DrainWake();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable();
-  return true;
+  if (untilTimer && (fds[2].revents & POLLIN)) {
+    // The count of expiries, or ECANCELED when the clock was set: the second is over
+    // either way.
+    std::uint64_t expiries = 0;
+    if (read(secondTimer_, &expiries, sizeof expiries) > 0 || errno == ECANCELED) return TWoke::timer;
+  }
+  return TWoke::input;
 }
 
 void TTerminalBackend::ReadAvailable() {

@@ -28,6 +28,9 @@ class TTerminalBackend : public TBackend {
   TPoint Size() const override { return size_; }
   int PaletteMode() const override { return paletteMode_; }
   bool WaitInput(TInputItem& item, int timeoutMs) override;
+  // Ends on the second by a timer of the time of day set to it (not by a wait worked out
+  // from it): however late the wait began, and whether the clock is set meanwhile.
+  bool WaitInputUntil(TInputItem& item, int timeoutMs, std::int64_t wallSecond) override;
   void Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
              bool cursorBlock) override;
   void Suspend() override;
@@ -64,8 +67,11 @@ class TTerminalBackend : public TBackend {
   bool TakeReady(TInputItem& item);
   bool TakeEnd(TInputItem& item);
   bool TakeResize(TInputItem& item);
-  // Waits up to timeoutMs for bytes or a signal; false when the time ran out.
-  bool PollOnce(int timeoutMs);
+  // Waits up to timeoutMs for input, and (untilTimer) until the second's timer expires.
+  bool Wait(TInputItem& item, int timeoutMs, bool untilTimer);
+  enum class TWoke { nothing, input, timer };
+  // Waits up to timeoutMs for bytes, a signal or (untilTimer) the second's timer.
+  TWoke PollOnce(int timeoutMs, bool untilTimer);
   void ReadAvailable();
   // Takes the terminal's answers to the repeat probe out of the decoded input.
   void HearReports();
@@ -95,6 +101,7 @@ class TTerminalBackend : public TBackend {
   bool suspended_ = false;
   bool screenTaken_ = false;
   bool paintAwaitsAnswer_ = false;
+  int secondTimer_ = -1;  // a timer of the time of day, -1 where the system gives none
 };
 
 // Why the terminal type of standard output cannot hold a full screen (unknown to terminfo,

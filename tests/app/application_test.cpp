@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -194,7 +196,14 @@ class TTimingBackend : public THeadlessBackend {
     timeouts.push_back(timeoutMs);
     return THeadlessBackend::WaitInput(item, timeoutMs);
   }
+  bool WaitInputUntil(TInputItem& item, int timeoutMs, std::int64_t wallSecond) override {
+    using namespace std::chrono;
+    const std::int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    secondsAhead.push_back(wallSecond - now);
+    return THeadlessBackend::WaitInputUntil(item, timeoutMs, wallSecond);
+  }
   std::vector<int> timeouts;
+  std::vector<std::int64_t> secondsAhead;  // of each second asked for, from the one it was asked in
 };
 
 }  // namespace
@@ -213,9 +222,18 @@ TEST(IdleWait, AnIdleProgramWaitsUntilTheNextWholeSecond) {
     app.Run();
   }
   std::vector<int> timeouts = b->timeouts;  // the backend goes with the drivers
+  std::vector<std::int64_t> secondsAhead = b->secondsAhead;
   DoneDrivers();
-  // Every wait had a limit of at most a second, none was unbounded.
-  ASSERT_GE(timeouts.size(), 3u);
+  // Every idle wait ends at the start of the next second of the wall clock, an instant the
+  // backend can keep with a timer of its own (1 ahead, or 0 when the second turned between
+  // the asking and the look at the clock here).
+  ASSERT_GE(secondsAhead.size(), 3u);
+  for (std::int64_t ahead : secondsAhead) {
+    EXPECT_GE(ahead, 0);
+    EXPECT_LE(ahead, 1);
+  }
+  // A backend without such a timer waits what is left of that second, never unbounded.
+  ASSERT_EQ(timeouts.size(), secondsAhead.size());
   for (int t : timeouts) {
     EXPECT_GE(t, 0);
     EXPECT_LE(t, 1000);

@@ -1,7 +1,11 @@
 // The clock and the memory figure as a user sees them on a real terminal.
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "tests/e2e_shell/e2e_fixture.h"
 
@@ -39,6 +43,37 @@ TEST_F(ShellE2E, ClockShowsTheTimeOfDayAndAdvances) {
       << "the clock stayed at " << first;
   const int next = SecondsOf(ClockOf(Pane().Capture()));
   EXPECT_TRUE(next == (shown + 1) % 86400 || next == (shown + 2) % 86400) << next;
+  QuitCleanly();
+}
+
+// The times the program went to sleep, summed over its threads: each is one wakeup after.
+long Sleeps(int pid) {
+  long sleeps = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) sleeps += std::stol(line.substr(24));
+  }
+  return sleeps;
+}
+
+// The clock needs the program once a second, on the second; a wait that ends early wakes
+// it twice for one second, one that spins far more often. Being preempted by a busy machine
+// is not a wakeup and is not counted.
+TEST_F(ShellE2E, AnIdleDesktopWakesOncePerSecondBoundary) {
+  Launch();
+  WaitForDesktop();
+  const int pid = Pane().ProgramPid();
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // done with starting up
+  const long before = Sleeps(pid);
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(10));
+  const long wakeups = Sleeps(pid) - before;
+  const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  // A window a little over 10 s holds 10 whole seconds' starts, or 11.
+  EXPECT_GE(wakeups, 10) << "in " << window.count() << " ms";
+  EXPECT_LE(wakeups, window.count() / 1000 + 1) << "in " << window.count() << " ms";
   QuitCleanly();
 }
 
