@@ -30,9 +30,12 @@ std::string PrintableText(std::string_view text, bool keepLineBreaks) {
   while (!text.empty()) {
     const auto lead = static_cast<unsigned char>(text.front());
     if (lead < 0x80) {
-      if (lead == '\n' && keepLineBreaks) out += '\n';
-      else if (lead < 0x20 || lead == 0x7F) AppendControl(out, lead);
-      else out += static_cast<char>(lead);
+      if (lead == '\n' && keepLineBreaks)
+        out += '\n';
+      else if (lead < 0x20 || lead == 0x7F)
+        AppendControl(out, lead);
+      else
+        out += static_cast<char>(lead);
       text.remove_prefix(1);
       continue;
     }

@@ -19,7 +19,8 @@ namespace {
 // while and a mix-up of two texts shows.
 std::string Text(char tag) {
   std::string text;
-  for (int line = 0; text.size() < 60000; ++line) text += tag + std::to_string(line) + " of the text\n";
+  for (int line = 0; text.size() < 60000; ++line)
+    text += tag + std::to_string(line) + " of the text\n";
   return text;
 }
 
@@ -53,8 +54,9 @@ class RescueE2E : public ShellE2E {
   // its start, going round the windows with Next.
   void EditThreeTexts() {
     for (int window = 0; window < 3; ++window) {
-      ASSERT_TRUE(Until([](const PaneScreen& s) { return s.Shows("0 of the text") && !s.Shows("*"); },
-                        "a window not yet edited never came to the front"));
+      ASSERT_TRUE(
+          Until([](const PaneScreen& s) { return s.Shows("0 of the text") && !s.Shows("*"); },
+                "a window not yet edited never came to the front"));
       Pane().Type("*");
       ASSERT_TRUE(Shows("*"));
       Pane().Keys({"F6"});
@@ -86,7 +88,8 @@ TEST_F(RescueE2E, ATerminalClosedUnderItsShellRescuesEveryText) {
   const int program = ProgramChildOf(shell);
   ASSERT_GT(program, 0);
   Pane().CloseTerminal();
-  EXPECT_TRUE(tmuxtest::WaitUntil([&] { return kill(program, 0) != 0; }, 10000)) << "the program ended";
+  EXPECT_TRUE(tmuxtest::WaitUntil([&] { return kill(program, 0) != 0; }, 10000))
+      << "the program ended";
   ExpectThreeRescued();
 }
 

@@ -32,7 +32,7 @@ long DeadPid() {
 }
 
 ino_t InodeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -42,7 +42,7 @@ class SaveFaultsTest : public ::testing::Test {
 };
 
 TEST_F(SaveFaultsTest, LeftoversAndFailuresNeverCostThePreviousTextNorMakeTheSaveWriteInPlace) {
-  const std::string dead = "." "f.txt." + std::to_string(DeadPid()) + "-0.old";
+  const std::string dead = ".f.txt." + std::to_string(DeadPid()) + "-0.old";
   struct Case {
     const char* what;
     std::function<void(const ScratchDir&)> before;  // f.txt holds "old text", f.BAK "older text"
@@ -52,7 +52,9 @@ TEST_F(SaveFaultsTest, LeftoversAndFailuresNeverCostThePreviousTextNorMakeTheSav
   };
   const Case cases[] = {
       {"a killed save's second name of the file",
-       [&](const ScratchDir& d) { ASSERT_EQ(link(d.File("f.txt").c_str(), d.File(dead).c_str()), 0); },
+       [&](const ScratchDir& d) {
+         ASSERT_EQ(link(d.File("f.txt").c_str(), d.File(dead).c_str()), 0);
+       },
        {},
        TSave::ok,
        {{"f.txt", "new text"}, {"f.BAK", "old text"}}},
