@@ -61,6 +61,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TShellApp& app = *Program().app;
+  // Hidden while windows come and go, and shown (so drawn, every restored view) once at
+  // the end: each window and message box drawing the screen again as it comes and goes cost
+  // two thirds of the time per input, and tells nothing that the last drawing does not.
+  DeskTop->Hide();
   std::vector<TWindow*> windows;
   DeskTop->ForEach([&](TView* p) {
     if (auto* w = dynamic_cast<TWindow*>(p); w && w != ClipboardWindow) windows.push_back(w);
@@ -69,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TMemoryStream in(std::vector<std::uint8_t>(data, data + size));
   app.ReadDesktop(in);
   ExpectSound();
-  DeskTop->Redraw();
+  DeskTop->Show();
   return 0;
 }
