@@ -59,4 +59,7 @@ class TBackend {
   // Hands text (UTF-8) to the system clipboard where the device has one it can reach;
   // nothing otherwise.
   virtual void SetClipboard(std::string_view /*utf8*/) {}
+  // Whether SetClipboard would reach one now: where not, a large copy is not converted for
+  // nothing.
+  virtual bool TakesClipboard() const { return false; }
 };

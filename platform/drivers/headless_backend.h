@@ -47,6 +47,7 @@ class THeadlessBackend : public TBackend {
   void Suspend() override { suspended_ = true; }
   void Resume() override { suspended_ = false; }
   void SetClipboard(std::string_view utf8) override { clipboard_ = utf8; }
+  bool TakesClipboard() const override { return true; }
 
  private:
   bool TakeNext(TInputItem& item);

@@ -198,7 +198,13 @@ bool TEditor::InsertText(std::string_view text, bool selectText) {
 }
 
 bool TEditor::InsertFrom(TEditor* editor) {
-  return InsertText(text_.AdaptLineEnds(editor->text_.SelectedText()), IsClipboard());
+  if (editor == this) return InsertText(text_.AdaptLineEnds(text_.SelectedText()), IsClipboard());
+  // The other editor's text is read in place where its line ends are this one's already: a
+  // large block is copied once, into this text.
+  TTextModel& from = editor->text_;
+  std::string_view selected = from.Contiguous().substr(from.SelStart(), from.SelEnd() - from.SelStart());
+  if (text_.HasOwnLineEnds(selected)) return InsertText(selected, IsClipboard());
+  return InsertText(text_.AdaptLineEnds(selected), IsClipboard());
 }
 
 bool TEditor::SetText(std::string_view bytes) {
@@ -218,7 +224,8 @@ void TEditor::MarkModified() {
 bool TEditor::ClipCopy() {
   if (!Clipboard || Clipboard == this || !HasSelection()) return false;
   bool copied = Clipboard->InsertFrom(this);
-  if (copied) SetSystemClipboard(text_.SelectedText());
+  // A view of the text, not a copy: for most terminals the system clipboard takes nothing.
+  if (copied) SetSystemClipboard(text_.Contiguous().substr(text_.SelStart(), text_.SelEnd() - text_.SelStart()));
   selecting_ = false;
   Changed(false, false);
   return copied;

@@ -1,6 +1,7 @@
 #include "platform/editors/file_editor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -29,9 +30,17 @@ std::string NameInfo(std::string_view name) {
 // ASCII reads the same in both encodings: a large text of it is neither converted nor
 // copied on its way in or out.
 bool IsAscii(std::string_view bytes) {
-  unsigned char seen = 0;
-  for (char c : bytes) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
+  // Eight bytes at a time: a 100 MB file is looked at in a few milliseconds.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    seen |= word;
+  }
+  for (; i < bytes.size(); ++i) seen |= static_cast<unsigned char>(bytes[i]);
+  return (seen & kHighBits) == 0;
 }
 
 }  // namespace
@@ -41,6 +50,7 @@ PLATFORM_GLOBAL(bool, TFileEditor::TakeUtf8Files, true);
 
 TTextEncoding TFileEditor::EncodingOf(std::string_view fileBytes) {
   if (!TakeUtf8Files) return TTextEncoding::cp437;
+  if (IsAscii(fileBytes)) return NewTextEncoding;
   if (utf8_text::IsCp437Text(fileBytes)) return TTextEncoding::utf8;
   for (char c : fileBytes)
     if (static_cast<unsigned char>(c) >= 0x80) return TTextEncoding::cp437;

@@ -100,8 +100,8 @@ void TLineIndex::OnInsert(std::size_t pos, std::string_view inserted) {
   // Starts after pos keep their distance from the end; those at or before it keep their
   // offset. Only the new breaks are added, at the gap.
   MoveGapTo(CountStartsUpTo(pos));
-  for (std::size_t i = 0; i < inserted.size(); ++i)
-    if (inserted[i] == '\n') slots_[gapStart_++] = static_cast<std::uint32_t>(pos + i + 1);
+  for (std::size_t lf = inserted.find('\n'); lf != std::string_view::npos; lf = inserted.find('\n', lf + 1))
+    slots_[gapStart_++] = static_cast<std::uint32_t>(pos + lf + 1);
   length_ += inserted.size();
 }
 

@@ -86,6 +86,9 @@ class TTextModel {
   std::string_view LineBreak() const { return crlf_ ? "\r\n" : "\n"; }
   // text with its line ends (LF or CR LF) made this text's style.
   std::string AdaptLineEnds(std::string_view text) const;
+  // Whether every line end of text is in this text's style already (AdaptLineEnds would
+  // give it back as it is).
+  bool HasOwnLineEnds(std::string_view text) const;
 
   // --- undo -------------------------------------------------------------------------
   bool UndoEnabled() const { return undoEnabled_; }

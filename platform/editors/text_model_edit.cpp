@@ -51,14 +51,25 @@ void TTextModel::DeleteSelection() {
   DeleteRange(SelStart(), SelEnd(), TEditKind::other);
 }
 
+bool TTextModel::HasOwnLineEnds(std::string_view text) const {
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))
+    if ((lf > 0 && text[lf - 1] == '\r') != crlf_) return false;
+  return true;
+}
+
 std::string TTextModel::AdaptLineEnds(std::string_view text) const {
   std::string out;
   out.reserve(text.size() + (crlf_ ? text.size() / 16 : 0));
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    bool crBeforeLf = c == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-    if (crBeforeLf) continue;  // the LF that follows writes the line end
-    if (c == '\n') out += LineBreak(); else out += c;
+  // Line by line, each line's text in one piece: a large paste costs a copy, not a byte loop.
+  for (std::size_t from = 0;;) {
+    std::size_t lf = text.find('\n', from);
+    if (lf == std::string_view::npos) {
+      out.append(text.substr(from));
+      return out;
+    }
+    std::size_t end = lf > from && text[lf - 1] == '\r' ? lf - 1 : lf;  // the LF writes the end
+    out.append(text.substr(from, end - from));
+    out += LineBreak();
+    from = lf + 1;
   }
-  return out;
 }

@@ -116,6 +116,28 @@ TEST_F(LargeText, AnEditWithoutMemoryForItIsRefused) {
   EXPECT_EQ(e->Text().Length(), 20001u);
 }
 
+TEST_F(LargeText, ALargeBlockIsCopiedAndPastedWithTheLineEndsOfTheTextItGoesInto) {
+  TEditWindow* clip = Open();
+  Clipboard = clip->Editor;
+  const std::string lf = Lines(30000);
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  struct Case {
+    const std::string* from;
+    const char* into;
+    const std::string* expected;
+  } cases[] = {{&lf, "\n", &lf}, {&crlf, "\r\n", &crlf}, {&lf, "\r\n", &crlf}, {&crlf, "\n", &lf}};
+  for (const Case& c : cases) {
+    TEditor* source = OpenWith(*c.from);
+    source->SetSelect(0, c.from->size(), false);
+    ASSERT_TRUE(source->ClipCopy());
+    TEditor* target = OpenWith(c.into);
+    target->ClipPaste();
+    EXPECT_EQ(TextOf(target), *c.expected + c.into);
+    EXPECT_EQ(TextOf(source), *c.from);
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #define DRAVLEX_NO_ADDRESS_LIMIT 1
 #elif defined(__has_feature)

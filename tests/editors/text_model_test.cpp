@@ -115,6 +115,22 @@ TEST(TextModel, LineEndStyleComesFromTheFirstLineEnd) {
   EXPECT_EQ(crlf.AdaptLineEnds("a\nb\r\nc\r"), "a\r\nb\r\nc\r");
   TTextModel lf = Model("x\n", 0, 0);
   EXPECT_EQ(lf.AdaptLineEnds("a\nb\r\nc\r"), "a\nb\nc\r");
+  // A text whose line ends are the model's own is taken as it is, without adapting.
+  struct Own {
+    const char* text;
+    bool inCrLf, inLf;
+  } own[] = {{"a\r\nb\r\n", true, false}, {"a\nb\n", false, true}, {"a\r\nb\n", false, false},
+             {"\nx", false, true}, {"no break\r", true, true}, {"", true, true}};
+  for (const Own& o : own) {
+    EXPECT_EQ(crlf.HasOwnLineEnds(o.text), o.inCrLf) << o.text;
+    EXPECT_EQ(lf.HasOwnLineEnds(o.text), o.inLf) << o.text;
+    if (o.inCrLf) {
+      EXPECT_EQ(crlf.AdaptLineEnds(o.text), o.text);
+    }
+    if (o.inLf) {
+      EXPECT_EQ(lf.AdaptLineEnds(o.text), o.text);
+    }
+  }
 }
 
 TEST(TextModel, EditsPastTheLimitFailAndChangeNothing) {
