@@ -225,7 +225,9 @@ bool TEditor::ClipCopy() {
   if (!Clipboard || Clipboard == this || !HasSelection()) return false;
   bool copied = Clipboard->InsertFrom(this);
   // A view of the text, not a copy: for most terminals the system clipboard takes nothing.
-  if (copied) SetSystemClipboard(text_.Contiguous().substr(text_.SelStart(), text_.SelEnd() - text_.SelStart()));
+  const std::size_t length = text_.SelEnd() - text_.SelStart();
+  if (copied && length <= maxSystemClipboardCopy)
+    SetSystemClipboard(text_.Contiguous().substr(text_.SelStart(), length));
   selecting_ = false;
   Changed(false, false);
   return copied;

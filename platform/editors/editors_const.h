@@ -48,6 +48,10 @@ constexpr std::size_t maxEditorTextSize = std::size_t{1} << 30;
 // The largest text of a memo and of the short stored form of an editor, which keep its
 // length in 16 bits (the largest text an editor held before texts grew).
 constexpr std::size_t maxShortTextSize = 65520;
+// The largest copy that also goes to the terminal's clipboard. Each byte costs more than one
+// through the terminal (OSC 52 sends base64): 100 MB took seconds and half a gigabyte; a
+// larger copy stays in the program's clipboard alone.
+constexpr std::size_t maxSystemClipboardCopy = std::size_t{1} << 20;
 // FindStr and ReplaceStr hold at most this many characters.
 constexpr std::size_t maxFindStrLen = 80;
 // The longest full file name an editor keeps: what the system allows for a path. A longer

@@ -138,6 +138,20 @@ TEST_F(LargeText, ALargeBlockIsCopiedAndPastedWithTheLineEndsOfTheTextItGoesInto
   }
 }
 
+TEST_F(LargeText, OnlyACopyOfUpToAMebibyteGoesToTheTerminalsClipboardToo) {
+  EditorTextCap = maxEditorTextSize;
+  TEditWindow* clip = Open();
+  Clipboard = clip->Editor;
+  THeadlessBackend* headless = &Backend();
+  for (std::size_t size : {maxSystemClipboardCopy, maxSystemClipboardCopy + 1}) {
+    TEditor* e = OpenWith(std::string(size, 'm'));
+    e->SetSelect(0, size, false);
+    ASSERT_TRUE(e->ClipCopy());
+    EXPECT_EQ(clip->Editor->Text().Length(), size);
+    EXPECT_EQ(headless->SystemClipboard().size(), maxSystemClipboardCopy) << size;
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #define DRAVLEX_NO_ADDRESS_LIMIT 1
 #elif defined(__has_feature)
