@@ -12,5 +12,7 @@ for b in build-bench/bench/bench_*; do
 done
 echo "== whole program in a pseudo-terminal"
 bench/program/ptybench_run.sh build-bench
+echo "== large texts (10 MB and 100 MB) in a pseudo-terminal, beside vim and nano"
+bench/program/large_text_run.sh build-bench
 echo "== an idle desktop in a pseudo-terminal"
 bench/program/ptybench_idle.sh build-bench
