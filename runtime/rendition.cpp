@@ -75,7 +75,10 @@ constexpr std::uint32_t kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA
 constexpr int kPaletteIndex[16] = {16, 19, 34, 37, 124, 127, 130, 248,
                                    240, 63, 83, 87, 203, 207, 227, 231};
 
-int Coloured(int pc, const TColourCaps& caps) {
+int Coloured(int pc, const TColourCaps& caps, bool background) {
+  // Bright white is white in every default palette; as the basic colour it costs a third
+  // of the bytes, which the frame's line and column indicator pays on every key.
+  if (pc == 15) return background ? 107 : 97;
   return caps.form == TColourForm::direct ? kDirectColour + static_cast<int>(kVga[pc])
                                           : kIndexedColour + kPaletteIndex[pc];
 }
@@ -101,9 +104,9 @@ TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps) {
   bool blinkBit = attr & 0x80;
   if (caps.form != TColourForm::basic) {
     TRendition r;
-    r.fg = Coloured(fg, caps);
+    r.fg = Coloured(fg, caps, false);
     r.blink = blinkBit && caps.canBlink;
-    r.bg = Coloured(blinkBit && !caps.canBlink ? bg | 0x08 : bg, caps);
+    r.bg = Coloured(blinkBit && !caps.canBlink ? bg | 0x08 : bg, caps, true);
     return r;
   }
   bool sixteen = caps.colors >= 16;

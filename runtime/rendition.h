@@ -7,7 +7,8 @@
 
 // How the PC's 16 colours are named to the terminal. Terminals draw the 16 basic colours
 // each in its own palette, where white on light grey or the file dialog's greens can be
-// hard to read; with 256 colours or direct colour the PC's own (VGA) values are drawn.
+// hard to read; with 256 colours or direct colour the PC's own (VGA) values are drawn, all
+// but bright white, which is white in every default palette and stays the basic form.
 enum class TColourForm : std::uint8_t {
   basic,    // SGR 30-37 and 90-97: the terminal's palette
   indexed,  // SGR 38;5;n: the entries of the 256-colour palette nearest the VGA values

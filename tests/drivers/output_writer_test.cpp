@@ -303,8 +303,8 @@ TEST(OutputWriterTest, AllBytesShowAsTheirGlyphs) {
 }
 
 // Where the terminal has 256 colours or direct colour, every PC attribute shows in the VGA
-// colours: white on light grey is FFFFFF on AAAAAA (the entries 231 on 248 of 256), whatever
-// the terminal's own idea of "white" and "grey".
+// colours, bright white apart (the terminal's own, white everywhere): white on light grey is
+// white on AAAAAA (the entry 248 of 256), whatever the terminal's own idea of "grey".
 TEST(OutputWriterTest, EveryAttributeShowsInTheVgaColours) {
   struct Case {
     TColourForm form;
@@ -322,13 +322,11 @@ TEST(OutputWriterTest, EveryAttributeShowsInTheVgaColours) {
     vt.Feed(writer.Update(screen, {0, 0}, false, false));
     EXPECT_TRUE(SameScreen(vt, screen, caps, TGlyphTable(caps)));
     const VtCell titles = vt.Cell(0x7F % 16, 0x7F / 16);
-    if (c.form == TColourForm::direct) {
-      EXPECT_EQ(titles.fgRgb, 0xFFFFFFu);
+    EXPECT_EQ(titles.fg, 15) << "bright white stays the terminal's own";
+    if (c.form == TColourForm::direct)
       EXPECT_EQ(titles.bgRgb, 0xAAAAAAu);
-    } else {
-      EXPECT_EQ(titles.fg, 231);
+    else
       EXPECT_EQ(titles.bg, 248);
-    }
   }
 }
 

@@ -145,6 +145,16 @@ inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
       e.fgRgb = kVga[fg];
       e.bgRgb = kVga[shownBg];
     }
+    // Bright white stays the terminal's own (its basic colour 15): it is white in every
+    // default palette and costs the fewest bytes.
+    if (fg == 15) {
+      e.fg = 15;
+      e.fgRgb = 0;
+    }
+    if (shownBg == 15) {
+      e.bg = 15;
+      e.bgRgb = 0;
+    }
     return e;
   }
   bool sixteen = caps.colors >= 16;

@@ -21,12 +21,12 @@ std::vector<int> SgrParameters(const std::string& params) {
 }
 
 // On a terminal of 256 colours the program draws the PC's colours as the palette entries
-// nearest their VGA values: read back, they are the PC's colours (as terminal colours 0-15)
-// like the basic forms of a 16-colour terminal.
+// nearest their VGA values (bright white stays the basic one): read back, they are the PC's
+// colours (as terminal colours 0-15) like the basic forms of a 16-colour terminal.
 int PcColourOfPaletteEntry(int entry) {
   static constexpr int kVgaEntries[16] = {16, 19, 34, 37, 124, 127, 130, 248,
-                                          240, 63, 83, 87, 203, 207, 227, 231};
-  for (int pc = 0; pc < 16; ++pc)
+                                          240, 63, 83, 87, 203, 207, 227};
+  for (int pc = 0; pc < 15; ++pc)
     if (kVgaEntries[pc] == entry) return AnsiOfPc(pc);
   return entry;
 }
