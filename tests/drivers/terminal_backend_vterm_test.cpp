@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/geometry.h"
 #include "tests/drivers/writer_check.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/vterm_screen.h"
@@ -99,6 +100,7 @@ class PtyTerminal {
   }
   bool RowStartsWith(int y, const std::string& text) const { return vt_.RowText(y).rfind(text, 0) == 0; }
   std::string Row(int y) const { return vt_.RowText(y); }
+  TPoint Cursor() const { return {vt_.CursorX(), vt_.CursorY()}; }
   const std::string& Output() const { return output_; }
   // Quits the probe and tells whether it ended well.
   bool Quit() {
@@ -237,6 +239,29 @@ TEST(TerminalBackendOnEmulator, AScreenOneRowHighIsNotAsked) {
   ASSERT_TRUE(term.Started());
   ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x1"); })) << term.Row(0);
   EXPECT_EQ(term.Output().find("\x1b[6n"), std::string::npos);
+  EXPECT_TRUE(term.Quit());
+}
+
+}  // namespace
+
+namespace {
+
+// A row of UTF-8 text on the real backend: curly quote, em dash, euro sign, CJK, an emoji
+// and a letter with a combining accent show as themselves, and the cursor, stepped one
+// character at a time, stands where the terminal drew each.
+TEST(TerminalBackendOnEmulator, Utf8TextShowsRightAndTheCursorLandsOnEachCharacter) {
+  PtyTerminal term(80, 25);
+  ASSERT_TRUE(term.Started());
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); })) << term.Row(0);
+  const std::string text = "It\u2019s \u2014 5 \u20AC \u4E2D\u6587 \U0001F600 Cafe\u0301!";
+  // The column each character starts at, and the end: 中, 文 and the emoji take two.
+  const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 18, 19, 20, 21, 22, 23, 24};
+  for (int column : columns) {
+    term.Send("u");
+    EXPECT_TRUE(term.PumpUntil([&] { return term.Cursor().x == column && term.Cursor().y == 22; }))
+        << "wanted " << column << ", at " << term.Cursor().x << "," << term.Cursor().y;
+    EXPECT_TRUE(term.RowStartsWith(22, text + " ")) << term.Row(22);
+  }
   EXPECT_TRUE(term.Quit());
 }
 

@@ -2,7 +2,8 @@
 // size, the last key (and how many came) and paste, the editing functions it found in
 // terminfo and a framed text row, and reacts to a few keys (q quits, c crashes, s runs a
 // shell command the way the shell escape does; i, x and e type at, delete from and cut
-// short the framed text; p draws a row of shade across the screen, or takes it away). The
+// short the framed text; p draws a row of shade across the screen, or takes it away; u
+// shows a row of UTF-8 text and steps the cursor along it). The
 // editing letters gain g once the terminal has shown that it repeats any glyph.
 #include <signal.h>
 #include <unistd.h>
@@ -13,8 +14,10 @@
 #include <utility>
 #include <algorithm>
 
+#include "platform/core/draw_buffer.h"
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/terminal_backend.h"
+#include "runtime/grapheme.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ constexpr int kScrollTop = 8, kScrollRows = 10;
 bool shadeRow = false;
 constexpr int kShadeRow = 20;
 const TTerminalBackend* terminal = nullptr;
+// A row of UTF-8 text (u shows it and steps the cursor one character on, round to the start).
+const std::string kUtf8Text = "It\u2019s \u2014 5 \u20AC \u4E2D\u6587 \U0001F600 Cafe\u0301!";
+constexpr int kUtf8Row = 22;
+int utf8Step = -1;  // the characters the cursor stands after; -1 while the row is not shown
 
 void Put(int x, int y, const std::string& text, std::uint8_t attr) {
   if (y >= ScreenHeight) return;
@@ -68,7 +75,17 @@ void Draw() {
   }
   Put(0, kScrollTop + kScrollRows, "STATUS " + std::to_string(firstLine), 0x70);
   if (shadeRow) Put(0, kShadeRow, std::string(static_cast<std::size_t>(ScreenWidth), '\xB0'), 0x71);
-  SetCursor({0, 7}, true, false);
+  TPoint cursor{0, 7};
+  if (utf8Step >= 0 && kUtf8Row < ScreenHeight) {
+    TDrawBuffer b;
+    b.MoveChar(0, ' ', 0x1F, ScreenWidth);
+    b.MoveUtf8(0, kUtf8Text, 0x1E, ScreenWidth);
+    std::copy(b.Data(), b.Data() + ScreenWidth, ScreenBuffer.Row(kUtf8Row));
+    std::size_t end = 0;
+    for (int i = 0; i < utf8Step; ++i) end = grapheme::ClusterEnd(kUtf8Text, end);
+    cursor = {grapheme::TextWidth(kUtf8Text.substr(0, end)), kUtf8Row};
+  }
+  SetCursor(cursor, true, false);
   UpdateScreen();
 }
 
@@ -92,6 +109,12 @@ void OnKey(const TEvent& e, const char* shellMarker) {
     case 'k': firstLine -= 1; break;
     case 'J': firstLine += 3; break;
     case 'p': shadeRow = !shadeRow; break;
+    case 'u': {
+      int clusters = 0;
+      for (std::size_t at = 0; at < kUtf8Text.size(); at = grapheme::ClusterEnd(kUtf8Text, at)) ++clusters;
+      utf8Step = (utf8Step + 1) % (clusters + 1);
+      break;
+    }
     case 's': {
       SuspendDrivers();
       std::string cmd = std::string("echo IN-SHELL; while [ ! -e ") + shellMarker +
