@@ -15,7 +15,8 @@ const utf8proc_uint8_t* Bytes(std::string_view text) {
 
 // One character at pos: its length, or 0 when the byte there is not valid UTF-8.
 std::size_t Decode(std::string_view text, std::size_t pos, utf8proc_int32_t& cp) {
-  auto n = utf8proc_iterate(Bytes(text) + pos, static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
+  auto n =
+      utf8proc_iterate(Bytes(text) + pos, static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
   return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
@@ -55,10 +56,8 @@ bool ShowsAsReplacement(char32_t cp, utf8proc_category_t c) {
     case UTF8PROC_CATEGORY_CS:
     case UTF8PROC_CATEGORY_CN:
     case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP:
-      return true;
-    default:
-      return utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp)) == 0 && !IsMark(c);
+    case UTF8PROC_CATEGORY_ZP: return true;
+    default: return utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp)) == 0 && !IsMark(c);
   }
 }
 

@@ -27,7 +27,8 @@ struct TTypingCase {
 const TTypingCase kCases[] = {
     {"ascii", "It has several lines of ordinary prose, of varying length", "x"},
     {"accents", "Il était une fois un café où l'on parlait de tout, très fort", "é"},
-    {"typography", "It\u2019s \u201Cquoted\u201D \u2014 and costs 5 \u20AC, or so they say", "\u20AC"},
+    {"typography", "It\u2019s \u201Cquoted\u201D \u2014 and costs 5 \u20AC, or so they say",
+     "\u20AC"},
     {"cjk", "漢字とかなの混じった文章を、少しずつ打ち込んでいく", "字"},
 };
 
@@ -75,7 +76,9 @@ void BM_TypeIntoLine(benchmark::State& state) {
     benchmark::DoNotOptimize(out);
     benchmark::DoNotOptimize(writer.Update(before, at, true, false));
   }
-  state.SetLabel(std::string(c.name) + (state.range(1) == 0 ? ", none" : state.range(1) == 1 ? ", insert+delete" : ", all"));
+  state.SetLabel(std::string(c.name) + (state.range(1) == 0   ? ", none"
+                                        : state.range(1) == 1 ? ", insert+delete"
+                                                              : ", all"));
   state.counters["bytes"] = static_cast<double>(bytes);
   // What the key costs beyond its character's own bytes: compare with the ascii line's.
   state.counters["beyond_char"] = static_cast<double>(bytes - c.typed.size());

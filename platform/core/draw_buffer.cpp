@@ -8,7 +8,8 @@
 #include "runtime/utf8_text.h"
 
 int CStrLen(std::string_view text) {
-  return static_cast<int>(text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), '~')));
+  return static_cast<int>(text.size() -
+                          static_cast<std::size_t>(std::count(text.begin(), text.end(), '~')));
 }
 
 TDrawBuffer::TDrawBuffer() { cells_.fill(TScreenCell{' ', 0x07}); }
@@ -49,7 +50,8 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs)
     }
     if (i >= maxViewWidth) break;
     if (i >= 0) {
-      cells_[i] = TScreenCell(static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(highlight ? attrs >> 8 : attrs & 0xFF));
+      cells_[i] = TScreenCell(static_cast<std::uint8_t>(c),
+                              static_cast<std::uint8_t>(highlight ? attrs >> 8 : attrs & 0xFF));
       ++written;
     }
     ++i;
@@ -106,7 +108,8 @@ int TDrawBuffer::MoveUtf8(int indent, std::string_view utf8, std::uint8_t attr, 
   return MoveUtf8From(indent, utf8, 0, attr, limit);
 }
 
-int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::uint8_t attr, int limit) {
+int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::uint8_t attr,
+                              int limit) {
   limit = std::min(limit, maxViewWidth);
   const int left = std::max(indent, 0);
   int column = indent - skip;  // where the cluster at pos lands
@@ -132,7 +135,8 @@ int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::
     grapheme::TShown shown = grapheme::Shown(utf8.substr(pos, end - pos));
     if (column >= left && column + shown.width <= limit) {
       std::uint32_t glyph = GlyphOf(shown);
-      put(column, TScreenCell::OfGlyph(shown.width == 2 ? glyph | TScreenCell::kWide : glyph, attr));
+      put(column,
+          TScreenCell::OfGlyph(shown.width == 2 ? glyph | TScreenCell::kWide : glyph, attr));
       if (shown.width == 2) {
         put(column + 1, TScreenCell::Tail(attr));
         cells_[column + 1].attr = cells_[column].attr;  // the terminal shows both halves in one

@@ -41,7 +41,8 @@ char AcsFromTerminfo(const std::string& acsc, char vt100) {
 }  // namespace
 
 TGlyphTable::TGlyphTable(const TTerminalCaps& caps) : utf8_(caps.utf8) {
-  for (int b = 0; b < 256; ++b) glyphs_[b].text = std::string(1, cp437::AsciiLookAlike(static_cast<std::uint8_t>(b)));
+  for (int b = 0; b < 256; ++b)
+    glyphs_[b].text = std::string(1, cp437::AsciiLookAlike(static_cast<std::uint8_t>(b)));
   if (caps.utf8 || caps.enterAcs.empty() || caps.exitAcs.empty()) return;
   for (const TAcsGlyph& g : kAcs) {
     char c = AcsFromTerminfo(caps.acsc, g.vt100);

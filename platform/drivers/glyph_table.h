@@ -34,7 +34,9 @@ class TGlyphOut {
 class TGlyphTable {
  public:
   explicit TGlyphTable(const TTerminalCaps& caps);
-  TGlyphOut Of(const TScreenCell& cell) const { return utf8_ ? TGlyphOut(cell) : WithoutUtf8(cell); }
+  TGlyphOut Of(const TScreenCell& cell) const {
+    return utf8_ ? TGlyphOut(cell) : WithoutUtf8(cell);
+  }
 
  private:
   TGlyphOut WithoutUtf8(const TScreenCell& cell) const;

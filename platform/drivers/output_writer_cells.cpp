@@ -73,10 +73,12 @@ TRowWriter::TRunWay TRowWriter::CheapestWay(int x, int& len) const {
   // left go out as the next run.
   // Nor a cluster of several code points, of which terminals repeat only the last.
   bool ascii = text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80;
-  bool repeatable = ascii || (ctx_.caps.repeatAnyGlyph && !cell.IsCluster() && !cell.IsWide() && !cell.IsWideTail());
+  bool repeatable = ascii || (ctx_.caps.repeatAnyGlyph && !cell.IsCluster() && !cell.IsWide() &&
+                              !cell.IsWideTail());
   int clear = std::min(len, w - 2 - x);
   if (ctx_.caps.repeatChar && repeatable && !glyph.Acs() && clear >= 2)
-    repeated = text.size() + ansi::Csi(clear - 1, 'b').size() + text.size() * static_cast<std::size_t>(len - clear);
+    repeated = text.size() + ansi::Csi(clear - 1, 'b').size() +
+               text.size() * static_cast<std::size_t>(len - clear);
   if (asCells <= std::min(erased, repeated)) return TRunWay::cells;
   if (erased < repeated) return TRunWay::erase;
   len = clear;
@@ -142,7 +144,8 @@ void TRowWriter::PutGlyph(int x, const TScreenCell& glyph, int width) {
     // carriage return may leave the wrap waiting (the next glyph then lands a row lower).
     // Nor after a wide character: some terminals leave the cursor on its left half, others
     // on the last column.
-    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1 && width == 1) term_.marginRow = y_;
+    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1 && width == 1)
+      term_.marginRow = y_;
   }
   Note();
 }

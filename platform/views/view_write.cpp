@@ -48,7 +48,9 @@ bool ShadowOnRow(const TView* p, int y, int& x1, int& x2) {
 }
 
 // Column x of the segment shows the right half of a wide character.
-bool TailAt(const TSegment& s, int x) { return x > s.x1 && x < s.x2 && s.base[x - s.baseX].IsWideTail(); }
+bool TailAt(const TSegment& s, int x) {
+  return x > s.x1 && x < s.x2 && s.base[x - s.baseX].IsWideTail();
+}
 
 TSegment Part(TSegment s, int x1, int x2) {
   s.x1 = x1;

@@ -13,7 +13,8 @@ namespace {
 // layout shows.
 std::string Shown(const TDrawBuffer& b, int from, int count) {
   std::string s;
-  for (int i = from; i < from + count; ++i) s += b[i].IsWideTail() ? std::string("|") : std::string(TCellUtf8(b[i]).Text());
+  for (int i = from; i < from + count; ++i)
+    s += b[i].IsWideTail() ? std::string("|") : std::string(TCellUtf8(b[i]).Text());
   return s;
 }
 
@@ -113,7 +114,8 @@ TEST(DrawBuffer, DrawingOverHalfAWideCharacterBlanksTheOtherHalf) {
        },
        "<<< 文|.."},
       {"MoveUtf8 over a right half", [](TDrawBuffer& b) { b.MoveUtf8(3, "é", 0x07); }, ".. é文|.."},
-      {"attributes alone keep both", [](TDrawBuffer& b) { b.MoveChar(3, 0, 0x70, 1); }, "..中|文|.."},
+      {"attributes alone keep both", [](TDrawBuffer& b) { b.MoveChar(3, 0, 0x70, 1); },
+       "..中|文|.."},
   };
   for (const Case& c : cases) {
     TDrawBuffer b = withWide();

@@ -24,8 +24,11 @@ const std::vector<Line>& Lines() {
       {"ascii", "Ab 1", {"A", "b", " ", "1"}, {1, 1, 1, 1}, ""},
       {"latin accents", "Café", {"C", "a", "f", "é"}, {1, 1, 1, 1}, ""},
       {"combining accent", "Cafe\u0301!", {"C", "a", "f", "e\u0301", "!"}, {1, 1, 1, 1, 1}, ""},
-      {"typography", "It\u2019s \u2014 \u20ac", {"I", "t", "\u2019", "s", " ", "\u2014", " ", "\u20ac"},
-       {1, 1, 1, 1, 1, 1, 1, 1}, ""},
+      {"typography",
+       "It\u2019s \u2014 \u20ac",
+       {"I", "t", "\u2019", "s", " ", "\u2014", " ", "\u20ac"},
+       {1, 1, 1, 1, 1, 1, 1, 1},
+       ""},
       {"cjk", "中文", {"中", "文"}, {2, 2}, ""},
       {"hangul jamo", "\u1100\u1161\u11A8", {"\u1100\u1161\u11A8"}, {2}, ""},
       {"emoji", "a😀", {"a", "😀"}, {1, 2}, ""},
@@ -87,7 +90,8 @@ TEST(Grapheme, ClusterStartFindsTheStartFromEveryByte) {
     SCOPED_TRACE(line.what);
     std::size_t start = 0;
     for (const std::string& c : line.clusters) {
-      for (std::size_t k = 0; k < c.size(); ++k) EXPECT_EQ(grapheme::ClusterStart(line.text, start + k), start);
+      for (std::size_t k = 0; k < c.size(); ++k)
+        EXPECT_EQ(grapheme::ClusterStart(line.text, start + k), start);
       start += c.size();
     }
     EXPECT_EQ(grapheme::ClusterStart(line.text, line.text.size()), line.text.size());
@@ -136,7 +140,8 @@ TEST(Grapheme, WidthsAreWhatTmuxDraws) {
     dir.Write("shown", ShownText(line.text) + "|");
     tmuxtest::TmuxServer tmux("dravlex-grapheme-");
     tmux.StartSession(40, 3, {"cat " + dir.File("shown") + "; sleep 30"});
-    bool drawn = tmuxtest::WaitUntil([&] { return tmux.CaptureText().find('|') != std::string::npos; }, 5000);
+    bool drawn = tmuxtest::WaitUntil(
+        [&] { return tmux.CaptureText().find('|') != std::string::npos; }, 5000);
     ASSERT_TRUE(drawn) << line.what;
     EXPECT_EQ(tmux.Query("#{cursor_x}"), std::to_string(Sum(line.widths) + 1)) << line.what;
   }
