@@ -61,6 +61,20 @@ int Decode(std::string_view s, char32_t& cp) {
   return length;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t cp;
+    int length = Decode(bytes.substr(i), cp);
+    if (length <= 0) return false;
+    i += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
 bool IsCp437Text(std::string_view bytes) {
   bool beyondAscii = false;
   for (std::size_t i = 0; i < bytes.size();) {
@@ -89,6 +103,24 @@ std::string ToCp437(std::string_view utf8) {
     }
     int b = cp < 0x80 ? static_cast<int>(cp) : High().ByteOf(cp);
     out += static_cast<char>(b < 0 ? '?' : b);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+std::string ToCp437Substituted(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp;
+    int length = Decode(utf8.substr(i), cp);
+    if (length <= 0) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    int b = cp437::FromUnicode(cp);
+    out += b < 0 ? '?' : static_cast<char>(b);
     i += static_cast<std::size_t>(length);
   }
   return out;

@@ -11,12 +11,19 @@ namespace utf8_text {
 // when the bytes are not valid UTF-8, in which case one byte should be skipped).
 int Decode(std::string_view s, char32_t& codePoint);
 
+// True when bytes are valid UTF-8 (no overlong forms, surrogates or code points beyond
+// U+10FFFF, no character cut at the end).
+bool IsUtf8(std::string_view bytes);
+
 // True when bytes are valid UTF-8, hold at least one character beyond ASCII, and every
 // character is ASCII or the one glyph of a byte 0x80-0xFF (the pictures of the control
 // codes and characters of no byte, or of two, do not count).
 bool IsCp437Text(std::string_view bytes);
 // The code page 437 bytes of a text for which IsCp437Text holds.
 std::string ToCp437(std::string_view utf8);
+// Each character of a UTF-8 text as the code page 437 byte whose glyph it is (controls stay
+// themselves), '?' for one the code page has no byte for or a byte that is not UTF-8.
+std::string ToCp437Substituted(std::string_view utf8);
 // ASCII as it is, each byte 0x80-0xFF as the UTF-8 of its glyph: the inverse of ToCp437.
 std::string FromCp437(std::string_view cp437);
 

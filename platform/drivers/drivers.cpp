@@ -283,9 +283,9 @@ std::uint32_t TicksNow() {
 
 void SetTickSource(std::function<std::uint32_t()> source) { State().tickSource = std::move(source); }
 
-void SetSystemClipboard(std::string_view cp437Text) {
+void SetSystemClipboard(std::string_view utf8Text) {
   TBackend* b = State().backend.get();
-  if (b && b->TakesClipboard()) b->SetClipboard(utf8_text::FromCp437(cp437Text));
+  if (b && b->TakesClipboard()) b->SetClipboard(utf8Text);
 }
 
 void SetEmergencySave(TEmergencySave save) { State().emergencySave = std::move(save); }

@@ -66,8 +66,8 @@ void SetEmergencySave(TEmergencySave save);
 // drivers, such as the shell escape's); returns when none is.
 void EndIfRequested();
 
-// The text of a cut or copy (code page 437) for other programs too, as UTF-8.
-void SetSystemClipboard(std::string_view cp437Text);
+// The text of a cut or copy (UTF-8) for other programs too.
+void SetSystemClipboard(std::string_view utf8Text);
 
 // Shell escape: hand the terminal back and take it again (the screen is repainted).
 void SuspendDrivers();

@@ -6,8 +6,6 @@
 namespace {
 constexpr const char* kClipboardTitle = "Clipboard";
 constexpr const char* kUntitledTitle = "Untitled";
-// After the name of a text saved as UTF-8; a code page 437 text has none, as before.
-constexpr const char* utf8TitleMark = " (UTF-8)";
 constexpr int kMinWidth = 23;
 }  // namespace
 
@@ -61,13 +59,10 @@ std::string TEditWindow::GetTitle(int maxSize) {
     title = utf8_text::DisplayName(Editor->FileName);
   else
     title = kUntitledTitle;
-  // The mark of a text saved as UTF-8 stays whole; a long path keeps its end, where the
-  // file's own name is.
-  const std::string mark = Editor && Editor->Encoding == TTextEncoding::utf8 ? utf8TitleMark : "";
-  const int room = maxSize - static_cast<int>(mark.size());
-  if (room > 3 && static_cast<int>(title.size()) > room)
-    title = "..." + title.substr(title.size() - static_cast<std::size_t>(room - 3));
-  return title + mark;
+  // A long path keeps its end, where the file's own name is.
+  if (maxSize > 3 && static_cast<int>(title.size()) > maxSize)
+    title = "..." + title.substr(title.size() - static_cast<std::size_t>(maxSize - 3));
+  return title;
 }
 
 void TEditWindow::HandleEvent(TEvent& event) {

@@ -5,6 +5,7 @@
 #include "platform/core/globals.h"
 #include "platform/drivers/drivers.h"
 #include "platform/editors/editor_dialog.h"
+#include "runtime/utf8_text.h"
 
 PLATFORM_GLOBAL(TEditor*, Clipboard, nullptr);
 PLATFORM_GLOBAL(std::size_t, EditorTextCap, maxEditorTextSize);
@@ -197,7 +198,15 @@ bool TEditor::InsertText(std::string_view text, bool selectText) {
   return fitted;
 }
 
+std::string TEditor::Adapted(std::string_view text, bool fromUtf8) const {
+  std::string lines = text_.AdaptLineEnds(text);
+  if (fromUtf8 == text_.Utf8()) return lines;
+  return fromUtf8 ? utf8_text::ToCp437Substituted(lines) : utf8_text::FromCp437(lines);
+}
+
 bool TEditor::InsertFrom(TEditor* editor) {
+  if (editor->text_.Utf8() != text_.Utf8())
+    return InsertText(Adapted(editor->text_.SelectedText(), editor->text_.Utf8()), IsClipboard());
   if (editor == this) return InsertText(text_.AdaptLineEnds(text_.SelectedText()), IsClipboard());
   // The other editor's text is read in place where its line ends are this one's already: a
   // large block is copied once, into this text.
@@ -226,8 +235,13 @@ bool TEditor::ClipCopy() {
   bool copied = Clipboard->InsertFrom(this);
   // A view of the text, not a copy: for most terminals the system clipboard takes nothing.
   const std::size_t length = text_.SelEnd() - text_.SelStart();
-  if (copied && length <= maxSystemClipboardCopy)
-    SetSystemClipboard(text_.Contiguous().substr(text_.SelStart(), length));
+  if (copied && length <= maxSystemClipboardCopy) {
+    std::string_view selected = text_.Contiguous().substr(text_.SelStart(), length);
+    if (text_.Utf8())
+      SetSystemClipboard(selected);
+    else
+      SetSystemClipboard(utf8_text::FromCp437(selected));
+  }
   selecting_ = false;
   Changed(false, false);
   return copied;

@@ -1,6 +1,7 @@
 #pragma once
-// TEditor: a view that edits a text of at most BufSize() bytes (code page 437, shown as
-// its glyphs, tabs to the next multiple of 8, CR LF or LF line ends kept as they are). It
+// TEditor: a view that edits a text of at most BufSize() bytes (raw code page 437 shown as
+// its glyphs, or UTF-8 edited as its characters; tabs to the next multiple of 8, CR LF or
+// LF line ends kept as they are). It
 // scrolls with an optional pair of scroll bars and reports the cursor to an optional
 // indicator, all three siblings in its owner. The text itself, its undo and its search are
 // the model's (text_model.h); the editor turns keys, mouse and commands into its
@@ -55,8 +56,8 @@ class TEditor : public TView {
   // Inserts the clipboard's selection in place of this editor's selection.
   void ClipPaste();
   void DeleteSelect();
-  // Inserts the selection of editor, line ends made this text's. False when it does not fit
-  // (edOutOfMemory has been reported).
+  // Inserts the selection of editor, line ends and encoding made this text's. False when it
+  // does not fit (edOutOfMemory has been reported).
   bool InsertFrom(TEditor* editor);
   // Replaces the selection by text; selectText leaves the new text selected. False when
   // it does not fit (edOutOfMemory has been reported).
@@ -129,12 +130,15 @@ class TEditor : public TView {
   void Perform(TEditAction action, bool extend);
   void Move(TEditAction action, bool extend);
   void TypeChar(std::uint8_t c);
+  // text in this text's encoding, from text in the encoding of a text held as UTF-8 or not.
+  std::string Adapted(std::string_view text, bool fromUtf8) const;
   // Reports edOutOfMemory when an edit did not fit.
   void Check(bool fitted);
   std::size_t PosAtLocal(TPoint local) const;
   void ScrollBarChanged();
   void DrawLines(int first, int count);
   void FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal, std::uint8_t selected) const;
+  void FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t normal, std::uint8_t selected) const;
 
   TTextModel text_;
   TEditPrefix prefix_ = TEditPrefix::none;

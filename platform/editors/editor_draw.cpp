@@ -3,6 +3,19 @@
 #include <algorithm>
 
 #include "platform/editors/editor.h"
+#include "platform/editors/text_clusters.h"
+#include "runtime/cp437.h"
+
+namespace {
+
+// One character of a UTF-8 text into the cells from cell on, width of them.
+void PutCluster(TScreenCell* cells, int cell, std::string_view cluster, int width, std::uint8_t attr) {
+  int b = cp437::FromUnicode(text_clusters::Base(cluster));
+  cells[cell] = {static_cast<std::uint8_t>(b < 0 ? '?' : b), attr};
+  for (int i = 1; i < width; ++i) cells[cell + i] = {' ', attr};
+}
+
+}  // namespace
 
 void TEditor::Draw() { DrawLines(0, Size.y); }
 
@@ -15,7 +28,12 @@ void TEditor::DrawLines(int first, int count) {
   for (int y = first; y < first + count; ++y) {
     std::fill_n(b.Data(), width, TScreenCell{' ', normal});
     auto line = static_cast<std::size_t>(Delta.y + y);
-    if (line < text_.LineCount()) FormatLine(b, line, normal, selected);
+    if (line >= text_.LineCount()) {
+    } else if (text_.Utf8()) {
+      FormatUtf8Line(b, line, normal, selected);
+    } else {
+      FormatLine(b, line, normal, selected);
+    }
     WriteLine(0, y, Size.x, 1, b);
   }
 }
@@ -46,6 +64,44 @@ void TEditor::FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
   });
   // A selected line end shows as one selected cell after the line.
   if (stop == end && end < t.Length() && end >= selStart && end < selEnd && column >= left &&
+      column < right)
+    cells[column - left] = {' ', selected};
+}
+
+void TEditor::FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
+                             std::uint8_t selected) const {
+  const TTextBuffer& t = text_.Text();
+  const std::size_t selStart = text_.SelStart();
+  const std::size_t selEnd = text_.SelEnd();
+  const std::size_t start = t.LineStart(line);
+  const std::size_t end = t.LineEnd(line);
+  const int left = Delta.x;
+  const int right = Delta.x + Size.x;
+  TScreenCell* cells = b.Data();
+  const std::string text = t.Copy(start, end - start);
+  int column = 0;
+  std::size_t at = 0;
+  for (; at < text.size() && column < right; ) {
+    std::size_t next = text_clusters::End(text, at);
+    std::string_view cluster(text.data() + at, next - at);
+    std::size_t pos = start + at;
+    std::uint8_t attr = pos >= selStart && pos < selEnd ? selected : normal;
+    at = next;
+    if (cluster == "\t") {
+      for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right; ++column)
+        if (column >= left) cells[column - left] = {' ', attr};
+      continue;
+    }
+    int width = text_clusters::Width(cluster);
+    // A wide character cut by either edge shows as blanks: never half a glyph.
+    if (column >= left && column + width <= right)
+      PutCluster(cells, column - left, cluster, width, attr);
+    else
+      for (int c = std::max(column, left); c < std::min(column + width, right); ++c)
+        cells[c - left] = {' ', attr};
+    column += width;
+  }
+  if (at >= text.size() && end < t.Length() && end >= selStart && end < selEnd && column >= left &&
       column < right)
     cells[column - left] = {' ', selected};
 }

@@ -4,6 +4,7 @@
 #include "platform/editors/editor.h"
 #include "platform/editors/editor_dialog.h"
 #include "platform/views/views_const.h"
+#include "runtime/cp437.h"
 
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
@@ -72,7 +73,10 @@ void TEditor::HandleKey(TEvent& event) {
 
 void TEditor::TypeChar(std::uint8_t c) {
   bool withinLine = !HasSelection();
-  Check(text_.TypeChar(c, Overwrite));
+  if (text_.Utf8() && c >= 0x80)
+    Check(text_.TypeText(cp437::Utf8(c), Overwrite));
+  else
+    Check(text_.TypeChar(c, Overwrite));
   selecting_ = false;
   goalColumn_ = -1;
   if (withinLine)
@@ -83,7 +87,7 @@ void TEditor::TypeChar(std::uint8_t c) {
 
 void TEditor::HandlePaste(const std::string& text) {
   // One edit, so that one undo takes the whole paste back.
-  Check(text_.ReplaceSelection(text_.AdaptLineEnds(text), TEditKind::other));
+  Check(text_.ReplaceSelection(Adapted(text, false), TEditKind::other));
   selecting_ = false;
   goalColumn_ = -1;
   Changed();

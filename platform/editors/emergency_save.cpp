@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <new>
 
 #include "platform/editors/file_editor.h"
 #include "platform/editors/text_file_stage.h"
@@ -115,17 +114,9 @@ std::vector<TSavedAside> SaveModifiedAside(TGroup& group, const std::string& unt
     entry.fileName = editor->FileName;
     const std::string base =
         entry.fileName.empty() ? untitledName : entry.fileName + std::string(kAsideSuffix);
-    // In the file's own encoding, so a UTF-8 text is rescued as the UTF-8 it came as;
-    // where memory for that conversion cannot be had, the text as it is held: a text in
-    // the other encoding can be read again, a lost one cannot.
-    std::string converted;
-    std::string_view bytes;
-    try {
-      bytes = editor->FileBytes(converted);
-    } catch (const std::bad_alloc&) {
-      bytes = editor->Text().Text().Front();  // FileBytes made it one piece
-    }
-    entry.savedAs = WriteAsideSomewhere(base, untitledName, bytes, entry.error);
+    // The bytes as held, which is how the file is written, so a UTF-8 text is rescued as
+    // UTF-8; nothing needs memory here.
+    entry.savedAs = WriteAsideSomewhere(base, untitledName, editor->FileBytes(), entry.error);
     saved.push_back(std::move(entry));
   }
   return saved;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "platform/core/globals.h"
 #include "platform/editors/editor_dialog.h"
@@ -27,8 +26,7 @@ std::string NameInfo(std::string_view name) {
   return info;
 }
 
-// ASCII reads the same in both encodings: a large text of it is neither converted nor
-// copied on its way in or out.
+// ASCII reads the same in both encodings.
 bool IsAscii(std::string_view bytes) {
   // Eight bytes at a time: a 100 MB file is looked at in a few milliseconds.
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
@@ -50,24 +48,16 @@ PLATFORM_GLOBAL(bool, TFileEditor::TakeUtf8Files, true);
 
 TTextEncoding TFileEditor::EncodingOf(std::string_view fileBytes) {
   if (!TakeUtf8Files) return TTextEncoding::cp437;
+  // The locale says how the new characters of an ASCII text are kept.
   if (IsAscii(fileBytes)) return NewTextEncoding;
-  if (utf8_text::IsCp437Text(fileBytes)) return TTextEncoding::utf8;
-  for (char c : fileBytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return TTextEncoding::cp437;
-  return NewTextEncoding;
+  return utf8_text::IsUtf8(fileBytes) ? TTextEncoding::utf8 : TTextEncoding::cp437;
 }
 
 std::size_t TFileEditor::FileSizeLimit(std::size_t heldLimit) {
-  // A UTF-8 file takes up to three bytes for a character the editor holds in one.
-  return TakeUtf8Files ? heldLimit * 3 : heldLimit;
+  // Every text is held as the bytes of its file.
+  return heldLimit;
 }
 
-std::string_view TFileEditor::FileBytes(std::string& converted) {
-  std::string_view text = Model().Contiguous();
-  if (Encoding != TTextEncoding::utf8 || IsAscii(text)) return text;
-  converted = utf8_text::FromCp437(text);
-  return converted;
-}
 
 const TStreamRec RFileEditor{otFileEditor, "TFileEditor", &TFileEditor::Build};
 
@@ -78,6 +68,7 @@ const TStreamRec* TFileEditor::GetStreamRec() const { return &RFileEditor; }
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                          TIndicator* indicator, std::string_view fileName)
     : TEditor(bounds, hScrollBar, vScrollBar, indicator, EditorTextCap) {
+  SetEncoding(NewTextEncoding);
   if (!SetFileName(fileName)) {
     std::string info = NameInfo(runtime::FExpand(fileName));
     EditorDialog(edReadError, info.data());
@@ -97,12 +88,10 @@ TFileEditor::TFileEditor(TStream& s) : TEditor(s) {
   FileName = name;
   if (!IsValid) return;
   if (TextWasStored()) {
-    // The form keeps the text, not how its file is written: the file on disk tells, unless
-    // every file is its raw bytes anyway.
-    std::string onDisk;
-    if (TakeUtf8Files && !FileName.empty() &&
-        TTextFile::Load(FileName, FileSizeLimit(BufSize()), onDisk) == TTextFile::TLoad::ok)
-      Encoding = EncodingOf(onDisk);
+    // The form keeps the bytes as they were held, not how to read them: they tell, by the
+    // rule of a load.
+    SetEncoding(EncodingOf(Model().Contiguous()));
+    Changed(true, false);
     // The text came from an earlier session: the file as it is now is the one it goes over.
     if (!FileName.empty()) stamp_ = TTextFile::StampOf(FileName);
     return;
@@ -139,14 +128,8 @@ bool TFileEditor::LoadFile() {
     case TTextFile::TLoad::ok:
       break;
   }
-  Encoding = EncodingOf(bytes);
-  bool converted = true;
-  try {
-    if (Encoding == TTextEncoding::utf8 && !IsAscii(bytes)) bytes = utf8_text::ToCp437(bytes);
-  } catch (const std::bad_alloc&) {
-    converted = false;
-  }
-  if (!converted || bytes.size() > BufSize() || !SetText(bytes)) {
+  SetEncoding(EncodingOf(bytes));
+  if (bytes.size() > BufSize() || !SetText(bytes)) {
     EditorDialog(edOutOfMemory, nullptr);
     return false;
   }
@@ -205,16 +188,7 @@ bool TFileEditor::OverwriteAgreed() {
 bool TFileEditor::SaveFile() {
   if (!OverwriteAgreed()) return false;
   bool backup = (EditorFlags & efBackupFiles) != 0;
-  std::string converted;
-  std::string_view bytes;
-  try {
-    bytes = FileBytes(converted);
-  } catch (const std::bad_alloc&) {
-    // Nothing was written: the file and the text are as they were.
-    EditorDialog(edOutOfMemory, nullptr);
-    return false;
-  }
-  TTextFile::TSave result = TTextFile::Save(FileName, bytes, backup);
+  TTextFile::TSave result = TTextFile::Save(FileName, FileBytes(), backup);
   if (result == TTextFile::TSave::createError || result == TTextFile::TSave::writeError) {
     std::string info = NameInfo(FileName);
     EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError, info.data());

@@ -10,9 +10,9 @@
 #include "platform/editors/editor.h"
 #include "platform/editors/text_file.h"
 
-// How a text is kept on disk. The editor always holds code page 437; a UTF-8 file whose
-// every character has a code page 437 byte is taken in as such and written back as UTF-8,
-// byte for byte as it came when unchanged. Every other file is its raw bytes.
+// How a text is held, and so written back: a file whose bytes are valid UTF-8 is held as
+// those bytes and edited as its characters; every other file is its raw code page 437
+// bytes. Either way a save writes the bytes held.
 enum class TTextEncoding : std::uint8_t { cp437, utf8 };
 
 class TFileEditor : public TEditor {
@@ -22,9 +22,9 @@ class TFileEditor : public TEditor {
   static TTextEncoding NewTextEncoding;
   // Off: every file is loaded and saved as its raw bytes.
   static bool TakeUtf8Files;
-  // The encoding a file of these bytes is kept in.
+  // The encoding a file of these bytes is held in.
   static TTextEncoding EncodingOf(std::string_view fileBytes);
-  // The largest file that can give a text of heldLimit characters.
+  // The largest file that can give a text of heldLimit bytes.
   static std::size_t FileSizeLimit(std::size_t heldLimit);
 
   // fileName is expanded to a full path; empty: untitled. A full name longer than
@@ -36,12 +36,11 @@ class TFileEditor : public TEditor {
   explicit TFileEditor(TStream& s);
 
   std::string FileName;
-  TTextEncoding Encoding = NewTextEncoding;
+  TTextEncoding Encoding() const { return Text().Utf8() ? TTextEncoding::utf8 : TTextEncoding::cp437; }
+  void SetEncoding(TTextEncoding encoding) { Model().SetUtf8(encoding == TTextEncoding::utf8); }
 
-  // The bytes a save writes: the text in its file's encoding. The text itself when it is
-  // kept as it is held (no copy of a large text), else its conversion, made in converted.
-  // Throws std::bad_alloc when the conversion cannot have its memory.
-  std::string_view FileBytes(std::string& converted);
+  // The bytes a save writes: the text as it is held, in one piece (no copy).
+  std::string_view FileBytes() { return Model().Contiguous(); }
 
   // Reads FileName into the editor; false (reported through EditorDialog) on failure.
   bool LoadFile();

@@ -32,6 +32,11 @@ bool TTextModel::SetText(std::string_view bytes) {
   return true;
 }
 
+void TTextModel::SetUtf8(bool utf8) {
+  utf8_ = utf8;
+  sel_ = {Snap(sel_.anchor), Snap(sel_.cursor)};
+}
+
 void TTextModel::SetCursor(std::size_t pos, bool extend) {
   sel_.cursor = Snap(pos);
   if (!extend) sel_.anchor = sel_.cursor;
@@ -167,26 +172,31 @@ void TTextModel::MarkModified() {
 }
 
 bool TTextModel::FindNext(std::string_view pattern, std::uint16_t options) {
+  std::size_t length = pattern.size();
+  auto find = [&](std::string_view text, std::size_t from) {
+    return utf8_ ? TTextSearch::FindUtf8(text, from, pattern, options, length)
+                 : TTextSearch::Find(text, from, pattern, options);
+  };
   std::size_t front = buffer_.Front().size();
   if (Cursor() < front) {
-    std::size_t at = TTextSearch::Find(Contiguous(), Cursor(), pattern, options);
+    std::size_t at = find(Contiguous(), Cursor());
     if (at == TTextSearch::npos) return false;
-    Select(at, at + pattern.size());
+    Select(at, at + length);
     return true;
   }
   // All of the text from the cursor on lies after the gap (after an edit at the cursor it
   // always does): search there, so that the gap stays and a replace-all moves it only from
   // one match to the next.
   std::string_view back = buffer_.Back();
-  bool wordBefore = front > 0 && TTextSearch::IsWordChar(buffer_.At(front - 1));
+  bool wordBefore = WordCharBefore(front);
   for (std::size_t from = Cursor() - front;;) {
-    std::size_t at = TTextSearch::Find(back, from, pattern, options);
+    std::size_t at = find(back, from);
     if (at == TTextSearch::npos) return false;
     if (at == 0 && wordBefore && (options & efWholeWordsOnly)) {
-      from = 1;
+      from = utf8_ ? NextChar(front) - front : 1;
       continue;
     }
-    Select(front + at, front + at + pattern.size());
+    Select(front + at, front + at + length);
     return true;
   }
 }

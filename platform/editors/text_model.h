@@ -3,6 +3,11 @@
 // the edits with their undo, and what the text's lines and words are. Every edit goes
 // through Replace, which keeps the undo history; edits that would make the text longer
 // than its limit fail and change nothing.
+//
+// A raw text is code page 437 bytes, one character and one column each. A UTF-8 text is
+// edited by whole characters as the user sees them (grapheme clusters, text_clusters.h):
+// positions stay byte offsets, but the cursor and the ends of a selection only ever stand
+// where a character starts, and columns are screen columns.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +32,10 @@ class TTextModel {
   // Replaces the whole text: cursor at 0, no selection, nothing to undo, not modified; the
   // line ends of new typing follow the first line end found (LF when there is none).
   [[nodiscard]] bool SetText(std::string_view bytes);
+  bool Utf8() const { return utf8_; }
+  // How the bytes are read from now on; the cursor and selection move to where characters
+  // start.
+  void SetUtf8(bool utf8);
 
   // --- cursor and selection ---------------------------------------------------------
   const TSelection& Selection() const { return sel_; }
@@ -57,6 +66,9 @@ class TTextModel {
   std::size_t PosAt(std::size_t line, int column) const;
   // The word around pos, as [first, second); empty when pos touches no word.
   std::pair<std::size_t, std::size_t> WordAt(std::size_t pos) const;
+  // Whether the character that starts at pos (before pos) belongs to a word.
+  bool WordCharAt(std::size_t pos) const;
+  bool WordCharBefore(std::size_t pos) const;
 
   // --- edits ------------------------------------------------------------------------
   // count bytes at pos become text; the cursor goes after it (selectInserted: the
@@ -69,6 +81,8 @@ class TTextModel {
   // Typing: replaces the selection, or in overwrite mode the character under the cursor
   // (not a line end).
   [[nodiscard]] bool TypeChar(std::uint8_t c, bool overwrite);
+  // The same for the bytes of one character as this text holds it.
+  [[nodiscard]] bool TypeText(std::string_view character, bool overwrite);
   // A line end in the text's style, then with autoIndent the blanks and tabs that begin
   // the current line (up to the cursor).
   [[nodiscard]] bool NewLine(bool autoIndent);
@@ -118,6 +132,11 @@ class TTextModel {
 
  private:
   struct TPendingUndo;
+  // The bytes of [from, to) in one piece: a view into the buffer, or a copy where the gap
+  // lies inside (valid until the next call).
+  std::string_view Piece(std::size_t from, std::size_t to) const;
+  // The UTF-8 line around pos as one piece, and where it starts.
+  std::string_view LineAround(std::size_t pos, std::size_t& start) const;
   TPendingUndo PlanUndo(std::size_t pos, std::size_t count, std::size_t inserted, TEditKind kind) const;
   bool Mergeable(std::size_t pos, std::size_t count, TEditKind kind) const;
 
@@ -131,4 +150,6 @@ class TTextModel {
   bool modified_ = false;
   std::uint64_t savedState_ = 0;
   bool crlf_ = false;
+  bool utf8_ = false;
+  mutable std::string piece_;  // see Piece
 };

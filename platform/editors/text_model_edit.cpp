@@ -5,9 +5,13 @@
 
 bool TTextModel::TypeChar(std::uint8_t c, bool overwrite) {
   char ch = static_cast<char>(c);
+  return TypeText(std::string_view(&ch, 1), overwrite);
+}
+
+bool TTextModel::TypeText(std::string_view character, bool overwrite) {
   if (HasSelection() || !overwrite || Cursor() >= LineEndAt(Cursor()))
-    return ReplaceSelection(std::string_view(&ch, 1), TEditKind::typing);
-  return Replace(Cursor(), 1, std::string_view(&ch, 1), TEditKind::typing);
+    return ReplaceSelection(character, TEditKind::typing);
+  return Replace(Cursor(), NextChar(Cursor()) - Cursor(), character, TEditKind::typing);
 }
 
 bool TTextModel::NewLine(bool autoIndent) {

@@ -1,8 +1,13 @@
 #include "platform/editors/text_search.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/editors/editors_const.h"
+#include "platform/editors/text_clusters.h"
+#include "runtime/case_fold.h"
+#include "runtime/utf8_text.h"
+#include "runtime/word_chars.h"
 
 namespace {
 
@@ -60,7 +65,58 @@ std::size_t NextCandidate(std::string_view text, std::size_t from, std::uint8_t 
   return std::string_view::npos;
 }
 
+// Whether the UTF-8 character that starts at (ends before) at is a word character.
+bool Utf8WordAt(std::string_view text, std::size_t at) {
+  char32_t cp;
+  return at < text.size() && utf8_text::Decode(text.substr(at), cp) > 0 && word_chars::IsWordChar(cp);
+}
+
+bool Utf8WordBefore(std::string_view text, std::size_t at) {
+  if (at == 0) return false;
+  std::size_t start = at - 1;
+  while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  return Utf8WordAt(text, start);
+}
+
+// Whether a character starts at at, judged within its line and a few hundred bytes around
+// it, so that a long line costs no more per match than a short one.
+bool OnClusterBoundary(std::string_view text, std::size_t at) {
+  constexpr std::size_t kContext = 300;
+  if (at == 0 || at >= text.size() || text[at] == '\n' || text[at] == '\r') return true;
+  std::size_t lo = at > kContext ? at - kContext : 0;
+  std::string_view around = text.substr(lo, std::min(text.size(), at + kContext) - lo);
+  if (std::size_t lf = around.rfind('\n', at - lo - 1); lf != std::string_view::npos) {
+    around.remove_prefix(lf + 1);
+    lo += lf + 1;
+  }
+  around = around.substr(0, around.find('\n', at - lo));
+  return text_clusters::IsBoundary(around, at - lo);
+}
+
 }  // namespace
+
+std::size_t TTextSearch::FindUtf8(std::string_view text, std::size_t from, std::string_view pattern,
+                                  std::uint16_t options, std::size_t& length) {
+  if (pattern.empty()) return npos;
+  bool caseSensitive = (options & efCaseSensitive) != 0;
+  bool wholeWords = (options & efWholeWordsOnly) != 0;
+  const std::u32string folded = caseSensitive ? std::u32string() : case_fold::Folded(pattern);
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (caseSensitive) {
+      at = text.find(pattern, at);
+      if (at == std::string_view::npos) return npos;
+      length = pattern.size();
+    } else {
+      if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+      length = case_fold::MatchLength(text, at, folded);
+      if (length == 0) continue;
+    }
+    if (!OnClusterBoundary(text, at) || !OnClusterBoundary(text, at + length)) continue;
+    if (wholeWords && (Utf8WordBefore(text, at) || Utf8WordAt(text, at + length))) continue;
+    return at;
+  }
+  return npos;
+}
 
 bool TTextSearch::IsWordChar(std::uint8_t c) { return Tables().word[c]; }
 

@@ -18,7 +18,7 @@ TEST_F(ShellE2E, AUtf8TextWithAccentsAndBoxLinesIsShownEditedAndSavedAsUtf8) {
   PaneScreen s = Pane().Capture();
   EXPECT_EQ(s.Row(2, 1, 8), "┌──────┐");
   EXPECT_EQ(s.Row(4, 1, 8), "└──────┘");
-  EXPECT_NE(s.Row(1).find(dir.File("menu.txt") + " (UTF-8)"), std::string::npos) << s.Row(1);
+  EXPECT_NE(s.Row(1).find(" " + dir.File("menu.txt") + " "), std::string::npos) << s.Row(1);
   Pane().Keys({"Down", "End"});
   Pane().Type("ü");
   ASSERT_TRUE(Shows("│Café  │ü"));

@@ -77,10 +77,10 @@ TEST_F(EditorStream, AModifiedEditWindowComesBackWithItsChanges) {
   EXPECT_TRUE(back->Valid(cmValid));
 }
 
-// The stored form holds the text but not how its file is written: the file on disk tells,
-// unless every file is taken as its raw bytes.
-TEST_F(EditorStream, AStoredTextKeepsTheEncodingOfItsFile) {
-  TFileEditor::NewTextEncoding = TTextEncoding::cp437;  // so UTF-8 can only come from the file
+// The stored form holds the bytes as they were held, not how to read them: restored, they
+// take their encoding by the rule of a load, unless every file is taken as its raw bytes.
+TEST_F(EditorStream, AStoredTextTakesItsEncodingFromItsBytes) {
+  TFileEditor::NewTextEncoding = TTextEncoding::cp437;  // so UTF-8 can only come from the bytes
   dir.Write("menu.txt", "Caf\xC3\xA9\n");
   TEditWindow* w = Open(dir.File("menu.txt"));
   ASSERT_NE(w, nullptr);
@@ -92,8 +92,8 @@ TEST_F(EditorStream, AStoredTextKeepsTheEncodingOfItsFile) {
     TFileEditor::TakeUtf8Files = takeUtf8;
     std::unique_ptr<TEditWindow> back = Get<TEditWindow>(bytes);
     ASSERT_TRUE(back && back->Editor);
-    EXPECT_EQ(back->Editor->Text().Copy(0, back->Editor->Text().Length()), "xCaf\x82\n");
-    EXPECT_EQ(back->Editor->Encoding, takeUtf8 ? TTextEncoding::utf8 : TTextEncoding::cp437);
+    EXPECT_EQ(back->Editor->Text().Copy(0, back->Editor->Text().Length()), "xCaf\xC3\xA9\n");
+    EXPECT_EQ(back->Editor->Encoding(), takeUtf8 ? TTextEncoding::utf8 : TTextEncoding::cp437);
   }
 }
 

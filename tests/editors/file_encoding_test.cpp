@@ -1,6 +1,6 @@
-// Files in UTF-8 and in raw code page 437 through the file editor: each comes back to disk
-// in the form it came in, an edit in a UTF-8 text is saved as valid UTF-8, and the limit
-// counts the characters held, not the bytes on disk.
+// Files in UTF-8 and in raw code page 437 through the file editor: each is held as its
+// bytes and comes back to disk byte for byte, an edit in a UTF-8 text is saved as valid
+// UTF-8, and the limit counts the bytes held.
 #include <gtest/gtest.h>
 
 #include "platform/core/keys.h"
@@ -32,21 +32,51 @@ TEST_F(FileEncoding, UnchangedFilesSaveByteForByte) {
       "Caf\xC3\xA9 cr\xC3\xA8me\r\n\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n",  // UTF-8
       "\x1b[1;31m\xDB\xDB\xB2\xB1\xB0\x1b[0m\r\n\x82",                        // code page 437 art
       "price 5 \xE2\x82\xAC\n",                                                // UTF-8 beyond the code page
+      "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 e\xCC\x81\r\n",                     // CJK, emoji, combining
+      "almost UTF-8 \xC3\xA9 \xC3\n",                                           // cut: raw
       "ascii only\n",
   };
   for (const std::string& f : files) EXPECT_EQ(SaveAfter(f), f);
 }
 
-TEST_F(FileEncoding, AUtf8TextIsHeldInTheCodePageAndEditedAsCharacters) {
-  dir.Write("f.txt", "\xC3\xA9t\xC3\xA9");
+TEST_F(FileEncoding, AUtf8TextIsHeldAsItsBytesAndEditedAsCharacters) {
+  dir.Write("f.txt", "\xC3\xA9t\xE2\x82\xAC");
   TEditWindow* w = Open(dir.File("f.txt"));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Editor->Encoding, TTextEncoding::utf8);
-  EXPECT_EQ(w->Editor->Text().Copy(0, 3), "\x82t\x82");
+  EXPECT_EQ(w->Editor->Encoding(), TTextEncoding::utf8);
+  EXPECT_EQ(w->Editor->Text().Copy(0, 10), "\xC3\xA9t\xE2\x82\xAC");
   SendKey(kbEnd);
-  SendKey(kbBack);  // one character, two bytes on disk
+  SendKey(kbBack);  // one character, three bytes
+  SendKey(kbHome);
+  SendKey(kbDel);   // one character, two bytes
   ASSERT_TRUE(w->Editor->SaveFile());
-  EXPECT_EQ(dir.Read("f.txt"), "\xC3\xA9t");
+  EXPECT_EQ(dir.Read("f.txt"), "t");
+}
+
+// Which files are UTF-8 texts: any valid UTF-8 beyond ASCII, whatever its characters; an
+// ASCII file as a new text; anything else raw.
+TEST_F(FileEncoding, TheLoadRule) {
+  struct Case {
+    const char* bytes;
+    TTextEncoding newTexts;
+    TTextEncoding expected;
+  };
+  const Case cases[] = {
+      {"\xE6\xBC\xA2\xF0\x9F\x98\x80", TTextEncoding::cp437, TTextEncoding::utf8},
+      {"caf\xC3\xA9", TTextEncoding::cp437, TTextEncoding::utf8},
+      {"ascii", TTextEncoding::cp437, TTextEncoding::cp437},
+      {"ascii", TTextEncoding::utf8, TTextEncoding::utf8},
+      {"\xDB\xDB\xB2\xB1\xB0 art", TTextEncoding::utf8, TTextEncoding::cp437},
+      {"overlong \xC0\xAF", TTextEncoding::utf8, TTextEncoding::cp437},
+      {"surrogate \xED\xA0\x80", TTextEncoding::utf8, TTextEncoding::cp437},
+      {"cut at the end \xE2\x82", TTextEncoding::utf8, TTextEncoding::cp437},
+      {"caf\x82", TTextEncoding::utf8, TTextEncoding::cp437},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    TFileEditor::NewTextEncoding = c.newTexts;
+    EXPECT_EQ(TFileEditor::EncodingOf(c.bytes), c.expected);
+  }
 }
 
 TEST_F(FileEncoding, TypingIntoAnAsciiFileOrANewTextSavesUtf8) {
@@ -63,19 +93,21 @@ TEST_F(FileEncoding, TheRawOptionTakesEveryFileAsBytes) {
   dir.Write("f.txt", "\xC3\xA9");
   TEditWindow* w = Open(dir.File("f.txt"));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Editor->Encoding, TTextEncoding::cp437);
+  EXPECT_EQ(w->Editor->Encoding(), TTextEncoding::cp437);
   EXPECT_EQ(w->Editor->Text().Length(), 2u);
 }
 
-TEST_F(FileEncoding, TheLimitCountsTheCharactersHeld) {
+TEST_F(FileEncoding, TheLimitCountsTheBytesHeld) {
   EditorTextCap = 70000;
   std::string full;
-  for (std::size_t i = 0; i < EditorTextCap; ++i) full += "\xC3\xA9";
+  for (std::size_t i = 0; i + 1 < EditorTextCap / 2; ++i) full += "\xC3\xA9";
+  full += "xy";
   dir.Write("full.txt", full);
   TEditWindow* w = Open(dir.File("full.txt"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Editor->Text().Length(), EditorTextCap);
-  dir.Write("over.txt", full + "\xC3\xA9");
+  EXPECT_EQ(w->Editor->Encoding(), TTextEncoding::utf8);
+  dir.Write("over.txt", full + "y");
   EXPECT_EQ(Open(dir.File("over.txt")), nullptr);
   EXPECT_EQ(Dialogs().Codes().back(), edOutOfMemory);
 }
@@ -87,15 +119,47 @@ namespace {
 TEST_F(FileEncoding, ACopyReachesTheSystemClipboardAsUtf8) {
   TEditWindow* clip = Open();
   Clipboard = clip->Editor;
-  TEditor* e = OpenWith("caf\x82 \xC4\xC4 tail");
-  SendKey(kbEnd, kbLeftShift);  // select the whole line
-  SendKey(kbCtrlIns);
-  auto* headless = static_cast<THeadlessBackend*>(CurrentBackend());
-  EXPECT_EQ(headless->SystemClipboard(), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80 tail");
-  (void)e;
+  const std::string utf8 = "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80 tail";
+  struct Case {
+    TTextEncoding encoding;
+    std::string held;
+  };
+  for (const Case& c : {Case{TTextEncoding::cp437, "caf\x82 \xC4\xC4 tail"}, Case{TTextEncoding::utf8, utf8}}) {
+    auto* e = static_cast<TFileEditor*>(OpenWith(""));
+    e->SetEncoding(c.encoding);
+    ASSERT_TRUE(e->SetText(c.held));
+    SendKey(kbEnd, kbLeftShift);  // select the whole line
+    SendKey(kbCtrlIns);
+    auto* headless = static_cast<THeadlessBackend*>(CurrentBackend());
+    EXPECT_EQ(headless->SystemClipboard(), utf8);
+  }
 }
 
-TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersAndMarksAUtf8Text) {
+// Between a raw text and a UTF-8 one the clipboard carries characters: a raw text's bytes
+// arrive as their glyphs, a character the code page lacks arrives in a raw text as '?'.
+TEST_F(FileEncoding, PastingBetweenEncodingsKeepsTheCharacters) {
+  TEditWindow* clip = Open();
+  Clipboard = clip->Editor;
+  clip->Editor->SetEncoding(TTextEncoding::utf8);
+  auto* raw = static_cast<TFileEditor*>(OpenWith(""));
+  raw->SetEncoding(TTextEncoding::cp437);
+  ASSERT_TRUE(raw->SetText("\x82\xB0\t"));
+  raw->SetSelect(0, 3, false);
+  ASSERT_TRUE(raw->ClipCopy());
+  auto* utf8 = static_cast<TFileEditor*>(OpenWith(""));
+  utf8->SetEncoding(TTextEncoding::utf8);
+  ASSERT_TRUE(utf8->SetText("\xE2\x82\xAC"));
+  utf8->SetSelect(3, 3, false);
+  utf8->ClipPaste();
+  EXPECT_EQ(utf8->Text().Copy(0, 20), "\xE2\x82\xAC\xC3\xA9\xE2\x96\x91\t");
+  utf8->SetSelect(0, 6, false);
+  ASSERT_TRUE(utf8->ClipCopy());
+  raw->SetSelect(3, 3, false);
+  raw->ClipPaste();
+  EXPECT_EQ(raw->Text().Copy(0, 20), "\x82\xB0\t?\x82");
+}
+
+TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersWithNoMark) {
   // The file's name in UTF-8 (Menü), its text raw code page 437 art, then UTF-8.
   dir.Write("Men\xC3\xBC.txt", "\xB0\xB1\n");
   dir.Write("caf\xC3\xA9.txt", "caf\xC3\xA9\n");
@@ -104,9 +168,9 @@ TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersAndMarksAUtf8Text) {
   ASSERT_TRUE(raw && utf8);
   EXPECT_EQ(raw->Editor->FileName, dir.File("Men\xC3\xBC.txt"));
   EXPECT_EQ(raw->GetTitle(80), dir.File("Men\x81.txt"));
-  EXPECT_EQ(utf8->GetTitle(80), dir.File("caf\x82.txt") + " (UTF-8)");
-  // Cut to fit, the name's end and the mark stay.
-  EXPECT_EQ(utf8->GetTitle(19), "...caf\x82.txt (UTF-8)");
+  EXPECT_EQ(utf8->GetTitle(80), dir.File("caf\x82.txt"));
+  // Cut to fit, the name's end stays.
+  EXPECT_EQ(utf8->GetTitle(11), "...caf\x82.txt");
   EXPECT_EQ(raw->GetTitle(11), "...Men\x81.txt");
 }
 

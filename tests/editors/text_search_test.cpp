@@ -44,3 +44,41 @@ TEST(TextSearch, BinaryBytesMatchLikeAnyOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// A UTF-8 text: matches cover whole characters, case folds in every script (a folded match
+// may differ in length from the pattern), and words are those of every script.
+TEST(TextSearch, Utf8Table) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* pattern;
+    std::uint16_t options;
+    std::size_t expected;
+    std::size_t length;
+  } cases[] = {
+      {"latin accents", "x CAF\xC3\x89", "caf\xC3\xA9", 0, 2, 5},
+      {"case sensitive", "x CAF\xC3\x89 caf\xC3\xA9", "caf\xC3\xA9", efCaseSensitive, 8, 5},
+      {"greek", "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91", "\xCF\x83\xCE\xBF\xCF\x86", 0, 0, 6},
+      {"cyrillic", "\xD0\x9C\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80", 0, 0, 6},
+      {"sharp s folds to ss", "STRASSE", "stra\xC3\x9F" "e", 0, 0, 7},
+      {"ss finds sharp s", "die Stra\xC3\x9F" "e", "strasse", 0, 4, 7},
+      {"not half a combined character", "cafe\xCC\x81 cafe", "cafe", 0, 7, 4},
+      {"combined character whole", "cafe\xCC\x81", "cafe\xCC\x81", 0, 0, 6},
+      {"cjk", "\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2", "\xE5\xAD\x97", 0, 3, 3},
+      {"whole word in greek", "\xCE\xB1\xCE\xB2 \xCE\xB2", "\xCE\xB2", efWholeWordsOnly, 5, 2},
+      {"whole word before cjk", "ab\xE6\xBC\xA2 ab", "ab", efWholeWordsOnly, 6, 2},
+      {"empty pattern", "abc", "", 0, npos, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t length = 0;
+    EXPECT_EQ(TTextSearch::FindUtf8(c.text, 0, c.pattern, c.options, length), c.expected);
+    if (c.expected != npos) {
+      EXPECT_EQ(length, c.length);
+    }
+  }
+}
+
+}  // namespace

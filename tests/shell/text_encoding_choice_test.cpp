@@ -44,7 +44,7 @@ TEST_F(TextEncodingChoice, UnderTheOptionAUtf8FileIsItsBytesAndTheOptionOpensNoW
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Editor->FileName, Scratch().File("menu.txt"));
   EXPECT_EQ(EditorText(w), utf8);
-  EXPECT_EQ(w->Editor->Encoding, TTextEncoding::cp437);
+  EXPECT_EQ(w->Editor->Encoding(), TTextEncoding::cp437);
 }
 
 TEST_F(TextEncodingChoice, UnderAUtf8LocaleAUtf8FileIsItsCharactersAndANewTextIsUtf8) {
@@ -53,13 +53,12 @@ TEST_F(TextEncodingChoice, UnderAUtf8LocaleAUtf8FileIsItsCharactersAndANewTextIs
   Start({"menu.txt"});
   auto* w = FocusedEditWindow();
   ASSERT_TRUE(w);
-  EXPECT_EQ(EditorText(w), "Caf\x82 \xC4\n");
-  EXPECT_EQ(w->Editor->Encoding, TTextEncoding::utf8);
-  std::string converted;
-  EXPECT_EQ(w->Editor->FileBytes(converted), "Caf\xC3\xA9 \xE2\x94\x80\n");
+  EXPECT_EQ(EditorText(w), "Caf\xC3\xA9 \xE2\x94\x80\n");
+  EXPECT_EQ(w->Editor->Encoding(), TTextEncoding::utf8);
+  EXPECT_EQ(w->Editor->FileBytes(), "Caf\xC3\xA9 \xE2\x94\x80\n");
   auto* untitled = OpenEditWindow({}, true);
   ASSERT_TRUE(untitled);
-  EXPECT_EQ(untitled->Editor->Encoding, TTextEncoding::utf8);
+  EXPECT_EQ(untitled->Editor->Encoding(), TTextEncoding::utf8);
 }
 
 }  // namespace
