@@ -73,7 +73,7 @@ struct TEvent {
   TMouseEventRec mouse;
   TKeyEventRec keyDown;
   TMessageEventRec message;
-  std::string paste;  // evPaste: the pasted text in code page 437
+  std::string paste;  // evPaste: the pasted text in UTF-8
 
   static TEvent Key(std::uint16_t code, std::uint8_t shift = 0, char32_t codePoint = 0) {
     TEvent e;

@@ -3,6 +3,7 @@
 
 #include "platform/core/keys.h"
 #include "platform/dialogs/input_line.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void TInputLine::HandleEvent(TEvent& event) {
       break;
     case evPaste: {
       std::string text;
-      for (char c : event.paste) {
+      for (char c : utf8_text::ToCp437Substituted(event.paste)) {
         auto u = static_cast<std::uint8_t>(c);
         if (IsTextChar(u)) text.push_back(c);
         else if (c == '\t') text.push_back(' ');

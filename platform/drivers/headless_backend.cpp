@@ -26,11 +26,11 @@ void THeadlessBackend::PushMouse(TPoint where, std::uint8_t buttons, std::int8_t
   PushInput(item);
 }
 
-void THeadlessBackend::PushPaste(std::string cp437Text) {
+void THeadlessBackend::PushPaste(std::string utf8Text) {
   TInputItem item;
   item.kind = TInputKind::paste;
   item.event.what = evPaste;
-  item.event.paste = std::move(cp437Text);
+  item.event.paste = std::move(utf8Text);
   PushInput(item);
 }
 

@@ -17,7 +17,7 @@ class THeadlessBackend : public TBackend {
   void PushKey(std::uint16_t keyCode, std::uint8_t shiftState = 0);
   // A raw report: `buttons` are the physical buttons held after it (before MouseReverse).
   void PushMouse(TPoint where, std::uint8_t buttons, std::int8_t wheel = 0);
-  void PushPaste(std::string cp437Text);
+  void PushPaste(std::string utf8Text);
   // The size changes when the item is taken, as a terminal's does when it reports it.
   void PushResize(int width, int height);
   std::size_t PendingInput() const { return input_.size(); }

@@ -303,7 +303,7 @@ void TInputDecoder::EndPaste() {
   TInputItem item;
   item.kind = TInputKind::paste;
   item.event.what = evPaste;
-  item.event.paste = PasteTextToCp437(pasteRaw_, options_.utf8);
+  item.event.paste = PasteText(pasteRaw_, options_.utf8);
   pasteRaw_.clear();
   inPaste_ = false;
   out_.push_back(std::move(item));

@@ -3,7 +3,7 @@
 #include "runtime/cp437.h"
 #include "runtime/utf8_text.h"
 
-std::string PasteTextToCp437(std::string_view raw, bool utf8) {
+std::string PasteText(std::string_view raw, bool utf8) {
   std::string out;
   out.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size();) {
@@ -21,14 +21,15 @@ std::string PasteTextToCp437(std::string_view raw, bool utf8) {
         continue;
       }
     }
-    i += static_cast<std::size_t>(length);
+    std::string_view character = raw.substr(i, static_cast<std::size_t>(length));
+    i += character.size();
     if (cp == '\r') {
       if (i < raw.size() && raw[i] == '\n') ++i;
       out += '\n';
       continue;
     }
-    int b = cp437::FromUnicode(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
+    // A Latin-1 byte is its own code point.
+    if (utf8) out += character; else out += cp437::EncodeUtf8(cp);
   }
   return out;
 }

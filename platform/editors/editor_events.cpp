@@ -87,7 +87,7 @@ void TEditor::TypeChar(std::uint8_t c) {
 
 void TEditor::HandlePaste(const std::string& text) {
   // One edit, so that one undo takes the whole paste back.
-  Check(text_.ReplaceSelection(Adapted(text, false), TEditKind::other));
+  Check(text_.ReplaceSelection(Adapted(text, true), TEditKind::other));
   selecting_ = false;
   goalColumn_ = -1;
   Changed();

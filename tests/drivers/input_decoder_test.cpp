@@ -156,7 +156,8 @@ const DecodeCase kCases[] = {
     {"Paste", At0("\x1b[200~one\r\ntwo\rthree\nfour\x1b[201~a"),
      V{"P one\ntwo\nthree\nfour", "K 1E61 s00 U+0061"}},
     {"PasteKeepsKeysAsText", At0("\x1b[200~\x1b[A\t\x03\x1b[201~"), V{"P \x1b[A\t\x03"}},
-    {"PasteCp437", At0("\x1b[200~\xC3\xA9\xE2\x82\xAC\xE2\x94\x80\x1b[201~"), V{"P \x82?\xC4"}},
+    {"PasteUtf8", At0("\x1b[200~\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x1b[201~"),
+     V{"P \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}},
     {"PasteInvalidUtf8", At0("\x1b[200~a\xFF\x1b[201~"), V{"P a?"}},
     {"EmptyPaste", At0("\x1b[200~\x1b[201~"), V{"P "}},
     // A valid UTF-8 sequence is its character under any locale (under C the bytes of ž, ب
@@ -177,8 +178,8 @@ const DecodeCase kCases[] = {
      V{"K 2100 s08", "K 1265 s00 U+0065", "K 0800 s08", "K 0200 s08", "K 1200 s08"}, true, true},
     {"EighthBitAltStillTakesUtf8AsText", At0("\xC3\xA6\xC3\xA9"),
      V{"K 0091 s00 U+00E6", "K 0082 s00 U+00E9"}, true, true},
-    {"Latin1Paste", At0("\x1b[200~\xE9\x1b[201~"), V{"P \x82"}, false},
-    {"PasteUnderEighthBitAlt", At0("\x1b[200~\xC3\xA9\xE6\x1b[201~"), V{"P \x82?"}, true, true},
+    {"Latin1Paste", At0("\x1b[200~\xE9\x1b[201~"), V{"P \xC3\xA9"}, false},
+    {"PasteUnderEighthBitAlt", At0("\x1b[200~\xC3\xA9\xE6\x1b[201~"), V{"P \xC3\xA9?"}, true, true},
     // Reads split anywhere, and timing.
     {"SplitCsi", {{0, "\x1b["}, {1, "1;5"}, {2, "D"}}, V{"K 7300 s04"}},
     {"SplitCursorReport", {{0, "\x1b[2"}, {1, ";"}, {2, "4R"}}, V{"R 3,1"}},
@@ -292,8 +293,8 @@ TEST(InputDecoderTest, ATypedCharacterOutsideTheCodePageHasNoKeyCodeAndIsNoted) 
   EXPECT_EQ(TakeAll(d), std::vector<std::string>{"K 0000 s00 U+20AC"});
   EXPECT_TRUE(d.TakeUnmappable());
   EXPECT_FALSE(d.TakeUnmappable());
-  d.Feed("\x1b[200~\xE2\x82\xAC\x1b[201~", 0);  // pasted, it keeps a visible substitute
-  EXPECT_EQ(TakeAll(d), std::vector<std::string>{"P ?"});
+  d.Feed("\x1b[200~\xE2\x82\xAC\x1b[201~", 0);  // pasted, it stays itself
+  EXPECT_EQ(TakeAll(d), std::vector<std::string>{"P \xE2\x82\xAC"});
   EXPECT_FALSE(d.TakeUnmappable());
 }
 

@@ -18,6 +18,7 @@
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/terminal_backend.h"
 #include "runtime/grapheme.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ void Draw() {
 void OnKey(const TEvent& e, const char* shellMarker) {
   char buf[48];
   if (e.what == evPaste) {
+    // The probe shows what a view holding code page 437 takes.
     lastPaste = "PASTE ";
-    for (char c : e.paste) lastPaste += c == '\n' ? '|' : c;
+    for (char c : utf8_text::ToCp437Substituted(e.paste)) lastPaste += c == '\n' ? '|' : c;
     return;
   }
   std::snprintf(buf, sizeof buf, "KEY %04X %02X #%d", e.keyDown.keyCode, e.keyDown.shiftState,

@@ -188,3 +188,30 @@ TEST_F(FileEncoding, AnEmergencySaveWritesEachTextInItsFilesEncoding) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste arrives as UTF-8: a UTF-8 text takes every character, a raw text the bytes of
+// those the code page has and '?' for the others; one undo takes the paste back.
+TEST_F(FileEncoding, APasteInsertsItsCharacters) {
+  const std::string pasted = "\xC3\xA9\xE2\x82\xAC\xE6\xBC\xA2\xF0\x9F\x98\x80\n";
+  struct Case {
+    TTextEncoding encoding;
+    std::string after;
+  };
+  for (const Case& c : {Case{TTextEncoding::utf8, "x" + pasted}, Case{TTextEncoding::cp437, "x\x82???\n"}}) {
+    auto* e = static_cast<TFileEditor*>(OpenWith(""));
+    e->SetEncoding(c.encoding);
+    ASSERT_TRUE(e->SetText("x"));
+    e->SetSelect(1, 1, false);
+    TEvent paste;
+    paste.what = evPaste;
+    paste.paste = pasted;
+    Send(paste);
+    EXPECT_EQ(e->Text().Copy(0, 40), c.after);
+    e->Undo();
+    EXPECT_EQ(e->Text().Copy(0, 40), "x");
+  }
+}
+
+}  // namespace

@@ -85,8 +85,8 @@ void TestWorld::Click(TPoint where, bool doubleClick) {
   });
 }
 
-void TestWorld::Paste(const std::string& cp437Text) {
-  steps_.push_back([this, cp437Text] { backend_->PushPaste(cp437Text); });
+void TestWorld::Paste(const std::string& utf8Text) {
+  steps_.push_back([this, utf8Text] { backend_->PushPaste(utf8Text); });
 }
 
 void TestWorld::Command(std::uint16_t command) {

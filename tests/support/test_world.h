@@ -87,7 +87,7 @@ class TestWorld {
   // A press and release of the left button; ticks move on before it unless a double click
   // is asked for, so only a double click is one.
   void Click(TPoint where, bool doubleClick = false);
-  void Paste(const std::string& cp437Text);
+  void Paste(const std::string& utf8Text);
   void Command(std::uint16_t command);
   void Then(std::function<void()> step);
 
