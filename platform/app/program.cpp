@@ -80,6 +80,11 @@ void TProgram::PutEvent(const TEvent& event) {
   hasPending_ = true;
 }
 
+void TProgram::EventError(TEvent& event) {
+  if (event.what == evKeyDown && event.keyDown.keyCode == 0 && event.keyDown.codePoint != 0)
+    RingBell();
+}
+
 void TProgram::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
     char c = GetAltChar(event.keyDown.keyCode);

@@ -45,6 +45,9 @@ class TProgram : public TGroup {
   // cmQuit ends the run (the modal loop asks Valid(cmQuit) of every view first); Alt+1 to
   // Alt+9 broadcast cmSelectWindowNum to the desktop.
   void HandleEvent(TEvent& event) override;
+  // An event no view took: a typed character no view could hold (one without a code page
+  // byte, outside a UTF-8 text) rings the bell rather than vanish unnoticed.
+  void EventError(TEvent& event) override;
   // Runs when no event waits: the status line follows the current help context, and
   // cmCommandSetChanged is broadcast when the enabled commands changed.
   virtual void Idle();

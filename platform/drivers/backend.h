@@ -62,4 +62,6 @@ class TBackend {
   // Whether SetClipboard would reach one now: where not, a large copy is not converted for
   // nothing.
   virtual bool TakesClipboard() const { return false; }
+  // Rings the terminal's bell.
+  virtual void Bell() {}
 };

@@ -283,6 +283,10 @@ std::uint32_t TicksNow() {
 
 void SetTickSource(std::function<std::uint32_t()> source) { State().tickSource = std::move(source); }
 
+void RingBell() {
+  if (TBackend* b = State().backend.get()) b->Bell();
+}
+
 void SetSystemClipboard(std::string_view utf8Text) {
   TBackend* b = State().backend.get();
   if (b && b->TakesClipboard()) b->SetClipboard(utf8Text);

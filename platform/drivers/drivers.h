@@ -66,6 +66,9 @@ void SetEmergencySave(TEmergencySave save);
 // drivers, such as the shell escape's); returns when none is.
 void EndIfRequested();
 
+// Rings the terminal's bell.
+void RingBell();
+
 // The text of a cut or copy (UTF-8) for other programs too.
 void SetSystemClipboard(std::string_view utf8Text);
 

@@ -31,6 +31,8 @@ class THeadlessBackend : public TBackend {
   bool Suspended() const { return suspended_; }
   // What the last cut or copy handed to the system clipboard (UTF-8).
   const std::string& SystemClipboard() const { return clipboard_; }
+  // How often the bell rang.
+  int Bells() const { return bells_; }
 
   void SetPaletteMode(int mode) { paletteMode_ = mode; }
   // Called whenever WaitInput finds the queue empty; whatever it pushes is taken at once.
@@ -48,6 +50,7 @@ class THeadlessBackend : public TBackend {
   void Resume() override { suspended_ = false; }
   void SetClipboard(std::string_view utf8) override { clipboard_ = utf8; }
   bool TakesClipboard() const override { return true; }
+  void Bell() override { ++bells_; }
 
  private:
   bool TakeNext(TInputItem& item);
@@ -63,5 +66,6 @@ class THeadlessBackend : public TBackend {
   bool shownCursorBlock_ = false;
   int flushCount_ = 0;
   std::string clipboard_;
+  int bells_ = 0;
   bool suspended_ = false;
 };

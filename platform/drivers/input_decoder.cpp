@@ -251,9 +251,9 @@ std::size_t TInputDecoder::HighByte(std::string_view s, bool flush) {
   int length = utf8_text::Decode(s, cp);
   if (length == 0 && !flush) return 0;  // more bytes may complete the character
   if (length > 0) {
-    TKeyPress key = ModifiedChar(cp, 0);
-    if (key.keyCode == 0) unmappable_ = true;
-    EmitKey(key);
+    // A character without a code page byte is still a key: a view that holds UTF-8 takes
+    // it, and one that cannot leaves it to ring the bell (TProgram::EventError).
+    EmitKey(ModifiedChar(cp, 0));
     return static_cast<std::size_t>(length);
   }
   // A byte that starts no character: an Alt key where the terminal sends them so (it cannot

@@ -36,8 +36,8 @@ class TInputDecoder {
   // Takes the first cursor report out of the items waiting, wherever it stands among them.
   bool TakeCursorReport(TPoint& at);
   bool HasItems() const { return !out_.empty(); }
-  // Whether something was typed since the last call that the code page has no byte for: a
-  // character (it came as a key with keyCode 0) or a byte that is no character.
+  // Whether a byte that starts no character was typed since the last call (a character
+  // the code page has no byte for is a key with keyCode 0, for the views to judge).
   bool TakeUnmappable() { return std::exchange(unmappable_, false); }
   // Milliseconds until Poll has something to resolve; -1 when nothing waits.
   int MsUntilDeadline(std::int64_t nowMs) const;

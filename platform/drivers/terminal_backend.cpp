@@ -308,7 +308,7 @@ void TTerminalBackend::ReadAvailable() {
   if (n > 0) {
     decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), NowMs());
     HearReports();
-    // A typed character the code page has no byte for inserts nothing: say so.
+    // A byte that starts no character types nothing: say so.
     if (decoder_.TakeUnmappable()) WriteAll("\a");
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal is gone: end as on a hang-up, even where hang-ups are ignored, rather

@@ -37,6 +37,7 @@ class TTerminalBackend : public TBackend {
   void Resume() override;
   void SetClipboard(std::string_view utf8) override;
   bool TakesClipboard() const override { return systemClipboard_ && !suspended_; }
+  void Bell() override { WriteAll("\a"); }
 
   const TTerminalCaps& Caps() const { return caps_; }
   // Reads input for `ms` before the first paint (a pause the program makes anyway): the

@@ -130,6 +130,8 @@ class TEditor : public TView {
   void Perform(TEditAction action, bool extend);
   void Move(TEditAction action, bool extend);
   void TypeChar(std::uint8_t c);
+  // One character as this text holds it.
+  void TypeText(std::string_view character);
   // text in this text's encoding, from text in the encoding of a text held as UTF-8 or not.
   std::string Adapted(std::string_view text, bool fromUtf8) const;
   // Reports edOutOfMemory when an edit did not fit.

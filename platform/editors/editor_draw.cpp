@@ -3,19 +3,7 @@
 #include <algorithm>
 
 #include "platform/editors/editor.h"
-#include "platform/editors/text_clusters.h"
-#include "runtime/cp437.h"
 
-namespace {
-
-// One character of a UTF-8 text into the cells from cell on, width of them.
-void PutCluster(TScreenCell* cells, int cell, std::string_view cluster, int width, std::uint8_t attr) {
-  int b = cp437::FromUnicode(text_clusters::Base(cluster));
-  cells[cell] = {static_cast<std::uint8_t>(b < 0 ? '?' : b), attr};
-  for (int i = 1; i < width; ++i) cells[cell + i] = {' ', attr};
-}
-
-}  // namespace
 
 void TEditor::Draw() { DrawLines(0, Size.y); }
 
@@ -81,26 +69,25 @@ void TEditor::FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t norm
   const std::string text = t.Copy(start, end - start);
   int column = 0;
   std::size_t at = 0;
-  for (; at < text.size() && column < right; ) {
-    std::size_t next = text_clusters::End(text, at);
-    std::string_view cluster(text.data() + at, next - at);
-    std::size_t pos = start + at;
-    std::uint8_t attr = pos >= selStart && pos < selEnd ? selected : normal;
-    at = next;
-    if (cluster == "\t") {
+  // Runs of characters in one colour up to a tab, each drawn by clusters and widths; a
+  // wide character cut by either edge of the view shows as a blank.
+  while (at < text.size() && column < right) {
+    const std::size_t pos = start + at;
+    const bool inSelection = pos >= selStart && pos < selEnd;
+    const std::uint8_t attr = inSelection ? selected : normal;
+    if (text[at] == '\t') {
       for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right; ++column)
         if (column >= left) cells[column - left] = {' ', attr};
+      ++at;
       continue;
     }
-    int width = text_clusters::Width(cluster);
-    // A wide character cut by either edge shows as blanks: never half a glyph.
-    if (column >= left && column + width <= right)
-      PutCluster(cells, column - left, cluster, width, attr);
-    else
-      for (int c = std::max(column, left); c < std::min(column + width, right); ++c)
-        cells[c - left] = {' ', attr};
-    column += width;
+    std::size_t stop = std::min(text.find('\t', at), text.size());
+    const std::size_t edge = inSelection ? selEnd : selStart;
+    if (edge > pos && edge - start < stop) stop = edge - start;
+    column += b.MoveUtf8(column - left, std::string_view(text).substr(at, stop - at), attr, Size.x);
+    at = stop;
   }
+  // A selected line end shows as one selected cell after the line.
   if (at >= text.size() && end < t.Length() && end >= selStart && end < selEnd && column >= left &&
       column < right)
     cells[column - left] = {' ', selected};

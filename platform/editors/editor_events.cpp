@@ -5,6 +5,7 @@
 #include "platform/editors/editor_dialog.h"
 #include "platform/views/views_const.h"
 #include "runtime/cp437.h"
+#include "runtime/utf8_text.h"
 
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
@@ -63,6 +64,8 @@ void TEditor::HandleKey(TEvent& event) {
     Perform(action, (event.keyDown.shiftState & kbShift) != 0 || selecting_);
   } else if (prefix != TEditPrefix::none) {
     // The second key of an unknown pair is swallowed with it.
+  } else if (char32_t cp = event.keyDown.codePoint; text_.Utf8() && cp >= ' ') {
+    TypeText(utf8_text::Encode(cp));
   } else if (std::uint8_t c = event.keyDown.charCode(); c >= ' ' || c == '\t') {
     TypeChar(c);
   } else {
@@ -72,11 +75,14 @@ void TEditor::HandleKey(TEvent& event) {
 }
 
 void TEditor::TypeChar(std::uint8_t c) {
+  // A key that brings only its code page byte (no character) types that byte's glyph.
+  if (text_.Utf8() && c >= 0x80) return TypeText(cp437::Utf8(c));
+  TypeText(std::string(1, static_cast<char>(c)));
+}
+
+void TEditor::TypeText(std::string_view character) {
   bool withinLine = !HasSelection();
-  if (text_.Utf8() && c >= 0x80)
-    Check(text_.TypeText(cp437::Utf8(c), Overwrite));
-  else
-    Check(text_.TypeChar(c, Overwrite));
+  Check(text_.TypeText(character, Overwrite));
   selecting_ = false;
   goalColumn_ = -1;
   if (withinLine)

@@ -16,9 +16,5 @@ std::size_t Before(std::string_view line, std::size_t pos);
 bool IsBoundary(std::string_view line, std::size_t pos);
 // The cells a cluster other than a tab takes: 1 or 2.
 int Width(std::string_view cluster);
-// The first code point of the cluster (its base character).
-char32_t Base(std::string_view cluster);
-// Whether the cluster is a single control byte, which shows as its picture.
-bool IsControl(std::string_view cluster);
 
 }  // namespace text_clusters

@@ -284,6 +284,8 @@ TEST(InputDecoderTest, RecoversAfterRandomBytes) {
 
 }  // namespace
 
+// A character without a code page byte is a key for the views to judge (a UTF-8 text takes
+// it); only a byte that starts no character is noted here, for the bell.
 TEST(InputDecoderTest, ATypedCharacterOutsideTheCodePageHasNoKeyCodeAndIsNoted) {
   TInputDecoder d({true, false, 50, 2000});
   d.Feed("\xC3\xA9", 0);  // é has a byte
@@ -291,6 +293,9 @@ TEST(InputDecoderTest, ATypedCharacterOutsideTheCodePageHasNoKeyCodeAndIsNoted) 
   EXPECT_FALSE(d.TakeUnmappable());
   d.Feed("\xE2\x82\xAC", 0);  // the euro sign has none
   EXPECT_EQ(TakeAll(d), std::vector<std::string>{"K 0000 s00 U+20AC"});
+  EXPECT_FALSE(d.TakeUnmappable());
+  d.Feed("\xFF", 0);  // no character at all
+  EXPECT_TRUE(TakeAll(d).empty());
   EXPECT_TRUE(d.TakeUnmappable());
   EXPECT_FALSE(d.TakeUnmappable());
   d.Feed("\x1b[200~\xE2\x82\xAC\x1b[201~", 0);  // pasted, it stays itself

@@ -215,3 +215,33 @@ TEST_F(FileEncoding, APasteInsertsItsCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed character the code page has no byte for: a UTF-8 text takes it (any plane), a
+// raw text stays as it is and the bell rings, as before.
+TEST_F(FileEncoding, ATypedCharacterWithoutACodePageByte) {
+  struct Case {
+    TTextEncoding encoding;
+    std::string after;
+    int bells;
+  };
+  const Case cases[] = {{TTextEncoding::utf8, "\xE2\x82\xAC\xF0\x9F\x98\x80x", 0},
+                        {TTextEncoding::cp437, "x", 2}};
+  for (const Case& c : cases) {
+    auto* e = static_cast<TFileEditor*>(OpenWith(""));
+    e->SetEncoding(c.encoding);
+    ASSERT_TRUE(e->SetText("x"));
+    const int bellsBefore = Backend().Bells();
+    for (char32_t typed : {U'\u20AC', U'\U0001F600'}) {
+      // As the program's loop does with each event.
+      TEvent key = TEvent::Key(0, 0, typed);
+      App().HandleEvent(key);
+      if (key.what != evNothing) App().EventError(key);
+    }
+    EXPECT_EQ(e->Text().Copy(0, 40), c.after);
+    EXPECT_EQ(Backend().Bells() - bellsBefore, c.bells);
+  }
+}
+
+}  // namespace
