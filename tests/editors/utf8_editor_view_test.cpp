@@ -64,11 +64,10 @@ TEST_F(Utf8EditorView, AClickOnEitherHalfOfAWideCharacterTakesIt) {
   const TPoint origin = e->MakeGlobal({0, 0});
   for (int half : {0, 1}) {
     e->SetSelect(0, 0, false);
-    TEvent down;
-    down.what = evMouseDown;
-    down.mouse.where = {origin.x + 3 + half, origin.y};
-    down.mouse.buttons = mbLeftButton;
-    Send(down);
+    const TPoint at{origin.x + 3 + half, origin.y};
+    Backend().PushMouse(at, mbLeftButton);
+    Backend().PushMouse(at, 0);
+    RunApp();
     EXPECT_EQ(e->Text().Cursor(), 4u) << "half " << half;  // before 字 at columns 3 and 4
     EXPECT_EQ(e->Cursor.x, 3);
   }
