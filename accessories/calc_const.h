@@ -19,12 +19,11 @@ constexpr std::uint16_t idCalcDialog = 10041;
 
 // The key characters of the twenty buttons in reading order, four to a row: 27 is the
 // left arrow (one character back), 241 the plus-minus sign.
-constexpr std::array<char, 20> KeypadLayout{
-    'C', '\x1B', '%', '\xF1',  //
-    '7', '8',    '9', '/',     //
-    '4', '5',    '6', '*',     //
-    '1', '2',    '3', '-',     //
-    '0', '.',    '=', '+'};
+constexpr std::array<char, 20> KeypadLayout{'C', '\x1B', '%', '\xF1',  //
+                                            '7', '8',    '9', '/',     //
+                                            '4', '5',    '6', '*',     //
+                                            '1', '2',    '3', '-',     //
+                                            '0', '.',    '=', '+'};
 constexpr int keypadColumns = 4;
 
 // Desktop coordinates of a new calculator, and its parts inside it.
@@ -54,7 +53,7 @@ constexpr std::uint8_t csError = 2;
 
 // Keys with a meaning beyond their character.
 constexpr char calcKeyBackspace = '\x08';
-constexpr char calcKeyBack = '\x1B';       // Escape, and the arrow button
+constexpr char calcKeyBack = '\x1B';  // Escape, and the arrow button
 constexpr char calcKeyEnter = '\x0D';
 constexpr char calcKeyPlusMinus = '\xF1';
 constexpr char calcKeySign = '_';

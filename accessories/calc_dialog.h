@@ -21,6 +21,9 @@ class TCalcDialog : public TDialog {
 extern const TStreamRec RCalcDialog;
 
 // The calculator's record in the program's table of accessories.
-inline constexpr TAccessoryType CalculatorAccessory{
-    cmOpenCalculator, "~C~alculator", {"hcCalculator", hcCalculator},
-    {"hcCalculator", hcCalculator}, &CalcTypes, []() -> TWindow* { return new TCalcDialog; }};
+inline constexpr TAccessoryType CalculatorAccessory{cmOpenCalculator,
+                                                    "~C~alculator",
+                                                    {"hcCalculator", hcCalculator},
+                                                    {"hcCalculator", hcCalculator},
+                                                    &CalcTypes,
+                                                    []() -> TWindow* { return new TCalcDialog; }};

@@ -27,8 +27,8 @@ void TCalcReadout::Store(TStream& s) const {
 void StoreCalcState(TStream& s, const TCalcState& state) {
   s.WriteU8(state.EntryState);
   std::array<char, calcDigitsCapacity + 1> digits{};
-  const std::size_t len = state.Digits.size() < calcDigitsCapacity ? state.Digits.size()
-                                                                   : calcDigitsCapacity;
+  const std::size_t len =
+      state.Digits.size() < calcDigitsCapacity ? state.Digits.size() : calcDigitsCapacity;
   digits[0] = static_cast<char>(len);
   state.Digits.copy(digits.data() + 1, len);
   s.Write(digits.data(), digits.size());

@@ -9,10 +9,14 @@ using runtime::Real48;
 
 bool IsCalcOperator(char key) {
   switch (key) {
-    case '+': case '-': case '*': case '/': case '=': case '%': case calcKeyEnter:
-      return true;
-    default:
-      return false;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '=':
+    case '%':
+    case calcKeyEnter: return true;
+    default: return false;
   }
 }
 

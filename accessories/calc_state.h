@@ -12,9 +12,9 @@
 class TCalcState {
  public:
   std::uint8_t EntryState = csAwaitingEntry;
-  std::string Digits = "0";   // without sign; never empty, at most calcDigitsCapacity
-  char SignChar = ' ';        // ' ' or '-'
-  char PendingOp = '=';       // '+', '-', '*', '/', or '=', '%', 13 (no operation)
+  std::string Digits = "0";  // without sign; never empty, at most calcDigitsCapacity
+  char SignChar = ' ';       // ' ' or '-'
+  char PendingOp = '=';      // '+', '-', '*', '/', or '=', '%', 13 (no operation)
   runtime::Real48 Accumulator;
 
   // One key: digits, '.', Backspace (8), Escape or the arrow (27), '_' or plus-minus (241),

@@ -113,8 +113,8 @@ void TMonthView::DrawWeeks() {
   const int month = DrawnMonth(ShownMonth);
   MonthLength = static_cast<std::uint16_t>(::MonthLength(month, ShownYear));
   const bool todaysMonth = ShownYear == TodayYear && ShownMonth == TodayMonth;
-  int day = 1 - WeekdayOf(1, static_cast<std::int16_t>(month),
-                          static_cast<std::int16_t>(ShownYear));
+  int day =
+      1 - WeekdayOf(1, static_cast<std::int16_t>(month), static_cast<std::int16_t>(ShownYear));
   for (int row = 0; row < kWeekRows; ++row) {
     TDrawBuffer buf;
     buf.MoveChar(0, ' ', normal, kMonthLineWidth);

@@ -61,7 +61,9 @@ extern const TStreamRec RMonthWindow;
 extern const TStreamRecList MonthTypes;
 
 // The calendar's record in the program's table of accessories.
-inline constexpr TAccessoryType CalendarAccessory{
-    cmOpenCalendar, "Ca~l~endar", {"hcCalendarItem", hcCalendarItem},
-    {"hcCalendarWindow", hcCalendarWindow}, &MonthTypes,
-    []() -> TWindow* { return new TMonthWindow; }};
+inline constexpr TAccessoryType CalendarAccessory{cmOpenCalendar,
+                                                  "Ca~l~endar",
+                                                  {"hcCalendarItem", hcCalendarItem},
+                                                  {"hcCalendarWindow", hcCalendarWindow},
+                                                  &MonthTypes,
+                                                  []() -> TWindow* { return new TMonthWindow; }};

@@ -70,10 +70,18 @@ void TCharGrid::MoveByKey(std::uint16_t keyCode) {
   switch (keyCode) {
     case kbHome: SetCursor(0, 0); break;
     case kbEnd: SetCursor(Size.x - 1, Size.y - 1); break;
-    case kbUp: if (y > 0) SetCursor(x, y - 1); break;
-    case kbDown: if (y < Size.y - 1) SetCursor(x, y + 1); break;
-    case kbLeft: if (x > 0) SetCursor(x - 1, y); break;
-    case kbRight: if (x < Size.x - 1) SetCursor(x + 1, y); break;
+    case kbUp:
+      if (y > 0) SetCursor(x, y - 1);
+      break;
+    case kbDown:
+      if (y < Size.y - 1) SetCursor(x, y + 1);
+      break;
+    case kbLeft:
+      if (x > 0) SetCursor(x - 1, y);
+      break;
+    case kbRight:
+      if (x < Size.x - 1) SetCursor(x + 1, y);
+      break;
     default: {
       const int c = keyCode & 0xFF;
       SetCursor(c % kCharGridColumns, c / kCharGridColumns);

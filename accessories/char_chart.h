@@ -73,6 +73,9 @@ extern const TStreamRecList CharChartTypes;
 
 // The character chart's record in the program's table of accessories.
 inline constexpr TAccessoryType CharChartAccessory{
-    cmOpenCharChart, "Ascii ~t~able", {"hcCharChartItem", hcCharChartItem},
-    {"hcCharChartWindow", hcCharChartWindow}, &CharChartTypes,
+    cmOpenCharChart,
+    "Ascii ~t~able",
+    {"hcCharChartItem", hcCharChartItem},
+    {"hcCharChartWindow", hcCharChartWindow},
+    &CharChartTypes,
     []() -> TWindow* { return new TCharChartWindow; }};

@@ -68,6 +68,9 @@ extern const TStreamRec RTileWindow;
 extern const TStreamRecList TileTypes;
 
 // The puzzle's record in the program's table of accessories.
-inline constexpr TAccessoryType PuzzleAccessory{
-    cmOpenPuzzle, "~P~uzzle", {"hcPuzzleItem", hcPuzzleItem}, {"hcPuzzleWindow", hcPuzzleWindow},
-    &TileTypes, []() -> TWindow* { return new TTileWindow; }};
+inline constexpr TAccessoryType PuzzleAccessory{cmOpenPuzzle,
+                                                "~P~uzzle",
+                                                {"hcPuzzleItem", hcPuzzleItem},
+                                                {"hcPuzzleWindow", hcPuzzleWindow},
+                                                &TileTypes,
+                                                []() -> TWindow* { return new TTileWindow; }};

@@ -20,8 +20,7 @@ class TTimeIndicator : public TView {
   // The text, then blanks to the view's width, in colour 2 of the owner.
   void Draw() override;
   // "HH:MM:SS" from the three fields, each at least two digits.
-  virtual std::string MakeTimeText(std::uint16_t hour, std::uint16_t minute,
-                                   std::uint16_t second);
+  virtual std::string MakeTimeText(std::uint16_t hour, std::uint16_t minute, std::uint16_t second);
   // Reads the time of day; when the seconds differ from those shown by at least
   // RefreshSeconds (as an unsigned 16-bit difference, so 59 to 0 counts), takes the new
   // time and redraws.

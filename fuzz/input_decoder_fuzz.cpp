@@ -44,9 +44,9 @@ bool Same(const TInputItem& a, const TInputItem& b) {
   return a.kind == b.kind && a.event.what == b.event.what &&
          a.event.keyDown.keyCode == b.event.keyDown.keyCode &&
          a.event.keyDown.shiftState == b.event.keyDown.shiftState &&
-         a.event.keyDown.codePoint == b.event.keyDown.codePoint &&
-         a.event.paste == b.event.paste && a.where.x == b.where.x && a.where.y == b.where.y &&
-         a.buttons == b.buttons && a.wheel == b.wheel;
+         a.event.keyDown.codePoint == b.event.keyDown.codePoint && a.event.paste == b.event.paste &&
+         a.where.x == b.where.x && a.where.y == b.where.y && a.buttons == b.buttons &&
+         a.wheel == b.wheel;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "platform/drivers/drivers.h"
 #include "platform/drivers/headless_backend.h"
 #include "platform/editors/edit_window.h"
-#include "platform/menus/status_line.h"
 #include "platform/menus/menu_view.h"
+#include "platform/menus/status_line.h"
 #include "platform/objects/dos_stream.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/string_collection.h"
@@ -33,7 +33,8 @@ void Write(const std::string& dir, const char* name, const TObject* o) {
   TMemoryStream s;
   s.Put(o);
   std::ofstream(dir + "/" + name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(s.Bytes().data()), static_cast<std::streamsize>(s.Bytes().size()));
+      .write(reinterpret_cast<const char*>(s.Bytes().data()),
+             static_cast<std::streamsize>(s.Bytes().size()));
 }
 
 TDialog* EveryControl() {
@@ -44,7 +45,9 @@ TDialog* EveryControl() {
   d->Insert(new THistory(TRect(20, 2, 23, 3), line, 10));
   d->Insert(new TCheckBoxes(TRect(3, 4, 25, 6), {"~O~ne", "~T~wo"}));
   d->Insert(new TRadioButtons(TRect(3, 7, 25, 9), {"~R~ed", "~G~reen"}));
-  d->Insert(new TStaticText(TRect(3, 10, 25, 12), "\x03" "centred\rplain"));
+  d->Insert(new TStaticText(TRect(3, 10, 25, 12),
+                            "\x03"
+                            "centred\rplain"));
   auto* bar = new TScrollBar(TRect(55, 13, 56, 17));
   d->Insert(bar);
   auto* list = new TListBox(TRect(30, 13, 55, 17), 1, bar);

@@ -4,8 +4,8 @@
 // each editing function. After every update the emulator must show exactly our screen, and
 // the cursor where it was asked to be.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "fuzz/fuzz_input.h"
 #include "platform/drivers/output_writer.h"
@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
     if (visible && (vt.CursorX() != cursor.x || vt.CursorY() != cursor.y)) {
-      std::fprintf(stderr, "update %u: cursor at (%d,%d), wanted (%d,%d)\n", update,
-                   vt.CursorX(), vt.CursorY(), cursor.x, cursor.y);
+      std::fprintf(stderr, "update %u: cursor at (%d,%d), wanted (%d,%d)\n", update, vt.CursorX(),
+                   vt.CursorY(), cursor.x, cursor.y);
       std::abort();
     }
   }

@@ -26,7 +26,8 @@ THelpVolume::~THelpVolume() {
 bool THelpVolume::HasSignature() {
   std::array<char, HelpSignature.size()> sig{};
   Stream->Seek(0);
-  if (Stream->GetSize() > static_cast<std::int64_t>(sig.size())) Stream->Read(sig.data(), sig.size());
+  if (Stream->GetSize() > static_cast<std::int64_t>(sig.size()))
+    Stream->Read(sig.data(), sig.size());
   return std::string_view(sig.data(), sig.size()) == HelpSignature;
 }
 

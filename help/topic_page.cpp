@@ -121,7 +121,8 @@ void TTopicPage::Store(TStream& s) const {
   s.WriteU16(static_cast<std::uint16_t>(Links.size()));
   if (LinkWriterHook == NullLinkWriter) {
     std::vector<std::uint8_t> raw(Links.size() * kLinkRecordSize);
-    for (std::size_t i = 0; i < Links.size(); ++i) PutLinkRecord(&raw[i * kLinkRecordSize], Links[i]);
+    for (std::size_t i = 0; i < Links.size(); ++i)
+      PutLinkRecord(&raw[i * kLinkRecordSize], Links[i]);
     if (!raw.empty()) s.Write(raw.data(), raw.size());
     return;
   }
@@ -174,8 +175,9 @@ std::vector<TTopicPage::TNumberedLink> TTopicPage::GetLinksOnLines(int first, in
   // another order (the numbers Tab follows), so they are walked by position, not by number.
   std::vector<std::size_t> byPos(Links.size());
   for (std::size_t i = 0; i < byPos.size(); ++i) byPos[i] = i;
-  std::stable_sort(byPos.begin(), byPos.end(),
-                   [this](std::size_t a, std::size_t b) { return Links[a].TextPos < Links[b].TextPos; });
+  std::stable_sort(byPos.begin(), byPos.end(), [this](std::size_t a, std::size_t b) {
+    return Links[a].TextPos < Links[b].TextPos;
+  });
   std::vector<TNumberedLink> found;
   std::size_t next = 0;  // the first record, by position, not yet placed
   LineWalker walk(Paras.get(), 0, WrapWidth);
@@ -189,8 +191,9 @@ std::vector<TTopicPage::TNumberedLink> TTopicPage::GetLinksOnLines(int first, in
       const std::size_t index = byPos[next++];
       const TTopicLink& link = Links[index];
       if (line >= first && link.TextPos > lineStart)
-        found.push_back({static_cast<int>(index + 1),
-                         {{static_cast<int>(link.TextPos - lineStart - 1), line}, link.Span, link.Target}});
+        found.push_back(
+            {static_cast<int>(index + 1),
+             {{static_cast<int>(link.TextPos - lineStart - 1), line}, link.Span, link.Target}});
     }
   }
   return found;

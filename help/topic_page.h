@@ -20,7 +20,7 @@ struct TParaBlock {
 
   std::unique_ptr<TParaBlock> Next;  // the rest of the page's list
   bool Wrapped;
-  std::string Text;                  // IBM PC characters, no terminator
+  std::string Text;  // IBM PC characters, no terminator
 
   std::uint16_t TextLen() const { return static_cast<std::uint16_t>(Text.size()); }
 };

@@ -72,20 +72,15 @@ void TTopicPane::Draw() {
 void TTopicPane::HandleEvent(TEvent& event) {
   TScroller::HandleEvent(event);
   switch (event.what) {
-    case evKeyDown:
-      HandleKey(event);
-      break;
-    case evMouseDown:
-      HandleMouseDown(event);
-      break;
+    case evKeyDown: HandleKey(event); break;
+    case evMouseDown: HandleMouseDown(event); break;
     case evCommand:
       if (event.message.command == cmClose && Owner && (Owner->State & sfModal)) {
         EndModal(cmClose);
         ClearEvent(event);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -107,11 +102,8 @@ void TTopicPane::HandleKey(TEvent& event) {
     case kbEnter:
       if (CurLink <= count) FollowLink(Page->GetLink(CurLink).Target);
       break;
-    case kbEsc:
-      PutEvent(TEvent::Command(evCommand, cmClose));
-      break;
-    default:
-      return;
+    case kbEsc: PutEvent(TEvent::Command(evCommand, cmClose)); break;
+    default: return;
   }
   DrawView();
   ClearEvent(event);

@@ -24,7 +24,8 @@ class CellWriter {
   void Run(std::uint8_t ch, std::size_t count) {
     const std::uint8_t pair[2] = {ch, attr_};
     std::uint8_t* cell = cells_ + position_;
-    for (std::size_t i = 0, n = std::min(count, Room()); i < n; ++i, cell += 2) std::memcpy(cell, pair, 2);
+    for (std::size_t i = 0, n = std::min(count, Room()); i < n; ++i, cell += 2)
+      std::memcpy(cell, pair, 2);
     position_ += 2 * count;
   }
   void NewRow() {
@@ -32,7 +33,9 @@ class CellWriter {
     position_ = rowStart_;
   }
   void SetForeground(std::uint8_t fg) { attr_ = static_cast<std::uint8_t>((attr_ & 0xF0) | fg); }
-  void SetBackground(std::uint8_t bg) { attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | (bg << 4)); }
+  void SetBackground(std::uint8_t bg) {
+    attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | (bg << 4));
+  }
   void ToggleBlink() { attr_ ^= 0x80; }
 
  private:

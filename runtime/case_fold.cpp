@@ -55,8 +55,7 @@ std::size_t MatchLength(std::string_view text, std::size_t pos, std::u32string_v
     piece.clear();
     AppendFolded(CharAt(text, at, length), piece);
     // A character whose folding reaches past the pattern's end does not end the match.
-    if (piece.size() > folded.size() - matched ||
-        folded.compare(matched, piece.size(), piece) != 0)
+    if (piece.size() > folded.size() - matched || folded.compare(matched, piece.size(), piece) != 0)
       return 0;
     matched += piece.size();
     at += length;

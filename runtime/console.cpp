@@ -55,7 +55,9 @@ void PutOnTextScreen(std::uint8_t c) {
   switch (c) {
     case '\r': cursor.column = 0; return;
     case '\n': LineFeed(); return;
-    case '\b': if (cursor.column > 0) --cursor.column; return;
+    case '\b':
+      if (cursor.column > 0) --cursor.column;
+      return;
     case '\a': WriteToTerminal("\a"); return;
     default: break;
   }

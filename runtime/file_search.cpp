@@ -6,7 +6,7 @@ namespace runtime {
 namespace {
 
 bool IsFileNotDirectory(const std::string& candidate) {
-  struct stat info{};
+  struct stat info {};
   return !candidate.empty() && stat(candidate.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 

@@ -13,7 +13,8 @@ bool LocaleIsUtf8(const std::function<std::string(const char* name)>& env) {
   }
   std::string lower;
   for (char c : locale)
-    if (c != '-' && c != '_') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != '-' && c != '_')
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower.find("utf8") != std::string::npos;
 }
 

@@ -28,9 +28,7 @@ std::string PathAsSearchList() {
 
 }  // namespace
 
-void InitParams(int argc, char** argv) {
-  Args().assign(argv, argv + (argc > 0 ? argc : 0));
-}
+void InitParams(int argc, char** argv) { Args().assign(argv, argv + (argc > 0 ? argc : 0)); }
 
 int ParamCount() {
   const auto count = static_cast<int>(Args().size());

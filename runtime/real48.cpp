@@ -55,8 +55,8 @@ double Real48::ToDouble() const {
   if (bytes_[0] == 0) return 0.0;
   std::uint64_t fraction = bytes_[5] & 0x7F;
   for (int i = 4; i >= 1; --i) fraction = (fraction << 8) | bytes_[static_cast<std::size_t>(i)];
-  const double magnitude =
-      std::ldexp(static_cast<double>(kImplicitOne | fraction), bytes_[0] - kExponentBias - kFractionBits);
+  const double magnitude = std::ldexp(static_cast<double>(kImplicitOne | fraction),
+                                      bytes_[0] - kExponentBias - kFractionBits);
   return (bytes_[5] & 0x80) ? -magnitude : magnitude;
 }
 

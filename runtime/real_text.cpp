@@ -31,7 +31,8 @@ DecimalDigits ExactDigits(double magnitude) {
   for (char c : text.substr(0, e)) {
     if (c != '.') d.digits += c;
   }
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), d.leadPlace);
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                  d.leadPlace);
   return d;
 }
 
@@ -120,7 +121,8 @@ int TextToReal(std::string_view text, double& value) {
   const std::size_t from = start + (text[start] == '+');
   double parsed = 0.0;
   const auto result = std::from_chars(text.data() + from, text.data() + end, parsed);
-  if (result.ec != std::errc{} || result.ptr != text.data() + end) return static_cast<int>(start) + 1;
+  if (result.ec != std::errc{} || result.ptr != text.data() + end)
+    return static_cast<int>(start) + 1;
   value = parsed;
   return 0;
 }

@@ -72,7 +72,7 @@ constexpr std::uint32_t kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA
 // The nearest entries of the 256-colour palette: its colour cube (levels 0, 95, 135, 175,
 // 215, 255) for the colours, its grey ramp for the two greys. Never 0-15, which are the
 // terminal's own basic colours again.
-constexpr int kPaletteIndex[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+constexpr int kPaletteIndex[16] = {16,  19, 34, 37, 124, 127, 130, 248,
                                    240, 63, 83, 87, 203, 207, 227, 231};
 
 int Coloured(int pc, const TColourCaps& caps, bool background) {

@@ -17,17 +17,17 @@ enum class TColourForm : std::uint8_t {
 
 // What the colour mapping needs to know of the terminal.
 struct TColourCaps {
-  int colors = 16;           // 8: bright foreground as bold; 16 or more: SGR 90-97
-  bool monochrome = false;   // no colours at all (none on the terminal, or NO_COLOR)
-  bool canBlink = true;      // SGR 5 works; else the blink bit brightens the background
-                             // on a 16-colour terminal and is dropped on an 8-colour one
+  int colors = 16;          // 8: bright foreground as bold; 16 or more: SGR 90-97
+  bool monochrome = false;  // no colours at all (none on the terminal, or NO_COLOR)
+  bool canBlink = true;     // SGR 5 works; else the blink bit brightens the background
+                            // on a 16-colour terminal and is dropped on an 8-colour one
   TColourForm form = TColourForm::basic;
 };
 
 // A colour of a rendition: 0 the terminal's default; an SGR number (30-37, 90-97 for the
 // foreground, 40-47, 100-107 for the background); or one of these two forms.
-constexpr int kIndexedColour = 0x100;      // | palette index
-constexpr int kDirectColour = 0x1000000;   // | 0xRRGGBB
+constexpr int kIndexedColour = 0x100;     // | palette index
+constexpr int kDirectColour = 0x1000000;  // | 0xRRGGBB
 
 struct TRendition {
   int fg = 0;  // the foreground, as above

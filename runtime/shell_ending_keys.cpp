@@ -35,7 +35,8 @@ void TakeShellEndingKeys(int fd, unsigned char endOfFile) {
   int waiting = 0;
   if (ioctl(fd, FIONREAD, &waiting) != 0 || waiting <= 0 || !CanPutInputBack()) return;
   char bytes[256];
-  const ssize_t n = read(fd, bytes, std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(waiting)));
+  const ssize_t n =
+      read(fd, bytes, std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(waiting)));
   for (ssize_t i = 0; i < n; ++i)
     if (static_cast<unsigned char>(bytes[i]) != endOfFile) ioctl(fd, TIOCSTI, &bytes[i]);
 }

@@ -19,8 +19,8 @@ namespace {
 // Every signal whose default action ends the process, besides those in kEndRequests and
 // the real-time ones. SIGKILL cannot be caught; SIGXFSZ is ignored instead.
 constexpr int kEndingSignals[] = {
-    SIGINT,  SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGUSR1, SIGUSR2, SIGPIPE,
-    SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,
+    SIGINT,    SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGUSR1, SIGUSR2,
+    SIGPIPE,   SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif

@@ -25,9 +25,9 @@ class TerminalGuard {
               // no flow control, no output processing
   };
   struct Setup {
-    int fd = 0;                  // the terminal whose modes are saved and set
-    int outFd = 1;               // where restoreBytes go
-    std::string restoreBytes;    // undo what the program sends on entry
+    int fd = 0;                // the terminal whose modes are saved and set
+    int outFd = 1;             // where restoreBytes go
+    std::string restoreBytes;  // undo what the program sends on entry
     Modes modes = Modes::raw;
     bool recordEndRequests = false;
     void (*onInterrupt)() = nullptr;  // SIGINT calls this (async-signal-safe) instead of ending

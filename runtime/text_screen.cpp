@@ -143,7 +143,8 @@ std::string TextScreenPainter::Paint(std::span<const std::uint8_t, kTextScreenBy
       if (out.cursor.x >= terminalColumns) out.cursor.known = false;
     }
   }
-  const TextCursor target{std::clamp(cursor.column, 0, columns - 1), std::clamp(cursor.row, 0, rows - 1)};
+  const TextCursor target{std::clamp(cursor.column, 0, columns - 1),
+                          std::clamp(cursor.row, 0, rows - 1)};
   // A block cursor shows the foreground of its cell, blank or not.
   if (loose_[static_cast<std::size_t>(target.row * kTextColumns + target.column)]) {
     PaintCell(out, target.row, target.column, true);

@@ -13,10 +13,12 @@ struct THighGlyphs {
   std::array<char32_t, 128> glyph{};
   bool unique[128]{};
   THighGlyphs() {
-    for (int b = 0x80; b < 0x100; ++b) glyph[b - 0x80] = cp437::ToUnicode(static_cast<std::uint8_t>(b));
+    for (int b = 0x80; b < 0x100; ++b)
+      glyph[b - 0x80] = cp437::ToUnicode(static_cast<std::uint8_t>(b));
     for (int i = 0; i < 128; ++i) {
       int owners = 0;
-      for (int b = 0; b < 0x100; ++b) owners += cp437::ToUnicode(static_cast<std::uint8_t>(b)) == glyph[i];
+      for (int b = 0; b < 0x100; ++b)
+        owners += cp437::ToUnicode(static_cast<std::uint8_t>(b)) == glyph[i];
       unique[i] = owners == 1;
     }
   }

@@ -12,8 +12,8 @@ constexpr std::string_view rawBytesOption = "--cp437";
 constexpr std::string_view endOfOptions = "--";
 
 struct TCommandLine {
-  bool rawBytes = false;            // rawBytesOption was given
-  std::vector<std::string> files;   // the file parameters in their order
+  bool rawBytes = false;           // rawBytesOption was given
+  std::vector<std::string> files;  // the file parameters in their order
 };
 
 // The options are taken wherever they stand before endOfOptions; anything else is a file.

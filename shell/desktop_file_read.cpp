@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "platform/dialogs/history_list.h"
 #include "platform/app/memory.h"
 #include "platform/colorsel/color_indexes.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/editors/edit_window.h"
 #include "platform/objects/buf_stream.h"

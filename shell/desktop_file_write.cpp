@@ -8,9 +8,9 @@
 // leaves the earlier file byte for byte as it was; the temporary file goes with it.
 #include <string_view>
 
-#include "platform/dialogs/history_list.h"
 #include "platform/app/memory.h"
 #include "platform/colorsel/color_indexes.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/editors/text_file.h"
 #include "platform/objects/memory_stream.h"
@@ -27,10 +27,10 @@ void TShellApp::WriteDesktopFile() {
   StoreHistory(s);
   const std::vector<std::uint8_t>& bytes = s.Bytes();
   const bool saved =
-      s.Ok() && TTextFile::Save(std::string(deskFileName),
-                                std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                 bytes.size()),
-                                false) == TTextFile::TSave::ok;
+      s.Ok() &&
+      TTextFile::Save(std::string(deskFileName),
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      false) == TTextFile::TSave::ok;
   if (!saved) MessageBox(txtDeskFileCreateError, shellErrorBox);
 }
 

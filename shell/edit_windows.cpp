@@ -47,8 +47,8 @@ void NewEditWindow() { OpenEditWindow({}, true); }
 void ChooseFileToOpen(std::string_view wildCard) {
   if (!Application) return;
   TFileNameRecord rec = MakeFileNameRecord(defaultFileWildCard);
-  auto* dialog = new TFileDialog(wildCard, txtOpenFileTitle,
-                                 txtFileNameLabel, fdOpenButton | fdHelpButton, hlOpenFileNames);
+  auto* dialog = new TFileDialog(wildCard, txtOpenFileTitle, txtFileNameLabel,
+                                 fdOpenButton | fdHelpButton, hlOpenFileNames);
   if (Application->ExecuteDialog(dialog, rec.data()) != cmCancel)
     OpenEditWindow(RecordText(rec), true);
 }

@@ -37,21 +37,24 @@ std::string AboutText() {
 }  // namespace
 
 TColorGroup* ShellColorGroups() {
-  TColorItem* menus = ColorItem(
-      "Normal", 2,
-      ColorItem("Disabled", 3,
-                ColorItem("Shortcut", 4,
-                          ColorItem("Selected", 5,
-                                    ColorItem("Selected disabled", 6, ColorItem("Shortcut selected", 7))))));
+  TColorItem* menus =
+      ColorItem("Normal", 2,
+                ColorItem("Disabled", 3,
+                          ColorItem("Shortcut", 4,
+                                    ColorItem("Selected", 5,
+                                              ColorItem("Selected disabled", 6,
+                                                        ColorItem("Shortcut selected", 7))))));
   return ColorGroup(
       "Desktop", ColorItem("Color", 1),
-      ColorGroup("Menus", menus,
-                 ColorGroup("Dialogs/Calc", DialogColorItems(kGrayPalette),
-                            ColorGroup("Editor/Puzzle", WindowColorItems(kBluePalette),
-                                       ColorGroup("Ascii table", WindowColorItems(kGrayPalette),
-                                                  ColorGroup("Calendar",
-                                                             WindowColorItems(kCyanPalette,
-                                                                              ColorItem("Current day", 22))))))));
+      ColorGroup(
+          "Menus", menus,
+          ColorGroup(
+              "Dialogs/Calc", DialogColorItems(kGrayPalette),
+              ColorGroup("Editor/Puzzle", WindowColorItems(kBluePalette),
+                         ColorGroup("Ascii table", WindowColorItems(kGrayPalette),
+                                    ColorGroup("Calendar",
+                                               WindowColorItems(kCyanPalette,
+                                                                ColorItem("Current day", 22))))))));
 }
 
 void TShellApp::ShowAboutBox() {

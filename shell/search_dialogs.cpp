@@ -41,8 +41,8 @@ void InsertOkCancel(TDialog* dialog, int okLeft, int cancelLeft, int top) {
 TDialog* BuildFindDialog() {
   TDialog* dialog = MakeCentredDialog(38, 12, txtFindTitle);
   InsertTextField(dialog, TRect(3, 3, 32, 4), TRect(2, 2, 15, 3), txtTextToFind, hlFindText);
-  dialog->Insert(new TCheckBoxes(
-      TRect(3, 5, 35, 7), {std::string(txtCaseSensitive), std::string(txtWholeWords)}));
+  dialog->Insert(new TCheckBoxes(TRect(3, 5, 35, 7),
+                                 {std::string(txtCaseSensitive), std::string(txtWholeWords)}));
   InsertOkCancel(dialog, 14, 26, 9);
   dialog->SelectNext(false);
   return dialog;
@@ -52,9 +52,9 @@ TDialog* BuildReplaceDialog() {
   TDialog* dialog = MakeCentredDialog(40, 16, txtReplaceTitle);
   InsertTextField(dialog, TRect(3, 3, 34, 4), TRect(2, 2, 15, 3), txtTextToFind, hlFindText);
   InsertTextField(dialog, TRect(3, 6, 34, 7), TRect(2, 5, 12, 6), txtNewText, hlReplaceText);
-  dialog->Insert(new TCheckBoxes(
-      TRect(3, 8, 37, 12), {std::string(txtCaseSensitive), std::string(txtWholeWords),
-                            std::string(txtPromptOnReplace), std::string(txtReplaceAll)}));
+  dialog->Insert(new TCheckBoxes(TRect(3, 8, 37, 12),
+                                 {std::string(txtCaseSensitive), std::string(txtWholeWords),
+                                  std::string(txtPromptOnReplace), std::string(txtReplaceAll)}));
   InsertOkCancel(dialog, 17, 28, 13);
   dialog->SelectNext(false);
   return dialog;

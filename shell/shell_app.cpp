@@ -33,9 +33,7 @@ TPalette& ShellPaletteView(int mode) {
   return views[mode == apBlackWhite || mode == apMonochrome ? mode : apColor];
 }
 
-bool IsVisibleTileable(TView* p) {
-  return (p->State & sfVisible) && (p->Options & ofTileable);
-}
+bool IsVisibleTileable(TView* p) { return (p->State & sfVisible) && (p->Options & ofTileable); }
 
 void MakeClipboardWindow() {
   ClipboardWindow = OpenEditWindow({}, false);

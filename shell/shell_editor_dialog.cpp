@@ -7,11 +7,11 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/editors/editor_dialog.h"
 #include "platform/stddlg/file_dialog.h"
+#include "runtime/utf8_text.h"
 #include "shell/edit_windows.h"
 #include "shell/search_dialogs.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_texts.h"
-#include "runtime/utf8_text.h"
 
 namespace {
 

@@ -16,15 +16,14 @@
 #include "shell/shell_texts.h"
 
 #if !defined(DRAVLEX_DATA_DIR) || !defined(DRAVLEX_DATA_FROM_BIN_DIR)
-#error "DRAVLEX_DATA_DIR and DRAVLEX_DATA_FROM_BIN_DIR name the installed data; the build defines them"
+#error \
+    "DRAVLEX_DATA_DIR and DRAVLEX_DATA_FROM_BIN_DIR name the installed data; the build defines them"
 #endif
 
 namespace {
 
 // A candidate that exists and is not a directory, as it was spelled.
-bool IsHelpFile(const std::string& candidate) {
-  return !runtime::FSearch(candidate, {}).empty();
-}
+bool IsHelpFile(const std::string& candidate) { return !runtime::FSearch(candidate, {}).empty(); }
 
 std::string InDir(std::string_view dir, std::string_view name) {
   std::string path(dir);

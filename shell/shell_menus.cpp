@@ -16,34 +16,28 @@ TMenu* SystemMenu() {
   TMenuItem* accessories = nullptr;
   for (auto a = ProgramAccessories.rbegin(); a != ProgramAccessories.rend(); ++a)
     accessories = NewItem(a->MenuText, "", kbNoKey, a->Command, a->ItemHelp.Number, accessories);
-  return NewMenu(
-      NewItem("~A~bout", "", kbNoKey, cmAboutBox, hcAboutItem,
-      NewLine(accessories)));
+  return NewMenu(NewItem("~A~bout", "", kbNoKey, cmAboutBox, hcAboutItem, NewLine(accessories)));
 }
 
 TMenu* EditMenu() {
-  return NewMenu(StdEditMenuItems(
-      NewLine(
-      NewItem("~S~how clipboard", "", kbNoKey, cmShowClipboard, hcShowClipboardItem,
-      nullptr))));
+  return NewMenu(StdEditMenuItems(NewLine(
+      NewItem("~S~how clipboard", "", kbNoKey, cmShowClipboard, hcShowClipboardItem, nullptr))));
 }
 
 TMenu* SearchMenu() {
-  return NewMenu(
-      NewItem("~F~ind...", "", kbNoKey, cmFind, hcFindItem,
+  return NewMenu(NewItem(
+      "~F~ind...", "", kbNoKey, cmFind, hcFindItem,
       NewItem("~R~eplace...", "", kbNoKey, cmReplace, hcReplaceItem,
-      NewItem("~S~earch again", "", kbNoKey, cmSearchAgain, hcSearchAgainItem,
-      nullptr))));
+              NewItem("~S~earch again", "", kbNoKey, cmSearchAgain, hcSearchAgainItem, nullptr))));
 }
 
 TMenu* OptionsMenu() {
-  return NewMenu(
-      NewItem("~M~ouse...", "", kbNoKey, cmMouseOptions, hcMouseItem,
+  return NewMenu(NewItem(
+      "~M~ouse...", "", kbNoKey, cmMouseOptions, hcMouseItem,
       NewItem("~C~olors...", "", kbNoKey, cmColorOptions, hcColorsItem,
-      NewLine(
-      NewItem("~S~ave desktop", "", kbNoKey, cmSaveDesktopFile, hcSaveDesktopItem,
-      NewItem("~R~etrieve desktop", "", kbNoKey, cmLoadDesktopFile, hcRetrieveDesktopItem,
-      nullptr))))));
+              NewLine(NewItem("~S~ave desktop", "", kbNoKey, cmSaveDesktopFile, hcSaveDesktopItem,
+                              NewItem("~R~etrieve desktop", "", kbNoKey, cmLoadDesktopFile,
+                                      hcRetrieveDesktopItem, nullptr))))));
 }
 
 }  // namespace
@@ -51,27 +45,34 @@ TMenu* OptionsMenu() {
 void TShellApp::InitMenuBar() {
   TRect r = GetExtent();
   r.b.y = r.a.y + 1;
-  MenuBar = new TMenuBar(r, NewMenu(
-      NewSubMenu(kSystemMenuTitle, hcSystemMenu, SystemMenu(),
-      NewSubMenu("~F~ile", hcFileMenu, NewMenu(StdFileMenuItems(nullptr)),
-      NewSubMenu("~E~dit", hcEditMenu, EditMenu(),
-      NewSubMenu("~S~earch", hcSearchMenu, SearchMenu(),
-      NewSubMenu("~W~indow", hcWindowMenu, NewMenu(StdWindowMenuItems(nullptr)),
-      NewSubMenu("~O~ptions", hcOptionsMenu, OptionsMenu(),
-      nullptr))))))));
+  MenuBar = new TMenuBar(
+      r, NewMenu(NewSubMenu(
+             kSystemMenuTitle, hcSystemMenu, SystemMenu(),
+             NewSubMenu("~F~ile", hcFileMenu, NewMenu(StdFileMenuItems(nullptr)),
+                        NewSubMenu("~E~dit", hcEditMenu, EditMenu(),
+                                   NewSubMenu("~S~earch", hcSearchMenu, SearchMenu(),
+                                              NewSubMenu("~W~indow", hcWindowMenu,
+                                                         NewMenu(StdWindowMenuItems(nullptr)),
+                                                         NewSubMenu("~O~ptions", hcOptionsMenu,
+                                                                    OptionsMenu(), nullptr))))))));
 }
 
 void TShellApp::InitStatusLine() {
   TRect r = GetExtent();
   r.a.y = r.b.y - 1;
-  StatusLine = new TStatusLine(r, NewStatusDef(0, 0xFFFF,
-      NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit,
-      NewStatusKey("~F1~ Help", kbF1, cmHelp,
-      NewStatusKey("~F3~ Open", kbF3, cmOpen,
-      NewStatusKey("~Alt-F3~ Close", kbAltF3, cmClose,
-      NewStatusKey("~F5~ Zoom", kbF5, cmZoom,
-      NewStatusKey("", kbF10, cmMenu,
-      NewStatusKey("", kbCtrlF5, cmResize,
-      nullptr))))))),
-      nullptr));
+  StatusLine = new TStatusLine(
+      r, NewStatusDef(
+             0, 0xFFFF,
+             NewStatusKey(
+                 "~Alt-X~ Exit", kbAltX, cmQuit,
+                 NewStatusKey(
+                     "~F1~ Help", kbF1, cmHelp,
+                     NewStatusKey(
+                         "~F3~ Open", kbF3, cmOpen,
+                         NewStatusKey("~Alt-F3~ Close", kbAltF3, cmClose,
+                                      NewStatusKey("~F5~ Zoom", kbF5, cmZoom,
+                                                   NewStatusKey("", kbF10, cmMenu,
+                                                                NewStatusKey("", kbCtrlF5, cmResize,
+                                                                             nullptr))))))),
+             nullptr));
 }

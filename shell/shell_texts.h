@@ -13,7 +13,8 @@ constexpr std::string_view txtFarewell = "KaLVoRiN File Zorbler - Coded By: Torv
 constexpr std::string_view txtUntitledSaveName = "dravlex.save";
 constexpr std::string_view txtSavedAside = "dravlex: the unsaved text of %s is in %s";
 constexpr std::string_view txtUntitledSavedAside = "dravlex: an unsaved untitled text is in %s";
-constexpr std::string_view txtNotSavedAside = "dravlex: the unsaved text of %s could not be saved: %s";
+constexpr std::string_view txtNotSavedAside =
+    "dravlex: the unsaved text of %s could not be saved: %s";
 constexpr std::string_view txtUntitledText = "an untitled window";
 
 // Messages.

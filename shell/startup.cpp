@@ -72,7 +72,8 @@ std::string VersionText() { return std::string("dravlex ") + DRAVLEX_VERSION + "
 std::string TerminalProblem() {
   if (!isatty(STDIN_FILENO)) return "dravlex: standard input is not a terminal";
   if (!isatty(STDOUT_FILENO)) return "dravlex: standard output is not a terminal";
-  if (const std::string problem = TerminalTypeProblem(); !problem.empty()) return "dravlex: " + problem;
+  if (const std::string problem = TerminalTypeProblem(); !problem.empty())
+    return "dravlex: " + problem;
   return {};
 }
 

@@ -55,7 +55,9 @@ TScreenBuffer TypicalDesktop() {
   Text(s, 28, 2, " README.TXT ", 0x1F);
   const char* lines[] = {"This is the text of a file being edited in a window.",
                          "It has several lines of ordinary prose, of varying length,",
-                         "some short,", "", "and a paragraph after an empty line that goes on",
+                         "some short,",
+                         "",
+                         "and a paragraph after an empty line that goes on",
                          "until the right edge of the window comes near."};
   for (int i = 0; i < 6; ++i) Text(s, 4, 3 + i, lines[i], 0x1E);
   Fill(s, 64, 3, 66, 21, 0xB1, 0x08);
@@ -96,9 +98,10 @@ TScreenBuffer EditorDesktop(const std::vector<std::string>& lines, std::size_t t
 
 // Text lines of words, 4 to 56 columns, an empty one now and then; the same every run.
 std::vector<std::string> SampleLines(int count) {
-  static const char* words[] = {"the", "of", "and", "to", "in", "is", "that", "for", "with",
-                                "was", "from", "have", "which", "would", "their", "about",
-                                "there", "people", "through", "between", "state", "world"};
+  static const char* words[] = {"the",     "of",      "and",   "to",    "in",    "is",
+                                "that",    "for",     "with",  "was",   "from",  "have",
+                                "which",   "would",   "their", "about", "there", "people",
+                                "through", "between", "state", "world"};
   std::vector<std::string> lines;
   unsigned seed = 7;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
@@ -183,8 +186,9 @@ BENCHMARK(BM_EmptyDesktopDrawnWhole)->ArgsProduct({{0, 1}, {0, 1}});
 void BM_TypeInFramedRow(benchmark::State& state) {
   std::vector<std::string> lines = SampleLines(40);
   lines[3] = "It has several lines of ordinary prose, of varying length";
-  std::size_t column = state.range(0) == 0 ? 0 : state.range(0) == 1 ? lines[3].size() / 2
-                                                                     : lines[3].size();
+  std::size_t column = state.range(0) == 0   ? 0
+                       : state.range(0) == 1 ? lines[3].size() / 2
+                                             : lines[3].size();
   std::vector<std::string> typed = lines;
   typed[3].insert(column, 1, 'x');
   std::string at = "4:" + std::to_string(column + 1), after = "4:" + std::to_string(column + 2);
@@ -201,7 +205,9 @@ void BM_TypeInFramedRow(benchmark::State& state) {
     benchmark::DoNotOptimize(out);
     benchmark::DoNotOptimize(writer.Update(before, cursorBefore, true, false));
   }
-  state.SetLabel(std::string(state.range(0) == 0 ? "start" : state.range(0) == 1 ? "middle" : "end") +
+  state.SetLabel(std::string(state.range(0) == 0   ? "start"
+                             : state.range(0) == 1 ? "middle"
+                                                   : "end") +
                  ", " + TerminalName(static_cast<int>(state.range(1))));
   state.counters["bytes"] = static_cast<double>(bytes);
 }

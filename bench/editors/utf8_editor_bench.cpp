@@ -18,8 +18,13 @@ namespace {
 
 // About 65,000 bytes; lines end every lineBytes bytes or so (0: one line).
 std::string Utf8Text(int lineBytes) {
-  const std::string words[] = {"\xE6\xBC\xA2\xE5\xAD\x97", "caf\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
-                               "na\xC3\xAFve", "cr\xC3\xA8me", "\xE2\x82\xAC" "5"};
+  const std::string words[] = {"\xE6\xBC\xA2\xE5\xAD\x97",
+                               "caf\xC3\xA9",
+                               "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+                               "na\xC3\xAFve",
+                               "cr\xC3\xA8me",
+                               "\xE2\x82\xAC"
+                               "5"};
   std::string text;
   int onLine = 0;
   for (int i = 0; text.size() < 64990; ++i) {

@@ -16,8 +16,9 @@ constexpr std::size_t kTopicBytes = 30000;
 
 // Wrapped paragraphs of prose with a few kept lines between them, kTopicBytes in all.
 std::unique_ptr<TTopicPage> BigTopic() {
-  static const char* kWords[] = {"the", "help", "window", "shows", "one", "topic", "at", "a",
-                                 "time", "with", "cross-references", "between", "them"};
+  static const char* kWords[] = {
+      "the",  "help", "window",           "shows",   "one", "topic", "at", "a",
+      "time", "with", "cross-references", "between", "them"};
   auto page = std::make_unique<TTopicPage>();
   std::size_t total = 0;
   for (int p = 0; total < kTopicBytes; ++p) {
@@ -38,10 +39,12 @@ std::unique_ptr<TTopicPage> BigTopic() {
 
 void BM_DrawSixteenRows(benchmark::State& state) {
   auto page = BigTopic();
-  const int first = static_cast<int>(state.range(0)) == 0 ? 1 : page->GetLineCount() - kPaneRows + 1;
+  const int first =
+      static_cast<int>(state.range(0)) == 0 ? 1 : page->GetLineCount() - kPaneRows + 1;
   for (auto _ : state) {
     page->SetWrapWidth(kPaneWidth);
-    for (int row = 0; row < kPaneRows; ++row) benchmark::DoNotOptimize(page->FetchLine(first + row));
+    for (int row = 0; row < kPaneRows; ++row)
+      benchmark::DoNotOptimize(page->FetchLine(first + row));
   }
 }
 // 0: the top of the topic (the goal); 1: its last rows, for comparison.

@@ -68,7 +68,9 @@ BENCHMARK(BM_OpenHelpWindow)->Unit(benchmark::kMicrosecond);
 // The help window on the largest topic, shown on the screen for as long as it lives.
 class TShownWindow {
  public:
-  TShownWindow() : window_(new TTopicWindow(OpenVolume(), LargestTopic())) { App().Insert(window_); }
+  TShownWindow() : window_(new TTopicWindow(OpenVolume(), LargestTopic())) {
+    App().Insert(window_);
+  }
   ~TShownWindow() { delete window_; }
   TShownWindow(const TShownWindow&) = delete;
   TShownWindow& operator=(const TShownWindow&) = delete;
@@ -100,7 +102,8 @@ void FetchRows(benchmark::State& state, bool links) {
   for (auto _ : state) {
     page.SetWrapWidth(pane.Size.x);
     if (links) benchmark::DoNotOptimize(page.GetLinksOnLines(first + 1, first + pane.Size.y));
-    for (int row = 1; row <= pane.Size.y; ++row) benchmark::DoNotOptimize(page.FetchLine(first + row));
+    for (int row = 1; row <= pane.Size.y; ++row)
+      benchmark::DoNotOptimize(page.FetchLine(first + row));
   }
 }
 void BM_FetchVisibleLines(benchmark::State& state) { FetchRows(state, false); }

@@ -67,7 +67,8 @@ void BM_FrameLoopBytes(benchmark::State& state) {
   };
   auto drawFrame = [&](int f) {
     clear();
-    intro::DrawCrunchedImage(intro::kCrunchedFrames[f].data, cells, intro::kCrunchedFrames[f].length);
+    intro::DrawCrunchedImage(intro::kCrunchedFrames[f].data, cells,
+                             intro::kCrunchedFrames[f].length);
   };
   drawFrame(intro::kFrameCount - 1);
   painter.Paint(cells, {}, 80, 25);  // the loop has run before: frame 7 is showing
@@ -85,7 +86,8 @@ void BM_FrameLoopBytes(benchmark::State& state) {
     }
   }
   state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
-  state.counters["changed_cells_per_frame"] = static_cast<double>(changed) / static_cast<double>(frames);
+  state.counters["changed_cells_per_frame"] =
+      static_cast<double>(changed) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameLoopBytes);
 

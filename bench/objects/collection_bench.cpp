@@ -11,7 +11,8 @@
 namespace {
 
 void FillThousandStrings(TStringCollection& c) {
-  for (int i = 0; i < 1000; ++i) c.Insert("C:\\TEXT\\FILE" + std::to_string(i * 7919 % 100003) + ".TXT");
+  for (int i = 0; i < 1000; ++i)
+    c.Insert("C:\\TEXT\\FILE" + std::to_string(i * 7919 % 100003) + ".TXT");
 }
 
 void Registered() { RegisterTypes(CollectionTypes); }

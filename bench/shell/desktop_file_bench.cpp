@@ -59,7 +59,7 @@ class TBenchDesktop {
   }
   TShellApp& App() { return *app_; }
   long FileSize() const {
-    struct stat st{};
+    struct stat st {};
     return stat(dir_.File("DRAVLEX.DSK").c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
   }
 
@@ -80,7 +80,8 @@ void Report(benchmark::State& state, const TBenchDesktop& desk) {
   state.counters["full_windows"] = full;
   const long size = desk.FileSize();
   state.counters["file_bytes"] = static_cast<double>(size);
-  state.counters["beyond_texts_bytes"] = static_cast<double>(size - kWindows * static_cast<long>(kTextBytes));
+  state.counters["beyond_texts_bytes"] =
+      static_cast<double>(size - kWindows * static_cast<long>(kTextBytes));
 }
 
 void BM_SaveDesktopOfTenEditors(benchmark::State& state) {

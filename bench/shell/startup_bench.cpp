@@ -81,6 +81,9 @@ void BM_StartToFirstDesktopFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_StartToFirstDesktopFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartToFirstDesktopFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

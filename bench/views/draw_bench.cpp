@@ -50,7 +50,8 @@ struct TScreen {
     std::size_t bytes = 0;
     if (DeskTop->HasBuffer()) bytes += static_cast<std::size_t>(DeskTop->Size.x * DeskTop->Size.y);
     for (TView* p = DeskTop->First(); p; p = p->NextView())
-      if (auto* g = dynamic_cast<TGroup*>(p); g && g->HasBuffer()) bytes += static_cast<std::size_t>(g->Size.x * g->Size.y);
+      if (auto* g = dynamic_cast<TGroup*>(p); g && g->HasBuffer())
+        bytes += static_cast<std::size_t>(g->Size.x * g->Size.y);
     return bytes * sizeof(TScreenCell);
   }
   std::size_t before;

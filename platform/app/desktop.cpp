@@ -36,14 +36,11 @@ void TDesktop::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmNext:
-      FocusNext(false);
-      break;
+    case cmNext: FocusNext(false); break;
     case cmPrev:
       if (Valid(cmReleasedFocus) && Current) Current->PutInFrontOf(Background);
       break;
-    default:
-      return;
+    default: return;
   }
   ClearEvent(event);
 }

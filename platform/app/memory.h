@@ -14,7 +14,7 @@
 #include <cstdint>
 
 // The cap in 16-byte paragraphs; read once, by InitMemory (the program's constructor).
-extern std::uint16_t MaxHeapSize;   // 40960 (640 KiB) by default
+extern std::uint16_t MaxHeapSize;  // 40960 (640 KiB) by default
 // Bytes that must stay free; less than this left is low memory.
 constexpr std::size_t lowMemorySafetyPool = 4096;
 

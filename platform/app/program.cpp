@@ -63,8 +63,9 @@ void TProgram::InitStatusLine() {
   TRect r = GetExtent();
   r.a.y = r.b.y - 1;
   StatusLine = new TStatusLine(
-      r, NewStatusDef(0, 0xFFFF, NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit, StdStatusKeys(nullptr)),
-                      nullptr));
+      r,
+      NewStatusDef(0, 0xFFFF, NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit, StdStatusKeys(nullptr)),
+                   nullptr));
 }
 
 void TProgram::InitMenuBar() {
@@ -148,6 +149,4 @@ std::uint16_t TProgram::ExecuteDialog(TGroup* dialog, void* data) {
   return result;
 }
 
-void TProgram::ScreenResized(TPoint newSize) {
-  ChangeBounds(TRect(TPoint{0, 0}, newSize));
-}
+void TProgram::ScreenResized(TPoint newSize) { ChangeBounds(TRect(TPoint{0, 0}, newSize)); }

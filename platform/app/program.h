@@ -27,9 +27,9 @@ class TProgram : public TGroup {
   ~TProgram() override;
 
   void InitViews();
-  virtual void InitDeskTop();      // sets DeskTop: the screen less its top and bottom rows
-  virtual void InitStatusLine();   // sets StatusLine: the bottom row
-  virtual void InitMenuBar();      // sets MenuBar: the top row
+  virtual void InitDeskTop();     // sets DeskTop: the screen less its top and bottom rows
+  virtual void InitStatusLine();  // sets StatusLine: the bottom row
+  virtual void InitMenuBar();     // sets MenuBar: the top row
 
   // The next event: a pending PutEvent, else a mouse event, else a key; key and mouse
   // presses on the status line go to the status line first. When nothing waits the idle
@@ -91,4 +91,4 @@ extern TProgram* Application;
 extern TDesktop* DeskTop;
 extern TMenuView* MenuBar;
 extern TStatusLine* StatusLine;
-extern int AppPalette;   // apColor, apBlackWhite or apMonochrome
+extern int AppPalette;  // apColor, apBlackWhite or apMonochrome

@@ -73,9 +73,8 @@ void TColorDialog::InsertSelectors() {
 void TColorDialog::LoadPalette(const std::uint8_t* lengthPrefixed, std::size_t available) {
   pal_.fill(0);
   if (available == 0) return;
-  const std::size_t len =
-      std::min({static_cast<std::size_t>(lengthPrefixed[0]), available - 1,
-                static_cast<std::size_t>(colorPaletteEntries)});
+  const std::size_t len = std::min({static_cast<std::size_t>(lengthPrefixed[0]), available - 1,
+                                    static_cast<std::size_t>(colorPaletteEntries)});
   pal_[0] = static_cast<std::uint8_t>(len);
   std::memcpy(pal_.data() + 1, lengthPrefixed + 1, len);
 }
@@ -125,8 +124,8 @@ void TColorDialog::SetIndexes() {
     int i = 0;
     for (TColorGroup* g = Groups->Groups(); g; g = g->Next.get(), ++i) {
       const int items = colorsel::ItemCount(g->Items.get());
-      g->Index = static_cast<std::uint8_t>(
-          std::min<int>(ColorIndexes->ColorIndex[static_cast<std::size_t>(i)], std::max(items - 1, 0)));
+      g->Index = static_cast<std::uint8_t>(std::min<int>(
+          ColorIndexes->ColorIndex[static_cast<std::size_t>(i)], std::max(items - 1, 0)));
     }
     groupIndex = std::min<int>(ColorIndexes->GroupIndex, std::max(count - 1, 0));
   }

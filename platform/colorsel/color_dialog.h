@@ -29,7 +29,7 @@ class TColorDialog : public TDialog {
   // palette: a length-prefixed palette to start with (may be empty); groups: taken over.
   TColorDialog(std::string_view palette, TColorGroup* groups);
 
-  TColorDisplay* Display = nullptr;   // subviews, owned like the others
+  TColorDisplay* Display = nullptr;  // subviews, owned like the others
   TColorGroupList* Groups = nullptr;
   TColorItemList* Items = nullptr;
   TColorSelector* ForSel = nullptr;

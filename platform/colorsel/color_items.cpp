@@ -7,19 +7,19 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kWindowItemNames = {
-    "Frame passive",   "Frame active",     "Frame icons",
-    "Scroll bar page", "Scroll bar icons", "Normal text"};
+constexpr std::array<const char*, 6> kWindowItemNames = {"Frame passive",    "Frame active",
+                                                         "Frame icons",      "Scroll bar page",
+                                                         "Scroll bar icons", "Normal text"};
 constexpr std::array<std::uint8_t, 3> kWindowFirstEntry = {8, 16, 24};
 
 constexpr std::array<const char*, 29> kDialogItemNames = {
-    "Frame/background", "Frame icons",      "Scroll bar page",   "Scroll bar icons",
-    "Static text",      "Label normal",     "Label selected",    "Label shortcut",
-    "Button normal",    "Button default",   "Button selected",   "Button disabled",
-    "Button shortcut",  "Button shadow",    "Cluster normal",    "Cluster selected",
-    "Cluster shortcut", "Input normal",     "Input selected",    "Input arrow",
-    "History button",   "History sides",    "History bar page",  "History bar icons",
-    "List normal",      "List focused",     "List selected",     "List divider",
+    "Frame/background", "Frame icons",    "Scroll bar page",  "Scroll bar icons",
+    "Static text",      "Label normal",   "Label selected",   "Label shortcut",
+    "Button normal",    "Button default", "Button selected",  "Button disabled",
+    "Button shortcut",  "Button shadow",  "Cluster normal",   "Cluster selected",
+    "Cluster shortcut", "Input normal",   "Input selected",   "Input arrow",
+    "History button",   "History sides",  "History bar page", "History bar icons",
+    "List normal",      "List focused",   "List selected",    "List divider",
     "Information pane"};
 constexpr std::array<std::uint8_t, 3> kDialogFirstEntry = {65, 97, 33};
 
@@ -62,12 +62,14 @@ TColorGroup* ColorGroup(std::string_view name, TColorItem* items, TColorGroup* n
 
 TColorItem* WindowColorItems(int palette, TColorItem* next) {
   if (!KnownPalette(palette)) return next;
-  return NumberedItems(kWindowItemNames, kWindowFirstEntry[static_cast<std::size_t>(palette)], next);
+  return NumberedItems(kWindowItemNames, kWindowFirstEntry[static_cast<std::size_t>(palette)],
+                       next);
 }
 
 TColorItem* DialogColorItems(int palette, TColorItem* next) {
   if (!KnownPalette(palette)) return next;
-  return NumberedItems(kDialogItemNames, kDialogFirstEntry[static_cast<std::size_t>(palette)], next);
+  return NumberedItems(kDialogItemNames, kDialogFirstEntry[static_cast<std::size_t>(palette)],
+                       next);
 }
 
 namespace colorsel {

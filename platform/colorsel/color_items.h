@@ -17,7 +17,7 @@ struct TColorItem {
   TColorItem& operator=(const TColorItem&) = delete;
 
   std::string Name;
-  std::uint8_t Index;                // the entry of the palette being edited (1-based)
+  std::uint8_t Index;  // the entry of the palette being edited (1-based)
   std::unique_ptr<TColorItem> Next;
 };
 
@@ -28,7 +28,7 @@ struct TColorGroup {
   TColorGroup& operator=(const TColorGroup&) = delete;
 
   std::string Name;
-  std::uint8_t Index = 0;            // the item last focused in this group (0-based)
+  std::uint8_t Index = 0;  // the item last focused in this group (0-based)
   std::unique_ptr<TColorItem> Items;
   std::unique_ptr<TColorGroup> Next;
 };

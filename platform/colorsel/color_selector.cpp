@@ -100,7 +100,6 @@ void TColorSelector::HandleEvent(TEvent& event) {
         DrawView();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

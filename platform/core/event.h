@@ -6,7 +6,6 @@
 
 #include "platform/core/geometry.h"
 
-
 // Event classes (TEvent::what).
 constexpr std::uint16_t evNothing = 0x0000;
 constexpr std::uint16_t evMouseDown = 0x0001;
@@ -20,7 +19,8 @@ constexpr std::uint16_t evCommand = 0x0100;
 constexpr std::uint16_t evBroadcast = 0x0200;
 
 // Masks.
-constexpr std::uint16_t evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel;
+constexpr std::uint16_t evMouse =
+    evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel;
 constexpr std::uint16_t evKeyboard = evKeyDown | evPaste;
 constexpr std::uint16_t evMessage = 0xFF00;
 // Positional events go to the view under the mouse, focused events along the focus chain.
@@ -44,10 +44,10 @@ constexpr std::uint8_t kbCtrlShift = 0x04;
 constexpr std::uint8_t kbAltShift = 0x08;
 
 struct TMouseEventRec {
-  TPoint where;               // screen coordinates
-  std::uint8_t buttons = 0;   // mb* bits held (for a release: the buttons still held)
-  bool doubleClick = false;   // evMouseDown only
-  std::int8_t wheel = 0;      // evMouseWheel only: mwUp or mwDown
+  TPoint where;              // screen coordinates
+  std::uint8_t buttons = 0;  // mb* bits held (for a release: the buttons still held)
+  bool doubleClick = false;  // evMouseDown only
+  std::int8_t wheel = 0;     // evMouseWheel only: mwUp or mwDown
 };
 
 struct TKeyEventRec {
@@ -91,4 +91,3 @@ struct TEvent {
     return e;
   }
 };
-

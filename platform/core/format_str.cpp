@@ -21,7 +21,8 @@ TFieldSpec ReadFieldSpec(std::string_view format, std::size_t& pos) {
   }
   if (pos < format.size() && format[pos] == '0') field.zeroPad = true;
   while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') {
-    field.width = std::min(kMaxWidth, field.width * 10 + static_cast<std::size_t>(format[pos] - '0'));
+    field.width =
+        std::min(kMaxWidth, field.width * 10 + static_cast<std::size_t>(format[pos] - '0'));
     ++pos;
   }
   return field;

@@ -27,10 +27,11 @@
 class TFormatArg {
  public:
   template <std::integral T>
-  TFormatArg(T number) : number_(static_cast<std::int64_t>(number)) {}  // NOLINT: implicit on purpose
-  TFormatArg(std::string_view text) : text_(text), isText_(true) {}     // NOLINT
-  TFormatArg(const char* text) : text_(text), isText_(true) {}          // NOLINT
-  TFormatArg(const std::string& text) : text_(text), isText_(true) {}   // NOLINT
+  TFormatArg(T number)
+      : number_(static_cast<std::int64_t>(number)) {}                // NOLINT: implicit on purpose
+  TFormatArg(std::string_view text) : text_(text), isText_(true) {}  // NOLINT
+  TFormatArg(const char* text) : text_(text), isText_(true) {}       // NOLINT
+  TFormatArg(const std::string& text) : text_(text), isText_(true) {}  // NOLINT
 
   bool IsText() const { return isText_; }
   std::int64_t Number() const { return number_; }
@@ -45,8 +46,8 @@ class TFormatArg {
 std::string FormatStr(std::string_view format, const TFormatArg* args, std::size_t count);
 
 template <typename... Args>
-  requires(std::constructible_from<TFormatArg, const Args&> && ...)
-std::string FormatStr(std::string_view format, const Args&... args) {
+requires(std::constructible_from<TFormatArg, const Args&>&&...) std::string
+    FormatStr(std::string_view format, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
     return FormatStr(format, static_cast<const TFormatArg*>(nullptr), 0);
   } else {

@@ -18,12 +18,12 @@ void ResetGlobals();
 #define PLATFORM_GLOBAL_JOIN(a, b) PLATFORM_GLOBAL_JOIN2(a, b)
 
 // PLATFORM_GLOBAL(type, name, start value): defines the global and records its reset.
-#define PLATFORM_GLOBAL(Type, name, ...)                                                  \
-  Type name = __VA_ARGS__;                                                                \
-  [[maybe_unused]] static const bool PLATFORM_GLOBAL_JOIN(globalReset_, __LINE__) =       \
+#define PLATFORM_GLOBAL(Type, name, ...)                                            \
+  Type name = __VA_ARGS__;                                                          \
+  [[maybe_unused]] static const bool PLATFORM_GLOBAL_JOIN(globalReset_, __LINE__) = \
       AddGlobalReset([] { name = __VA_ARGS__; })
 
 // PLATFORM_STATE_RESET(statements): records statements that put a module's state back.
-#define PLATFORM_STATE_RESET(...)                                                         \
-  [[maybe_unused]] static const bool PLATFORM_GLOBAL_JOIN(globalReset_, __LINE__) =       \
+#define PLATFORM_STATE_RESET(...)                                                   \
+  [[maybe_unused]] static const bool PLATFORM_GLOBAL_JOIN(globalReset_, __LINE__) = \
       AddGlobalReset([] { __VA_ARGS__; })

@@ -13,7 +13,10 @@ const TStreamRec* TButton::GetStreamRec() const { return &RButton; }
 
 TButton::TButton(const TRect& bounds, std::string_view title, std::uint16_t command,
                  std::uint8_t flags)
-    : TView(bounds), Title(title), Command(command), Flags(flags),
+    : TView(bounds),
+      Title(title),
+      Command(command),
+      Flags(flags),
       AmDefault((flags & bfDefault) != 0) {
   Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   EventMask |= evBroadcast;
@@ -49,8 +52,7 @@ TPalette* TButton::GetPalette() const {
 
 void TButton::Draw() { DrawState(false); }
 
-void TButton::DrawTitle(TDrawBuffer& buf, int width, int indent, std::uint16_t colors,
-                        bool down) {
+void TButton::DrawTitle(TDrawBuffer& buf, int width, int indent, std::uint16_t colors, bool down) {
   int len = CStrLen(Title);
   int at = (Flags & bfLeftJust) ? 1 : (width - len) / 2;
   if (at < 0) at = 0;
@@ -157,11 +159,8 @@ void TButton::HandleBroadcast(TEvent& event) {
         DrawView();
       }
       break;
-    case cmCommandSetChanged:
-      FollowCommandState();
-      break;
-    default:
-      break;
+    case cmCommandSetChanged: FollowCommandState(); break;
+    default: break;
   }
 }
 

@@ -17,14 +17,13 @@
 
 class TButton : public TView {
  public:
-  TButton(const TRect& bounds, std::string_view title, std::uint16_t command,
-          std::uint8_t flags);
+  TButton(const TRect& bounds, std::string_view title, std::uint16_t command, std::uint8_t flags);
   explicit TButton(TStream& s);
 
   std::string Title;
   std::uint16_t Command;
   std::uint8_t Flags;
-  bool AmDefault;     // shows the default look and answers cmDefault
+  bool AmDefault;  // shows the default look and answers cmDefault
 
   void Draw() override;
   // Draws the face, pressed (down) or raised.

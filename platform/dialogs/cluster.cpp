@@ -132,7 +132,9 @@ void TCluster::DrawMultiBox(std::string_view icon, std::string_view markers) {
     b.MoveChar(0, ' ', static_cast<std::uint8_t>(normal), Size.x);
     for (int item = y; item < static_cast<int>(Strings.size()); item += Size.y) {
       const std::string& text = Strings[static_cast<std::size_t>(item)];
-      std::uint16_t colors = !ButtonState(item) ? disabled : (hasFocus && item == Sel) ? focused : normal;
+      std::uint16_t colors = !ButtonState(item)          ? disabled
+                             : (hasFocus && item == Sel) ? focused
+                                                         : normal;
       int col = Column(item);
       b.MoveChar(col, ' ', static_cast<std::uint8_t>(colors), markWidth + CStrLen(text));
       b.MoveStr(col, icon, 0);
@@ -189,8 +191,12 @@ bool TCluster::HandleKey(TEvent& event) {
   switch (event.keyDown.keyCode) {
     case kbUp: MoveSel(NextEnabled(Sel, -1)); return true;
     case kbDown: MoveSel(NextEnabled(Sel, 1)); return true;
-    case kbRight: if (Sel + Size.y < count) MoveSel(Sel + Size.y); return true;
-    case kbLeft: if (Sel - Size.y >= 0) MoveSel(Sel - Size.y); return true;
+    case kbRight:
+      if (Sel + Size.y < count) MoveSel(Sel + Size.y);
+      return true;
+    case kbLeft:
+      if (Sel - Size.y >= 0) MoveSel(Sel - Size.y);
+      return true;
     case kbSpace:
       if (ButtonState(Sel)) Press(Sel);
       DrawView();

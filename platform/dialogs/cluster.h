@@ -62,8 +62,8 @@ class TCluster : public TView {
   void DrawMultiBox(std::string_view icon, std::string_view markers);
   // The item at a local point, or -1.
   int FindSel(TPoint p) const;
-  int Column(int item) const;   // the item's first column
-  int Row(int item) const;      // its row
+  int Column(int item) const;  // the item's first column
+  int Row(int item) const;     // its row
   void StoreCluster(TStream& s) const;
 
  private:
@@ -108,8 +108,8 @@ class TRadioButtons : public TCluster {
 class TMultiCheckBoxes : public TCluster {
  public:
   // selRange is kept inside 1..States.size() and what the item's bits can hold.
-  TMultiCheckBoxes(const TRect& bounds, std::vector<std::string> strings,
-                   std::uint8_t selRange, std::uint16_t flags, std::string_view states);
+  TMultiCheckBoxes(const TRect& bounds, std::vector<std::string> strings, std::uint8_t selRange,
+                   std::uint16_t flags, std::string_view states);
   explicit TMultiCheckBoxes(TStream& s);
 
   std::uint8_t SelRange;

@@ -8,8 +8,7 @@ TObject* TDialog::Build(TStream& s) { return new TDialog(s); }
 
 const TStreamRec* TDialog::GetStreamRec() const { return &RDialog; }
 
-TDialog::TDialog(const TRect& bounds, std::string_view title)
-    : TWindow(bounds, title, wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string_view title) : TWindow(bounds, title, wnNoNumber) {
   GrowMode = 0;
   Flags = wfMove | wfClose;
   Palette = dpGrayDialog;
@@ -47,8 +46,7 @@ void TDialog::HandleEvent(TEvent& event) {
           ClearEvent(event);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -20,9 +20,9 @@ constexpr std::uint16_t otParamText = 20;
 constexpr std::uint16_t otMultiCheckBoxes = 27;
 
 // TDialog::Palette: which 32 entries of the application palette the dialog uses.
-constexpr int dpBlueDialog = 0;   // entries 64..95
-constexpr int dpCyanDialog = 1;   // entries 96..127
-constexpr int dpGrayDialog = 2;   // entries 32..63
+constexpr int dpBlueDialog = 0;  // entries 64..95
+constexpr int dpCyanDialog = 1;  // entries 96..127
+constexpr int dpGrayDialog = 2;  // entries 32..63
 
 // TButton::Flags
 constexpr std::uint8_t bfNormal = 0x00;
@@ -59,12 +59,12 @@ constexpr std::uint16_t cmReleaseDefault = 62;
 constexpr int maxInputLineLength = 255;
 
 // Palettes of the dialog: 32 entries into the application palette.
-constexpr std::array<std::uint8_t, 32> CGrayDialog = {
-    32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
-    48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
-constexpr std::array<std::uint8_t, 32> CBlueDialog = {
-    64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-    80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
+constexpr std::array<std::uint8_t, 32> CGrayDialog = {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                                                      43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+                                                      54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::array<std::uint8_t, 32> CBlueDialog = {64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,
+                                                      75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
+                                                      86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
 constexpr std::array<std::uint8_t, 32> CCyanDialog = {
     96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
     112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127};

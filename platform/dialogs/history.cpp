@@ -1,8 +1,8 @@
 #include "platform/dialogs/history.h"
 
-#include "platform/dialogs/history_list.h"
 #include "platform/core/keys.h"
 #include "platform/dialogs/dialogs_const.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/views/group.h"
 
 const TStreamRec RHistory{otHistory, "THistory", &THistory::Build};
@@ -56,7 +56,8 @@ THistoryWindow* THistory::InitHistoryWindow(const TRect& bounds) {
 }
 
 void THistory::RecordHistory(std::string_view text) {
-  if (!text.empty() && HistoryId <= maxHistoryId) HistoryAdd(static_cast<std::uint8_t>(HistoryId), text);
+  if (!text.empty() && HistoryId <= maxHistoryId)
+    HistoryAdd(static_cast<std::uint8_t>(HistoryId), text);
 }
 
 TRect THistory::ListBounds() const {
@@ -94,9 +95,9 @@ void THistory::OpenList() {
 void THistory::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (!Link) return;
-  bool open = event.what == evMouseDown ||
-              (event.what == evKeyDown && event.keyDown.keyCode == kbDown &&
-               (Link->State & sfFocused));
+  bool open =
+      event.what == evMouseDown ||
+      (event.what == evKeyDown && event.keyDown.keyCode == kbDown && (Link->State & sfFocused));
   if (open) {
     OpenList();
     ClearEvent(event);

@@ -16,7 +16,7 @@ class THistory : public TView {
   // The view form, the link as a peer of the same group, and the id.
   explicit THistory(TStream& s);
 
-  TInputLine* Link;   // not owned
+  TInputLine* Link;         // not owned
   std::uint16_t HistoryId;  // 0..255: the history block keeps one byte of id; others keep nothing
 
   void Draw() override;

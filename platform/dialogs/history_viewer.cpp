@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/dialogs/history_list.h"
 #include "platform/core/keys.h"
 #include "platform/dialogs/dialogs_const.h"
+#include "platform/dialogs/history_list.h"
 
-THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar,
-                               TScrollBar* vScrollBar, std::uint16_t historyId)
+THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                               std::uint16_t historyId)
     : TListViewer(bounds, 1, hScrollBar, vScrollBar), HistoryId(historyId) {
   auto id = static_cast<std::uint8_t>(historyId);
   int count = historyId <= 0xFF ? HistoryCount(id) : 0;
@@ -74,7 +74,9 @@ THistoryViewer* THistoryWindow::InitViewer(std::uint16_t historyId) {
                             StandardScrollBar(sbVertical | sbHandleKeyboard), historyId);
 }
 
-std::string THistoryWindow::GetSelection() { return Viewer ? Viewer->Entry(Viewer->Focused) : std::string(); }
+std::string THistoryWindow::GetSelection() {
+  return Viewer ? Viewer->Entry(Viewer->Focused) : std::string();
+}
 
 void THistoryWindow::HandleEvent(TEvent& event) {
   // A click outside the list, or the close box, is a way to leave it.

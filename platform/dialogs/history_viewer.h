@@ -25,14 +25,14 @@ class THistoryViewer : public TListViewer {
   const std::string& Entry(int item) const;
 
  private:
-  std::vector<std::string> entries_;   // newest first, taken when the viewer is made
+  std::vector<std::string> entries_;  // newest first, taken when the viewer is made
 };
 
 class THistoryWindow : public TWindow {
  public:
   THistoryWindow(const TRect& bounds, std::uint16_t historyId);
 
-  THistoryViewer* Viewer = nullptr;   // a subview, owned like the others
+  THistoryViewer* Viewer = nullptr;  // a subview, owned like the others
 
   TPalette* GetPalette() const override;
   // The focused entry, empty when the list is empty.

@@ -16,7 +16,8 @@ constexpr int inputBoxHeight = 8;
 std::uint16_t InputBox(std::string_view title, std::string_view label, std::string& text,
                        int limit) {
   TRect r(0, 0, inputBoxWidth, inputBoxHeight);
-  if (DeskTop) r.Move((DeskTop->Size.x - inputBoxWidth) / 2, (DeskTop->Size.y - inputBoxHeight) / 2);
+  if (DeskTop)
+    r.Move((DeskTop->Size.x - inputBoxWidth) / 2, (DeskTop->Size.y - inputBoxHeight) / 2);
   return InputBoxRect(r, title, label, text, limit);
 }
 

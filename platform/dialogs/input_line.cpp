@@ -38,7 +38,8 @@ TInputLine::TInputLine(TStream& s) : TView(s) {
 
 void TInputLine::Store(TStream& s) const {
   TView::Store(s);
-  for (int v : {MaxLen, CurPos, FirstPos, SelStart, SelEnd}) s.WriteU16(static_cast<std::uint16_t>(v));
+  for (int v : {MaxLen, CurPos, FirstPos, SelStart, SelEnd})
+    s.WriteU16(static_cast<std::uint16_t>(v));
   s.WriteStr(Data);
 }
 
@@ -119,6 +120,8 @@ void TInputLine::Draw() {
 
 void TInputLine::SetState(std::uint16_t aState, bool enable) {
   TView::SetState(aState, enable);
-  if (aState == sfSelected || (aState == sfActive && (State & sfSelected))) SelectAll(enable);
-  else if (aState == sfFocused) DrawView();
+  if (aState == sfSelected || (aState == sfActive && (State & sfSelected)))
+    SelectAll(enable);
+  else if (aState == sfFocused)
+    DrawView();
 }

@@ -16,11 +16,11 @@ class TInputLine : public TView {
   // The view form and the fields; positions outside the text are pulled inside it.
   explicit TInputLine(TStream& s);
 
-  std::string Data;   // the text, never longer than MaxLen
+  std::string Data;  // the text, never longer than MaxLen
   int MaxLen;
-  int CurPos = 0;     // cursor, 0..Data.size()
-  int FirstPos = 0;   // the first text position shown
-  int SelStart = 0;   // selection [SelStart, SelEnd), empty when equal
+  int CurPos = 0;    // cursor, 0..Data.size()
+  int FirstPos = 0;  // the first text position shown
+  int SelStart = 0;  // selection [SelStart, SelEnd), empty when equal
   int SelEnd = 0;
 
   // A length byte and MaxLen bytes: MaxLen + 1.
@@ -60,7 +60,7 @@ class TInputLine : public TView {
   void ScrollToCursor();
   int MousePos(const TEvent& event) const;
   void ClampPositions();
-  int anchor_ = 0;    // the end of the selection that stays while Shift moves the cursor
+  int anchor_ = 0;  // the end of the selection that stays while Shift moves the cursor
 };
 
 extern const TStreamRec RInputLine;

@@ -85,11 +85,8 @@ bool TInputLine::HandleEditKey(std::uint16_t keyCode) {
       Data.clear();
       MoveCursor(0, false);
       return true;
-    case kbIns:
-      SetState(sfCursorIns, !(State & sfCursorIns));
-      return true;
-    default:
-      return false;
+    case kbIns: SetState(sfCursorIns, !(State & sfCursorIns)); return true;
+    default: return false;
   }
 }
 
@@ -155,15 +152,16 @@ void TInputLine::HandleEvent(TEvent& event) {
       std::string text;
       for (char c : utf8_text::ToCp437Substituted(event.paste)) {
         auto u = static_cast<std::uint8_t>(c);
-        if (IsTextChar(u)) text.push_back(c);
-        else if (c == '\t') text.push_back(' ');
+        if (IsTextChar(u))
+          text.push_back(c);
+        else if (c == '\t')
+          text.push_back(' ');
       }
       InsertText(text);
       DrawView();
       ClearEvent(event);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

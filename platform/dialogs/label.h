@@ -10,7 +10,7 @@ class TLabel : public TStaticText {
   // The static text form and the link as a peer of the same group.
   explicit TLabel(TStream& s);
 
-  TView* Link;   // not owned
+  TView* Link;  // not owned
   bool Light = false;
 
   void Draw() override;

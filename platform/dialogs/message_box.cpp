@@ -42,8 +42,8 @@ void InsertButtons(TDialog* d, std::uint16_t options) {
   for (const TButtonChoice& choice : buttonChoices) {
     if (!(options & choice.flag)) continue;
     std::uint8_t flags = buttons.empty() ? bfDefault : bfNormal;
-    buttons.push_back(new TButton(TRect(0, 0, buttonWidth, buttonHeight), choice.title,
-                                  choice.command, flags));
+    buttons.push_back(
+        new TButton(TRect(0, 0, buttonWidth, buttonHeight), choice.title, choice.command, flags));
   }
   if (buttons.empty()) return;
   int total = static_cast<int>(buttons.size()) * (buttonWidth + buttonGap) - buttonGap;
@@ -71,7 +71,8 @@ std::string CentreEveryLine(std::string_view text) {
 
 TRect MessageBoxBounds() {
   TRect r(0, 0, messageBoxWidth, messageBoxHeight);
-  if (DeskTop) r.Move((DeskTop->Size.x - messageBoxWidth) / 2, (DeskTop->Size.y - messageBoxHeight) / 2);
+  if (DeskTop)
+    r.Move((DeskTop->Size.x - messageBoxWidth) / 2, (DeskTop->Size.y - messageBoxHeight) / 2);
   return r;
 }
 

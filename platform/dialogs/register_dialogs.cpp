@@ -11,9 +11,8 @@
 #include "platform/dialogs/static_text.h"
 
 namespace {
-const TStreamRec* const kRecords[] = {&RDialog,       &RInputLine,  &RButton,     &RCluster,
-                                      &RRadioButtons, &RCheckBoxes, &RMultiCheckBoxes,
-                                      &RListBox,      &RStaticText, &RLabel,
-                                      &RHistory,      &RParamText};
+const TStreamRec* const kRecords[] = {&RDialog,       &RInputLine,  &RButton,          &RCluster,
+                                      &RRadioButtons, &RCheckBoxes, &RMultiCheckBoxes, &RListBox,
+                                      &RStaticText,   &RLabel,      &RHistory,         &RParamText};
 }
 const TStreamRecList DialogTypes{kRecords};

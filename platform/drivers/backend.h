@@ -18,15 +18,15 @@ enum class TInputKind : std::uint8_t { none, key, paste, mouse, resize, end, cur
 
 struct TInputItem {
   TInputKind kind = TInputKind::none;
-  TEvent event;               // Key and Paste
-  TPoint where;               // Mouse: cell under the pointer, screen coordinates;
-                              // CursorReport: the cursor's cell (0-based)
-  std::uint8_t buttons = 0;   // Mouse: physical buttons held after this report (bit 0 left,
-                              // bit 1 right, bit 2 middle), before MouseReverse
-  std::int8_t wheel = 0;      // Mouse: mwUp / mwDown for a wheel step, else 0
-  TPoint size;                // Resize: the new size in cells
-  int signal = 0;             // End: the program is to end as by this signal (SIGHUP when
-                              // the terminal went away)
+  TEvent event;              // Key and Paste
+  TPoint where;              // Mouse: cell under the pointer, screen coordinates;
+                             // CursorReport: the cursor's cell (0-based)
+  std::uint8_t buttons = 0;  // Mouse: physical buttons held after this report (bit 0 left,
+                             // bit 1 right, bit 2 middle), before MouseReverse
+  std::int8_t wheel = 0;     // Mouse: mwUp / mwDown for a wheel step, else 0
+  TPoint size;               // Resize: the new size in cells
+  int signal = 0;            // End: the program is to end as by this signal (SIGHUP when
+                             // the terminal went away)
 };
 
 class TBackend {

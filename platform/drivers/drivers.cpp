@@ -65,11 +65,12 @@ int MsUntilTick(std::uint32_t tick) {
   if (static_cast<std::int32_t>(tick - now) <= 0) return 0;
   if (State().tickSource) {
     // A foreign clock: count whole ticks, rounded up.
-    return static_cast<int>((static_cast<std::int64_t>(tick - now) * kTickDenominator +
-                             kTickNumerator - 1) / kTickNumerator);
+    return static_cast<int>(
+        (static_cast<std::int64_t>(tick - now) * kTickDenominator + kTickNumerator - 1) /
+        kTickNumerator);
   }
-  std::int64_t dueMs = (static_cast<std::int64_t>(tick) * kTickDenominator + kTickNumerator - 1) /
-                       kTickNumerator;
+  std::int64_t dueMs =
+      (static_cast<std::int64_t>(tick) * kTickDenominator + kTickNumerator - 1) / kTickNumerator;
   std::int64_t wait = dueMs - MsSinceStart();
   return wait < 1 ? 1 : static_cast<int>(wait);
 }
@@ -123,23 +124,17 @@ void Dispatch(TInputItem& item) {
   TDriverState& s = State();
   switch (item.kind) {
     case TInputKind::key:
-    case TInputKind::paste:
-      s.keyQueue.push_back(std::move(item.event));
-      break;
+    case TInputKind::paste: s.keyQueue.push_back(std::move(item.event)); break;
     case TInputKind::mouse: {
       TMouseSettings settings{DoubleDelay, RepeatDelay, MouseReverse};
       s.mouse.Report(item.where, item.buttons, item.wheel, TicksNow(), settings, s.mouseQueue);
       PublishMouseState();
       break;
     }
-    case TInputKind::resize:
-      ApplyResize(item.size);
-      break;
-    case TInputKind::end:
-      EndBySignal(item.signal);
+    case TInputKind::resize: ApplyResize(item.size); break;
+    case TInputKind::end: EndBySignal(item.signal);
     case TInputKind::none:
-    case TInputKind::cursorReport:
-      break;
+    case TInputKind::cursorReport: break;
   }
 }
 
@@ -281,7 +276,9 @@ std::uint32_t TicksNow() {
   return static_cast<std::uint32_t>(MsSinceStart() * kTickNumerator / kTickDenominator);
 }
 
-void SetTickSource(std::function<std::uint32_t()> source) { State().tickSource = std::move(source); }
+void SetTickSource(std::function<std::uint32_t()> source) {
+  State().tickSource = std::move(source);
+}
 
 void RingBell() {
   if (TBackend* b = State().backend.get()) b->Bell();
@@ -295,7 +292,8 @@ void SetSystemClipboard(std::string_view utf8Text) {
 void SetEmergencySave(TEmergencySave save) { State().emergencySave = std::move(save); }
 
 void EndIfRequested() {
-  if (const int signal = runtime::TerminalGuard::PendingEndRequest(); signal != 0) EndBySignal(signal);
+  if (const int signal = runtime::TerminalGuard::PendingEndRequest(); signal != 0)
+    EndBySignal(signal);
 }
 
 void SuspendDrivers() {

@@ -20,12 +20,12 @@ extern int ScreenHeight;
 // Mouse settings. DoubleDelay: two presses of one button at one cell within this many
 // ticks (1/18.2 s) make a double click. RepeatDelay: ticks before a held button starts
 // sending evMouseAuto. MouseReverse swaps left and right.
-extern std::uint16_t DoubleDelay;   // 8 at start
-extern std::uint16_t RepeatDelay;   // 8 at start
-extern bool MouseReverse;           // false at start
-extern bool MouseEvents;            // a mouse is present
-extern std::uint8_t MouseButtons;   // buttons held now (after MouseReverse)
-extern TPoint MouseWhere;           // last known pointer cell
+extern std::uint16_t DoubleDelay;  // 8 at start
+extern std::uint16_t RepeatDelay;  // 8 at start
+extern bool MouseReverse;          // false at start
+extern bool MouseEvents;           // a mouse is present
+extern std::uint8_t MouseButtons;  // buttons held now (after MouseReverse)
+extern TPoint MouseWhere;          // last known pointer cell
 
 void InitDrivers(std::unique_ptr<TBackend> backend);
 void DoneDrivers();

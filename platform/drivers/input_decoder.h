@@ -19,11 +19,11 @@ class TInputDecoder {
   // a terminal in UTF-8 sends it so even to a program started under another locale, and
   // taking its bytes for Alt keys would run commands.
   struct TOptions {
-    bool utf8 = true;           // the locale is UTF-8: pastes are read as UTF-8, else Latin-1
-    bool eightBitAlt = false;   // the terminal sends Alt+key as the key with the eighth bit
-                                // set: a high byte that is no UTF-8 is then that Alt key
-    int escDelayMs = 50;        // how long a lone Esc waits for the rest of a sequence
-    int pasteIdleMs = 2000;  // a paste whose end marker never comes ends after this pause
+    bool utf8 = true;          // the locale is UTF-8: pastes are read as UTF-8, else Latin-1
+    bool eightBitAlt = false;  // the terminal sends Alt+key as the key with the eighth bit
+                               // set: a high byte that is no UTF-8 is then that Alt key
+    int escDelayMs = 50;       // how long a lone Esc waits for the rest of a sequence
+    int pasteIdleMs = 2000;    // a paste whose end marker never comes ends after this pause
   };
 
   TInputDecoder() : TInputDecoder(TOptions{}) {}

@@ -41,11 +41,15 @@ std::uint8_t ShiftStateOf(std::uint8_t mods) {
   return s;
 }
 
-bool IsFunctionKey(std::uint16_t code) { return code >= kbF1 && code <= kbF10 && (code & 0xFF) == 0; }
+bool IsFunctionKey(std::uint16_t code) {
+  return code >= kbF1 && code <= kbF10 && (code & 0xFF) == 0;
+}
 
 std::uint16_t FunctionKey(std::uint16_t plain, std::uint8_t mods) {
   int index = (plain - kbF1) >> 8;
-  auto nth = [index](std::uint16_t first) { return static_cast<std::uint16_t>(first + (index << 8)); };
+  auto nth = [index](std::uint16_t first) {
+    return static_cast<std::uint16_t>(first + (index << 8));
+  };
   if (mods & (kModAlt | kModMeta)) return nth(kbAltF1);
   if (mods & kModCtrl) return nth(kbCtrlF1);
   if (mods & kModShift) return nth(kbShiftF1);
@@ -60,11 +64,11 @@ struct TTildeKey {
   std::uint8_t mods;
 };
 constexpr std::array<TTildeKey, 28> kTildeKeys = {{
-    {1, kbHome, 0},     {2, kbIns, 0},      {3, kbDel, 0},      {4, kbEnd, 0},
-    {5, kbPgUp, 0},     {6, kbPgDn, 0},     {7, kbHome, 0},     {8, kbEnd, 0},
-    {11, kbF1, 0},      {12, kbF2, 0},      {13, kbF3, 0},      {14, kbF4, 0},
-    {15, kbF5, 0},      {17, kbF6, 0},      {18, kbF7, 0},      {19, kbF8, 0},
-    {20, kbF9, 0},      {21, kbF10, 0},     {23, kbF1, kModShift}, {24, kbF2, kModShift},
+    {1, kbHome, 0},        {2, kbIns, 0},         {3, kbDel, 0},         {4, kbEnd, 0},
+    {5, kbPgUp, 0},        {6, kbPgDn, 0},        {7, kbHome, 0},        {8, kbEnd, 0},
+    {11, kbF1, 0},         {12, kbF2, 0},         {13, kbF3, 0},         {14, kbF4, 0},
+    {15, kbF5, 0},         {17, kbF6, 0},         {18, kbF7, 0},         {19, kbF8, 0},
+    {20, kbF9, 0},         {21, kbF10, 0},        {23, kbF1, kModShift}, {24, kbF2, kModShift},
     {25, kbF3, kModShift}, {26, kbF4, kModShift}, {28, kbF5, kModShift}, {29, kbF6, kModShift},
     {31, kbF7, kModShift}, {32, kbF8, kModShift}, {33, kbF9, kModShift}, {34, kbF10, kModShift},
 }};
@@ -76,23 +80,35 @@ struct TFinalKey {
 };
 // ESC [ <final> and ESC [ 1 ; <mod> <final>.
 constexpr std::array<TFinalKey, 15> kCsiFinals = {{
-    {'A', kbUp, 0},   {'B', kbDown, 0}, {'C', kbRight, 0}, {'D', kbLeft, 0},
-    {'H', kbHome, 0}, {'F', kbEnd, 0},  {'P', kbF1, 0},    {'Q', kbF2, 0},
-    {'R', kbF3, 0},   {'S', kbF4, 0},   {'Z', kbTab, kModShift},
-    {'a', kbUp, kModShift}, {'b', kbDown, kModShift}, {'c', kbRight, kModShift},
+    {'A', kbUp, 0},
+    {'B', kbDown, 0},
+    {'C', kbRight, 0},
+    {'D', kbLeft, 0},
+    {'H', kbHome, 0},
+    {'F', kbEnd, 0},
+    {'P', kbF1, 0},
+    {'Q', kbF2, 0},
+    {'R', kbF3, 0},
+    {'S', kbF4, 0},
+    {'Z', kbTab, kModShift},
+    {'a', kbUp, kModShift},
+    {'b', kbDown, kModShift},
+    {'c', kbRight, kModShift},
     {'d', kbLeft, kModShift},  // rxvt's Shift+arrows
 }};
 // ESC O <final>: cursor keys in application mode, F1..F4, rxvt's Ctrl+arrows, the keypad.
 constexpr std::array<TFinalKey, 31> kSs3Finals = {{
-    {'A', kbUp, 0},    {'B', kbDown, 0},  {'C', kbRight, 0}, {'D', kbLeft, 0},
-    {'H', kbHome, 0},  {'F', kbEnd, 0},   {'P', kbF1, 0},    {'Q', kbF2, 0},
-    {'R', kbF3, 0},    {'S', kbF4, 0},    {'a', kbUp, kModCtrl}, {'b', kbDown, kModCtrl},
-    {'c', kbRight, kModCtrl}, {'d', kbLeft, kModCtrl},
-    {'M', kbEnter, 0}, {'k', kbGrayPlus, 0}, {'m', kbGrayMinus, 0},
-    {'j', 0x372A, 0},  {'o', 0x352F, 0},  {'n', 0x342E, 0},  {'X', 0x0D3D, 0},
-    {'p', 0x0B30, 0},  {'q', 0x0231, 0},  {'r', 0x0332, 0},  {'s', 0x0433, 0},
-    {'t', 0x0534, 0},  {'u', 0x0635, 0},  {'v', 0x0736, 0},  {'w', 0x0837, 0},
-    {'x', 0x0938, 0},  {'y', 0x0A39, 0},
+    {'A', kbUp, 0},           {'B', kbDown, 0},        {'C', kbRight, 0},
+    {'D', kbLeft, 0},         {'H', kbHome, 0},        {'F', kbEnd, 0},
+    {'P', kbF1, 0},           {'Q', kbF2, 0},          {'R', kbF3, 0},
+    {'S', kbF4, 0},           {'a', kbUp, kModCtrl},   {'b', kbDown, kModCtrl},
+    {'c', kbRight, kModCtrl}, {'d', kbLeft, kModCtrl}, {'M', kbEnter, 0},
+    {'k', kbGrayPlus, 0},     {'m', kbGrayMinus, 0},   {'j', 0x372A, 0},
+    {'o', 0x352F, 0},         {'n', 0x342E, 0},        {'X', 0x0D3D, 0},
+    {'p', 0x0B30, 0},         {'q', 0x0231, 0},        {'r', 0x0332, 0},
+    {'s', 0x0433, 0},         {'t', 0x0534, 0},        {'u', 0x0635, 0},
+    {'v', 0x0736, 0},         {'w', 0x0837, 0},        {'x', 0x0938, 0},
+    {'y', 0x0A39, 0},
 }};
 
 template <std::size_t N>
@@ -145,7 +161,8 @@ TKeyPress ModifiedChar(char32_t cp, std::uint8_t mods) {
     char c = static_cast<char>(cp);
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (cp >= 1 && cp <= 26)
-      return {GetCtrlCode(static_cast<char>('A' + cp - 1)), static_cast<std::uint8_t>(state | kbCtrlShift)};
+      return {GetCtrlCode(static_cast<char>('A' + cp - 1)),
+              static_cast<std::uint8_t>(state | kbCtrlShift)};
     if (alt) {
       std::uint16_t code = GetAltCode(c);
       if (code) return {code, state};

@@ -14,7 +14,7 @@ constexpr std::uint8_t kModMeta = 0x08;  // treated as Alt
 struct TKeyPress {
   std::uint16_t keyCode = 0;  // 0: no key, unless it types a character
   std::uint8_t shiftState = 0;
-  char32_t codePoint = 0;     // the character it types (see TKeyEventRec)
+  char32_t codePoint = 0;  // the character it types (see TKeyEventRec)
 };
 
 // The modifier bits of a sequence's modifier parameter (1 or absent: none).

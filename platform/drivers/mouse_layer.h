@@ -17,8 +17,8 @@ struct TMouseSettings {
 class TMouseLayer {
  public:
   // One report; `physicalButtons` are the buttons held after it, before reversing.
-  void Report(TPoint where, std::uint8_t physicalButtons, std::int8_t wheel,
-              std::uint32_t now, const TMouseSettings& settings, std::deque<TEvent>& out);
+  void Report(TPoint where, std::uint8_t physicalButtons, std::int8_t wheel, std::uint32_t now,
+              const TMouseSettings& settings, std::deque<TEvent>& out);
 
   // The tick at which the next evMouseAuto is due; empty while no button is held.
   std::optional<std::uint32_t> AutoDue() const;

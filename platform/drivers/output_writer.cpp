@@ -72,7 +72,8 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
       TScreenBuffer afterScroll = shown_;
       std::vector<bool> staleAfter = staleRows;
       ApplyLineScroll(ctx, *scroll, moved.state, next, afterScroll, staleAfter);
-      TEmitted rest = TScreenEmitter(ctx, afterScroll, staleAfter, next).Emit(request, moved.state, true);
+      TEmitted rest =
+          TScreenEmitter(ctx, afterScroll, staleAfter, next).Emit(request, moved.state, true);
       scrolled = TEmitted{moved.bytes + rest.bytes, rest.state, std::nullopt};
     }
   // The rows written where they are are tried only as far as they may still be shorter

@@ -44,8 +44,8 @@ bool TRowWriter::GapCheaperThan(int x, std::size_t bytes) const {
 
 void TRowWriter::MoveTo(int x, int y) {
   if (term_.cursorKnown && term_.at.x == x && term_.at.y == y) return;
-  const TCursorMove move = PlanMove(
-      {term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow, ctx_.width - 1}, x, y);
+  const TCursorMove move =
+      PlanMove({term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow, ctx_.width - 1}, x, y);
   if (term_.cursorKnown && y == term_.at.y && x > term_.at.x && y == y_ &&
       GapCheaperThan(x, move.length)) {
     // Rewritten cells show what they should now, whatever they showed before.

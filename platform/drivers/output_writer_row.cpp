@@ -107,6 +107,7 @@ void TRowWriter::PenForBlanks(int from, int to) {
   const TRendition& first = ctx_.renditions[next_[from].attr];
   for (int x = from; x < to; ++x)
     if (!ShowsAsBlank(ctx_, next_[x]) || ctx_.renditions[next_[x].attr].bg != first.bg) return;
-  if (term_.sgr && term_.sgr->bg == first.bg && !term_.sgr->reverse && !term_.sgr->underline) return;
+  if (term_.sgr && term_.sgr->bg == first.bg && !term_.sgr->reverse && !term_.sgr->underline)
+    return;
   SetRendition(first);
 }

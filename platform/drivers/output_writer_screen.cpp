@@ -95,8 +95,7 @@ TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalS
 TEmitted TScreenEmitter::Finish(const TCursorRequest& request, TEmitted& done) {
   TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
   closing_ = cursor.bytes.size();
-  if (ctx_.caps.saveCursor && done.passed &&
-      (done.state.cursorKnown || done.state.marginRow >= 0))
+  if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0))
     return BackBySavedCursor(request, done, cursor);
   done.bytes += cursor.bytes;
   done.state = cursor.state;
@@ -104,7 +103,12 @@ TEmitted TScreenEmitter::Finish(const TCursorRequest& request, TEmitted& done) {
 }
 
 namespace {
-constexpr std::string_view kSave = "\x1b" "7", kRestore = "\x1b" "8";
+constexpr std::string_view kSave =
+                               "\x1b"
+                               "7",
+                           kRestore =
+                               "\x1b"
+                               "8";
 }  // namespace
 
 // A cursor waiting at the right margin may wait there through the restore, and the next
@@ -190,14 +194,16 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   // Tried for short rows only (a few cells far from the cursor): a long row saves no more
   // and costs twice the work.
   constexpr std::size_t kShortRow = 32;
-  if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0) &&
+  if (ctx_.caps.saveCursor && done.passed &&
+      (done.state.cursorKnown || done.state.marginRow >= 0) &&
       RestoreCost(done) < best.bytes.size() && best.bytes.size() <= kShortRow &&
       RestoreMayPay(done, y)) {
     std::optional<bool> restoredLast;
     std::size_t bestCost = best.bytes.size();
     for (bool last : {true, false}) {
       if (done.passed->savedLast && *done.passed->savedLast != last) continue;
-      TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done, last), watch);
+      TEmitted tried =
+          EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done, last), watch);
       if (RestoreCost(done) + tried.bytes.size() < bestCost) {
         bestCost = RestoreCost(done) + tried.bytes.size();
         best = std::move(tried);
@@ -210,8 +216,8 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
     }
   }
   if (const std::optional<TPassed>& p = best.passed)
-    done.passed = TPassed{done.bytes.size() + p->offset, p->state, done.bytes.size() + p->lastOffset,
-                          p->lastSgr, std::nullopt};
+    done.passed = TPassed{done.bytes.size() + p->offset, p->state,
+                          done.bytes.size() + p->lastOffset, p->lastSgr, std::nullopt};
   done.bytes += best.bytes;
   done.state = best.state;
 }

@@ -20,8 +20,7 @@ bool SameRow(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
 // The cells' bytes eight at a time: the hash is taken of two rows for every row on every
 // update that may scroll.
 std::uint64_t HashSpan(const TScreenCell* row, int x0, int x1) {
-  static_assert(std::has_unique_object_representations_v<TScreenCell>,
-                "cells hash as their bytes");
+  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells hash as their bytes");
   const auto* bytes = reinterpret_cast<const unsigned char*>(row + x0);
   std::size_t n = sizeof(TScreenCell) * static_cast<std::size_t>(x1 - x0);
   std::uint64_t h = 1469598103934665603ull;
@@ -91,7 +90,8 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
   using THashes = std::vector<std::uint64_t>;
   auto hashes = [&](const TScreenBuffer& screen, int from, int to) {
     THashes out(static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) out[static_cast<std::size_t>(y)] = HashSpan(screen.Row(y), from, to);
+    for (int y = 0; y < h; ++y)
+      out[static_cast<std::size_t>(y)] = HashSpan(screen.Row(y), from, to);
     return out;
   };
   const THashes was = hashes(shown, x0, x1), now = hashes(next, x0, x1);
@@ -157,8 +157,10 @@ void ApplyLineScroll(const TWriterContext& ctx, const TLineScroll& scroll,
   };
   std::optional<int> bg = BroughtInBackground(ctx.caps, state);
   auto blank = [&](int y) {
-    if (bg) MarkBlankRow(ctx, *bg, next.Row(y), shown.Row(y), staleRows[static_cast<std::size_t>(y)]);
-    else staleRows[static_cast<std::size_t>(y)] = true;
+    if (bg)
+      MarkBlankRow(ctx, *bg, next.Row(y), shown.Row(y), staleRows[static_cast<std::size_t>(y)]);
+    else
+      staleRows[static_cast<std::size_t>(y)] = true;
   };
   if (k > 0) {
     for (int y = scroll.top; y <= scroll.bottom - k; ++y) copyRow(y, y + k);

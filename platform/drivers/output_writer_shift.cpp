@@ -111,8 +111,7 @@ class TShiftSearch {
 
 }  // namespace
 
-TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete,
-                            bool fewCellsToo) {
+TShiftChoices FindRowShifts(const TRowPair& row, bool canInsert, bool canDelete, bool fewCellsToo) {
   if (row.width < 2 || (!canInsert && !canDelete)) return {};
   return TShiftSearch(row).Find(canInsert, canDelete, fewCellsToo);
 }

@@ -29,7 +29,10 @@ std::string PasteText(std::string_view raw, bool utf8) {
       continue;
     }
     // A Latin-1 byte is its own code point.
-    if (utf8) out += character; else out += cp437::EncodeUtf8(cp);
+    if (utf8)
+      out += character;
+    else
+      out += cp437::EncodeUtf8(cp);
   }
   return out;
 }

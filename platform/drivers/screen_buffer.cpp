@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 void TScreenBuffer::Resize(int width, int height) {
   width_ = std::clamp(width, 0, maxScreenWidth);
   height_ = std::clamp(height, 0, maxScreenHeight);

@@ -21,7 +21,9 @@ class TScreenBuffer {
 
   // Callers keep (x, y) inside the grid; out-of-range access is a programming error.
   TScreenCell& At(int x, int y) { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
-  const TScreenCell& At(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+  const TScreenCell& At(int x, int y) const {
+    return cells_[static_cast<std::size_t>(y) * width_ + x];
+  }
   TScreenCell* Row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }
   const TScreenCell* Row(int y) const { return &cells_[static_cast<std::size_t>(y) * width_]; }
 

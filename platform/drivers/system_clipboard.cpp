@@ -21,7 +21,8 @@ bool KnownToTakeIt(const TEnvLookup& env) {
   // Those that keep an xterm type say who they are in a variable of their own (which
   // programs started inside another terminal inherit: hence the type as well).
   if (!StartsWith(term, "xterm")) return false;
-  for (const char* marker : {"KITTY_WINDOW_ID", "ALACRITTY_WINDOW_ID", "WEZTERM_PANE", "XTERM_VERSION"})
+  for (const char* marker :
+       {"KITTY_WINDOW_ID", "ALACRITTY_WINDOW_ID", "WEZTERM_PANE", "XTERM_VERSION"})
     if (!env(marker).empty()) return true;
   return false;
 }
@@ -36,11 +37,13 @@ bool SystemClipboardWanted(bool terminfoOffersIt, const TEnvLookup& env) {
 }
 
 std::string SystemClipboardSequence(std::string_view utf8) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out = "\x1b]52;c;";
   std::size_t i = 0;
   for (; i + 2 < utf8.size(); i += 3) {
-    unsigned v = static_cast<unsigned char>(utf8[i]) << 16 | static_cast<unsigned char>(utf8[i + 1]) << 8 |
+    unsigned v = static_cast<unsigned char>(utf8[i]) << 16 |
+                 static_cast<unsigned char>(utf8[i + 1]) << 8 |
                  static_cast<unsigned char>(utf8[i + 2]);
     for (int shift : {18, 12, 6, 0}) out += kDigits[(v >> shift) & 63];
   }

@@ -15,9 +15,9 @@
 
 #include "platform/core/keys.h"
 #include "platform/core/view_flags.h"
+#include "platform/drivers/system_clipboard.h"
 #include "platform/drivers/terminal_environment.h"
 #include "platform/drivers/terminfo_padding.h"
-#include "platform/drivers/system_clipboard.h"
 #include "runtime/printable_text.h"
 #include "runtime/terminal_guard.h"
 #include "runtime/terminal_io.h"
@@ -60,8 +60,8 @@ std::string TypeProblem(const TTerminfo& ti) {
 // the mode ignore the three.
 constexpr std::string_view kModesOn =
     "\x1b[?1000h\x1b[?1002h\x1b[?1006h"  // mouse: presses, drags, SGR coordinates
-    "\x1b[?2004h"                         // bracketed paste
-    "\x1b[?1036s\x1b[?1036h";             // Alt as Esc before the key
+    "\x1b[?2004h"                        // bracketed paste
+    "\x1b[?1036s\x1b[?1036h";            // Alt as Esc before the key
 constexpr std::string_view kModesOff = "\x1b[?1036r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 std::string Or(const std::string& s, std::string_view fallback) {
@@ -110,7 +110,12 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error, boo
   caps.repeatChar = ti.repeatChar == "%p1%c\x1b[%p2%{1}%-%db";
   caps.insertLines = ti.insertLines == "\x1b[%p1%dL";
   caps.deleteLines = ti.deleteLines == "\x1b[%p1%dM";
-  caps.saveCursor = ti.saveCursor == "\x1b" "7" && ti.restoreCursor == "\x1b" "8";
+  caps.saveCursor = ti.saveCursor ==
+                        "\x1b"
+                        "7" &&
+                    ti.restoreCursor ==
+                        "\x1b"
+                        "8";
   caps.keepsCellsOnResize = !ti.enterCa.empty();
   caps.acsc = ti.acsc;
   caps.enterAcs = ti.enterAcs;
@@ -127,8 +132,8 @@ std::unique_ptr<TTerminalBackend> TTerminalBackend::Open(std::string& error, boo
   // The terminal's own default cursor, shape and blinking, whatever the entry's reset
   // (some set a steady block) says.
   setup.leaveBytes = std::string(kModesOff) + ti.exitAcs + "\x1b[0m" +
-                     (caps.cursorShape ? "\x1b[0 q" : "") +
-                     Or(ti.cursorNormal, "\x1b[?25h") + ti.keypadOff;
+                     (caps.cursorShape ? "\x1b[0 q" : "") + Or(ti.cursorNormal, "\x1b[?25h") +
+                     ti.keypadOff;
   // Without an alternate screen, leave a clean one rather than our last picture.
   setup.leaveBytes += ti.exitCa.empty() ? std::string("\x1b[H\x1b[2J") : ti.exitCa;
 
@@ -287,7 +292,8 @@ bool TTerminalBackend::Wait(TInputItem& item, int timeoutMs, bool untilTimer) {
 }
 
 TTerminalBackend::TWoke TTerminalBackend::PollOnce(int timeoutMs, bool untilTimer) {
-  pollfd fds[3] = {{in_, POLLIN, 0}, {TerminalGuard::WakeFd(), POLLIN, 0}, {secondTimer_, POLLIN, 0}};
+  pollfd fds[3] = {
+      {in_, POLLIN, 0}, {TerminalGuard::WakeFd(), POLLIN, 0}, {secondTimer_, POLLIN, 0}};
   int n = poll(fds, untilTimer ? 3 : 2, timeoutMs);
   if (n < 0) return errno == EINTR ? TWoke::input : TWoke::nothing;
   if (n == 0) return TWoke::nothing;
@@ -297,7 +303,8 @@ TTerminalBackend::TWoke TTerminalBackend::PollOnce(int timeoutMs, bool untilTime
     // The count of expiries, or ECANCELED when the clock was set: the second is over
     // either way.
     std::uint64_t expiries = 0;
-    if (read(secondTimer_, &expiries, sizeof expiries) > 0 || errno == ECANCELED) return TWoke::timer;
+    if (read(secondTimer_, &expiries, sizeof expiries) > 0 || errno == ECANCELED)
+      return TWoke::timer;
   }
   return TWoke::input;
 }

@@ -28,8 +28,8 @@ struct TTerminalCaps : TColourCaps {
   // screen, whose lines terminals do not rewrap; a terminal without it rewraps the main
   // screen's, or not).
   bool keepsCellsOnResize = false;
-  bool saveCursor = false;   // ESC 7 saves the cursor, its colours and character set, ESC 8
-                             // brings them back
+  bool saveCursor = false;  // ESC 7 saves the cursor, its colours and character set, ESC 8
+                            // brings them back
   // Line drawing without UTF-8: terminfo's acsc pairs (VT100 character, terminal character)
   // and the strings that switch the alternate character set on and off.
   std::string acsc;

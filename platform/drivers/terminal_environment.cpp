@@ -29,7 +29,8 @@ TColourForm ChooseColourForm(int terminalColors, const TEnvLookup& env) {
 
 int EscDelayMs(const TEnvLookup& env) {
   std::string v = env("ESCDELAY");
-  if (v.empty() || v.size() > 5 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (v.empty() || v.size() > 5 ||
+      !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return 50;
   int ms = std::stoi(v);
   return ms <= 10000 ? ms : 50;

@@ -40,8 +40,8 @@ struct TLetterBinding {
 };
 
 constexpr TLetterBinding kQuickKeys[] = {
-    {'A', TEditAction::replace},  {'C', TEditAction::textEnd},   {'D', TEditAction::lineEnd},
-    {'F', TEditAction::find},     {'H', TEditAction::delStart},  {'R', TEditAction::textStart},
+    {'A', TEditAction::replace},   {'C', TEditAction::textEnd},  {'D', TEditAction::lineEnd},
+    {'F', TEditAction::find},      {'H', TEditAction::delStart}, {'R', TEditAction::textStart},
     {'S', TEditAction::lineStart}, {'Y', TEditAction::delEnd},
 };
 

@@ -6,16 +6,44 @@
 enum class TEditAction : std::uint8_t {
   none,
   // moves (Shift with any of them selects)
-  charLeft, charRight, wordLeft, wordRight, lineStart, lineEnd, lineUp, lineDown,
-  pageUp, pageDown, textStart, textEnd,
+  charLeft,
+  charRight,
+  wordLeft,
+  wordRight,
+  lineStart,
+  lineEnd,
+  lineUp,
+  lineDown,
+  pageUp,
+  pageDown,
+  textStart,
+  textEnd,
   // edits
-  newLine, backSpace, delChar, delWord, delWordLeft, delLine, delStart, delEnd,
+  newLine,
+  backSpace,
+  delChar,
+  delWord,
+  delWordLeft,
+  delLine,
+  delStart,
+  delEnd,
   // modes and the selection
-  insMode, indentMode, startSelect, hideSelect,
+  insMode,
+  indentMode,
+  startSelect,
+  hideSelect,
   // what the framework's commands also do
-  cut, copy, paste, clear, undo, find, replace, searchAgain,
+  cut,
+  copy,
+  paste,
+  clear,
+  undo,
+  find,
+  replace,
+  searchAgain,
   // the first key of a two-key sequence
-  prefixQ, prefixK,
+  prefixQ,
+  prefixK,
 };
 
 enum class TEditPrefix : std::uint8_t { none, q, k };

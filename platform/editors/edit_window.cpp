@@ -53,8 +53,7 @@ void TEditWindow::Close() {
 
 std::string TEditWindow::GetTitle(int maxSize) {
   std::string title;
-  if (Editor && Editor->IsClipboard())
-    return kClipboardTitle;
+  if (Editor && Editor->IsClipboard()) return kClipboardTitle;
   if (Editor && !Editor->FileName.empty())
     title = utf8_text::DisplayName(Editor->FileName);
   else

@@ -17,7 +17,7 @@ class TEditWindow : public TWindow {
   // The window's form and the index of its editor among its subviews.
   explicit TEditWindow(TStream& s);
 
-  TFileEditor* Editor = nullptr;   // a subview, owned like the others
+  TFileEditor* Editor = nullptr;  // a subview, owned like the others
 
   void Close() override;
   std::string GetTitle(int maxSize) override;

@@ -211,7 +211,8 @@ bool TEditor::InsertFrom(TEditor* editor) {
   // The other editor's text is read in place where its line ends are this one's already: a
   // large block is copied once, into this text.
   TTextModel& from = editor->text_;
-  std::string_view selected = from.Contiguous().substr(from.SelStart(), from.SelEnd() - from.SelStart());
+  std::string_view selected =
+      from.Contiguous().substr(from.SelStart(), from.SelEnd() - from.SelStart());
   if (text_.HasOwnLineEnds(selected)) return InsertText(selected, IsClipboard());
   return InsertText(text_.AdaptLineEnds(selected), IsClipboard());
 }

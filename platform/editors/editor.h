@@ -33,11 +33,11 @@ class TEditor : public TView {
   TScrollBar* HScrollBar = nullptr;  // not owned: siblings in the same group
   TScrollBar* VScrollBar = nullptr;
   TIndicator* Indicator = nullptr;
-  TPoint Delta;              // the first column and line shown
-  TPoint Limit;              // the columns and lines the view can scroll over
-  bool IsValid = true;       // false when the editor could not get its text
-  bool Overwrite = false;    // typing replaces the character under the cursor
-  bool AutoIndent = true;    // a new line starts with the blanks of the one before
+  TPoint Delta;            // the first column and line shown
+  TPoint Limit;            // the columns and lines the view can scroll over
+  bool IsValid = true;     // false when the editor could not get its text
+  bool Overwrite = false;  // typing replaces the character under the cursor
+  bool AutoIndent = true;  // a new line starts with the blanks of the one before
 
   const TTextModel& Text() const { return text_; }
   std::size_t BufSize() const { return text_.Limit(); }
@@ -139,13 +139,15 @@ class TEditor : public TView {
   std::size_t PosAtLocal(TPoint local) const;
   void ScrollBarChanged();
   void DrawLines(int first, int count);
-  void FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal, std::uint8_t selected) const;
-  void FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t normal, std::uint8_t selected) const;
+  void FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
+                  std::uint8_t selected) const;
+  void FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
+                      std::uint8_t selected) const;
 
   TTextModel text_;
   TEditPrefix prefix_ = TEditPrefix::none;
-  bool selecting_ = false;    // Ctrl+K B: moves extend the selection until it ends
-  int goalColumn_ = -1;       // the column vertical moves aim at, -1 for the cursor's own
+  bool selecting_ = false;  // Ctrl+K B: moves extend the selection until it ends
+  int goalColumn_ = -1;     // the column vertical moves aim at, -1 for the cursor's own
   int lockCount_ = 0;
   bool updatePending_ = false;
   bool redrawPending_ = false;

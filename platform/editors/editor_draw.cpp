@@ -4,7 +4,6 @@
 
 #include "platform/editors/editor.h"
 
-
 void TEditor::Draw() { DrawLines(0, Size.y); }
 
 void TEditor::DrawLines(int first, int count) {
@@ -45,7 +44,8 @@ void TEditor::FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
       if (column >= left) cells[column - left] = {c, attr};
       ++column;
     } else {
-      for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right; ++column)
+      for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right;
+           ++column)
         if (column >= left) cells[column - left] = {' ', attr};
     }
     return column < right;
@@ -76,7 +76,8 @@ void TEditor::FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t norm
     const bool inSelection = pos >= selStart && pos < selEnd;
     const std::uint8_t attr = inSelection ? selected : normal;
     if (text[at] == '\t') {
-      for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right; ++column)
+      for (int tabStop = (column / tabWidth + 1) * tabWidth; column < tabStop && column < right;
+           ++column)
         if (column >= left) cells[column - left] = {' ', attr};
       ++at;
       continue;

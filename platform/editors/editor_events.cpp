@@ -10,18 +10,14 @@
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   switch (event.what) {
-    case evMouseDown:
-      HandleMouse(event);
-      break;
+    case evMouseDown: HandleMouse(event); break;
     case evMouseWheel:
       if (MouseInView(event.mouse.where)) {
         ScrollTo(Delta.x, Delta.y + wheelLines * event.mouse.wheel);
         ClearEvent(event);
       }
       break;
-    case evKeyDown:
-      HandleKey(event);
-      break;
+    case evKeyDown: HandleKey(event); break;
     case evPaste:
       HandlePaste(event.paste);
       ClearEvent(event);
@@ -34,8 +30,7 @@ void TEditor::HandleEvent(TEvent& event) {
           (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar))
         ScrollBarChanged();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

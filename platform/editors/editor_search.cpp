@@ -54,7 +54,8 @@ void TEditor::Replace() {
 }
 
 void TEditor::DoSearchReplace() {
-  const bool replaceAll = (EditorFlags & (efReplaceAll | efDoReplace)) == (efReplaceAll | efDoReplace);
+  const bool replaceAll =
+      (EditorFlags & (efReplaceAll | efDoReplace)) == (efReplaceAll | efDoReplace);
   const bool prompt = (EditorFlags & efPromptOnReplace) != 0;
   // A replace-all undoes in one step; without prompts nothing needs showing until the end.
   if (replaceAll) text_.BeginGroup();
@@ -71,7 +72,8 @@ void TEditor::DoSearchReplace() {
     } else if (EditorFlags & efDoReplace) {
       foundOne = true;
       answer = cmYes;
-      if (prompt) answer = EditorDialog(edReplacePrompt, PackReplacePromptPoint(MakeGlobal(Cursor)));
+      if (prompt)
+        answer = EditorDialog(edReplacePrompt, PackReplacePromptPoint(MakeGlobal(Cursor)));
       if (answer == cmYes) {
         if (InsertText(ReplaceStr, false)) {
           replacedOne = true;

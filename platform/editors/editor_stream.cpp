@@ -53,8 +53,9 @@ std::uint16_t ShortBufSize(std::size_t limit) {
   return static_cast<std::uint16_t>(std::min(limit, maxShortTextSize));
 }
 bool ShortFormHolds(std::size_t limit, std::size_t storedLength, const TSelection& place) {
-  return (limit <= maxShortTextSize || limit == EditorTextCap) && storedLength <= maxShortTextSize &&
-         place.anchor <= maxShortTextSize && place.cursor <= maxShortTextSize;
+  return (limit <= maxShortTextSize || limit == EditorTextCap) &&
+         storedLength <= maxShortTextSize && place.anchor <= maxShortTextSize &&
+         place.cursor <= maxShortTextSize;
 }
 
 }  // namespace

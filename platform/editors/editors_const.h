@@ -72,7 +72,7 @@ constexpr int tabWidth = 8;
 constexpr std::uint8_t modifiedMark = 15;
 
 // Editor broadcasts and commands that only this module sends.
-constexpr std::uint16_t cmUpdateTitle = 527;   // the file name changed: redraw the title
+constexpr std::uint16_t cmUpdateTitle = 527;  // the file name changed: redraw the title
 
 // Palettes. An editor draws its text in the window's normal and selected text colours, a
 // memo in the dialog's input-line colours, the indicator in the window's frame colours

@@ -58,7 +58,6 @@ std::size_t TFileEditor::FileSizeLimit(std::size_t heldLimit) {
   return heldLimit;
 }
 
-
 const TStreamRec RFileEditor{otFileEditor, "TFileEditor", &TFileEditor::Build};
 
 TObject* TFileEditor::Build(TStream& s) { return new TFileEditor(s); }
@@ -122,11 +121,8 @@ bool TFileEditor::LoadFile() {
       return false;
     }
     case TTextFile::TLoad::tooLarge:
-    case TTextFile::TLoad::noMemory:
-      EditorDialog(edOutOfMemory, nullptr);
-      return false;
-    case TTextFile::TLoad::ok:
-      break;
+    case TTextFile::TLoad::noMemory: EditorDialog(edOutOfMemory, nullptr); return false;
+    case TTextFile::TLoad::ok: break;
   }
   SetEncoding(EncodingOf(bytes));
   if (bytes.size() > BufSize() || !SetText(bytes)) {
@@ -191,7 +187,8 @@ bool TFileEditor::SaveFile() {
   TTextFile::TSave result = TTextFile::Save(FileName, FileBytes(), backup);
   if (result == TTextFile::TSave::createError || result == TTextFile::TSave::writeError) {
     std::string info = NameInfo(FileName);
-    EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError, info.data());
+    EditorDialog(result == TTextFile::TSave::createError ? edCreateError : edWriteError,
+                 info.data());
     return false;
   }
   stamp_ = TTextFile::StampOf(FileName);
@@ -232,9 +229,7 @@ bool TFileEditor::Valid(std::uint16_t command) {
                                           : EditorDialog(edSaveModify, info.data());
   switch (answer) {
     case cmYes: return Save();
-    case cmNo:
-      changesGivenUp_ = true;
-      return true;
+    case cmNo: changesGivenUp_ = true; return true;
     default: return false;
   }
 }

@@ -36,7 +36,9 @@ class TFileEditor : public TEditor {
   explicit TFileEditor(TStream& s);
 
   std::string FileName;
-  TTextEncoding Encoding() const { return Text().Utf8() ? TTextEncoding::utf8 : TTextEncoding::cp437; }
+  TTextEncoding Encoding() const {
+    return Text().Utf8() ? TTextEncoding::utf8 : TTextEncoding::cp437;
+  }
   void SetEncoding(TTextEncoding encoding) { Model().SetUtf8(encoding == TTextEncoding::utf8); }
 
   // The bytes a save writes: the text as it is held, in one piece (no copy).

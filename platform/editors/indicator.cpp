@@ -18,9 +18,7 @@ TObject* TIndicator::Build(TStream& s) { return new TIndicator(s); }
 
 const TStreamRec* TIndicator::GetStreamRec() const { return &RIndicator; }
 
-TIndicator::TIndicator(const TRect& bounds) : TView(bounds) {
-  GrowMode = gfGrowLoY | gfGrowHiY;
-}
+TIndicator::TIndicator(const TRect& bounds) : TView(bounds) { GrowMode = gfGrowLoY | gfGrowHiY; }
 
 TIndicator::TIndicator(TStream& s) : TView(s) {}
 

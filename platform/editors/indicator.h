@@ -11,7 +11,7 @@ class TIndicator : public TView {
   // The plain view form: what it shows comes from its editor once that is loaded.
   explicit TIndicator(TStream& s);
 
-  TPoint Location;        // column and line, from 0
+  TPoint Location;  // column and line, from 0
   bool Modified = false;
 
   void Draw() override;

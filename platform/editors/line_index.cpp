@@ -9,7 +9,7 @@ namespace {
 std::size_t CountBreaks(std::string_view text) {
   if (text.empty()) return 0;  // its data may be null, which memchr must not see
   std::size_t n = 0;
-  for (const char* p = text.data(), *end = p + text.size();
+  for (const char *p = text.data(), *end = p + text.size();
        (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
     ++n;
   return n;
@@ -30,7 +30,9 @@ bool TLineIndex::Rebuild(std::string_view front, std::string_view back) {
     if (part.empty()) continue;
     const char* begin = part.data();
     const char* end = begin + part.size();
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
+    for (const char* p = begin;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+         ++p)
       slots.push_back(static_cast<std::uint32_t>(offset + static_cast<std::size_t>(p - begin) + 1));
     offset += part.size();
   }
@@ -57,7 +59,10 @@ std::size_t TLineIndex::CountStartsUpTo(std::size_t pos) const {
   std::size_t hi = StartCount();
   while (lo < hi) {
     std::size_t mid = lo + (hi - lo) / 2;
-    if (StoredStart(mid) <= pos) lo = mid + 1; else hi = mid;
+    if (StoredStart(mid) <= pos)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo;
 }
@@ -100,7 +105,8 @@ void TLineIndex::OnInsert(std::size_t pos, std::string_view inserted) {
   // Starts after pos keep their distance from the end; those at or before it keep their
   // offset. Only the new breaks are added, at the gap.
   MoveGapTo(CountStartsUpTo(pos));
-  for (std::size_t lf = inserted.find('\n'); lf != std::string_view::npos; lf = inserted.find('\n', lf + 1))
+  for (std::size_t lf = inserted.find('\n'); lf != std::string_view::npos;
+       lf = inserted.find('\n', lf + 1))
     slots_[gapStart_++] = static_cast<std::uint32_t>(pos + lf + 1);
   length_ += inserted.size();
 }

@@ -7,8 +7,8 @@
 
 class TMemo : public TEditor {
  public:
-  TMemo(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-        TIndicator* indicator, std::size_t bufSize);
+  TMemo(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
+        std::size_t bufSize);
   // The editor's form (type 71 has no fields of its own); a text longer than a memo holds
   // is refused.
   explicit TMemo(TStream& s);

@@ -52,7 +52,9 @@ class TTextBuffer {
   // Puts bytes in place of the count bytes at pos (both cut to the text). False, and
   // nothing changes, when the text would pass the limit or memory runs out.
   [[nodiscard]] bool Replace(std::size_t pos, std::size_t count, std::string_view bytes);
-  [[nodiscard]] bool Insert(std::size_t pos, std::string_view bytes) { return Replace(pos, 0, bytes); }
+  [[nodiscard]] bool Insert(std::size_t pos, std::string_view bytes) {
+    return Replace(pos, 0, bytes);
+  }
   void Erase(std::size_t pos, std::size_t count) { (void)Replace(pos, count, {}); }
   // Whether count more bytes fit under the limit.
   bool Fits(std::size_t count) const { return count <= limit_ - Length(); }

@@ -11,8 +11,8 @@
 // and ".old") live only for the moment of the renames; those a killed save left behind are
 // dealt with by the next save of that file before it looks at the file: the old file's
 // second name goes when it is still the file, and is given the name "NAME.old" (see below)
-// when it holds the only previous text. A symbolic link is followed: its target is written and the link
-// stays; but not a link in a sticky directory that anyone may write in, planted by another
+// when it holds the only previous text. A symbolic link is followed: its target is written and the
+// link stays; but not a link in a sticky directory that anyone may write in, planted by another
 // user than the directory's owner and the saver (the kernel's rule for protected links, kept
 // by the saver since it resolves links itself).
 //

@@ -27,13 +27,13 @@ bool WriteBack(int fd, std::string_view oldText, std::size_t reached) {
 bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, int tempFd) {
   if (old.st_nlink > 1) return true;
   if (getxattr(target.c_str(), "system.posix_acl_access", nullptr, 0) > 0) return true;
-  struct stat made{};
+  struct stat made {};
   return fstat(tempFd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid;
 }
 
-TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
-                             const std::string& base, std::string_view bytes, bool backup,
-                             bool dirTakesFiles) {
+TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old,
+                             const std::string& dir, const std::string& base,
+                             std::string_view bytes, bool backup, bool dirTakesFiles) {
   std::string copy;
   if (dirTakesFiles) {
     copy = HiddenCopy(target, dir, base);
@@ -41,7 +41,7 @@ TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, 
   }
   // Not blocking on a pipe put there since, and only the file that was looked at.
   const int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  struct stat now{};
+  struct stat now {};
   std::string oldText;
   if (fd < 0 || fstat(fd, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino ||
       !ReadWhole(fd, oldText)) {
@@ -60,11 +60,14 @@ TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, 
       unlink(copy.c_str());
       return TTextFile::TSave::ok;
     }
-    return BecomeBackup(copy, target, TTextFile::BackupName(target)) ? TTextFile::TSave::ok
-                                                                      : TTextFile::TSave::backupError;
+    return BecomeBackup(copy, target, TTextFile::BackupName(target))
+               ? TTextFile::TSave::ok
+               : TTextFile::TSave::backupError;
   }
-  if (restored) unlink(copy.c_str());
-  else (void)KeepOldText(copy, target);
+  if (restored)
+    unlink(copy.c_str());
+  else
+    (void)KeepOldText(copy, target);
   return TTextFile::TSave::writeError;
 }
 

@@ -26,8 +26,8 @@ bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, 
 // made (nothing changed) or the write failed; backupError when the copy could not become
 // the backup. Without dirTakesFiles (a directory where no file can be made) there is no
 // copy and no backup: the old text is held in memory for the write-back alone.
-TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
-                             const std::string& base, std::string_view bytes, bool backup,
-                             bool dirTakesFiles = true);
+TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old,
+                             const std::string& dir, const std::string& base,
+                             std::string_view bytes, bool backup, bool dirTakesFiles = true);
 
 }  // namespace text_file

@@ -29,7 +29,7 @@ TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std
   // Non-blocking, so a FIFO cannot hang the open; only regular files are texts.
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return TLoad::readError;
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     return TLoad::readError;

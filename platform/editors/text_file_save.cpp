@@ -44,14 +44,14 @@ mode_t CurrentUmask() {
 // The backup's name must be free for the old file or already one: a directory there would
 // take the old text's last name away.
 bool BackupNameUsable(const std::string& bak) {
-  struct stat st{};
+  struct stat st {};
   return lstat(bak.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
 }
 
 // The kernel's rule for protected links: in a sticky directory that anyone may write in, a
 // link is followed only when it belongs to the one who follows it or to the directory's owner.
 bool LinkMayBeFollowed(const std::string& dir, const struct stat& link) {
-  struct stat d{};
+  struct stat d {};
   if (stat(dir.c_str(), &d) != 0) return false;
   const bool shared = (d.st_mode & S_ISVTX) && (d.st_mode & S_IWOTH);
   return !shared || link.st_uid == geteuid() || link.st_uid == d.st_uid;
@@ -77,7 +77,7 @@ std::string TTextFile::BackupName(std::string_view path) {
 std::string TTextFile::ResolveLinks(const std::string& path) {
   std::string p = path;
   for (int hop = 0; hop < 40; ++hop) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
     if (!LinkMayBeFollowed(DirOf(p), st)) return {};
     char target[PATH_MAX];
@@ -91,7 +91,7 @@ std::string TTextFile::ResolveLinks(const std::string& path) {
 
 TTextFile::TStamp TTextFile::StampOf(const std::string& path) {
   const std::string target = ResolveLinks(path);
-  struct stat st{};
+  struct stat st {};
   if (target.empty() || stat(target.c_str(), &st) != 0) return {};
   return text_file::StampFrom(st);
 }
@@ -104,12 +104,13 @@ TTextFile::TSave TTextFile::Save(const std::string& path, std::string_view bytes
   // Before the file is looked at: a killed save's second name of it would make it look
   // hard-linked, and written in place.
   text_file::RemoveDeadLeftovers(dir, base);
-  struct stat old{};
+  struct stat old {};
   bool exists = stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return TSave::createError;
   // The directory's permission would let a new file take the name of one the user may not
   // write; the file's own permission decides, as the system's rules have it.
-  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return TSave::writeError;
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    return TSave::writeError;
   const bool keepOld = backup && exists && !IsBackupName(target);
   if (keepOld && !BackupNameUsable(BackupName(target))) return TSave::writeError;
 

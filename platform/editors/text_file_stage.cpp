@@ -58,7 +58,8 @@ bool CopyBytes(int from, int to) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    if (!runtime::WriteFullyWaiting(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+    if (!runtime::WriteFullyWaiting(to, std::string_view(buffer, static_cast<std::size_t>(n))))
+      return false;
   }
 }
 
@@ -130,7 +131,7 @@ std::string KeepOldText(const std::string& hidden, const std::string& target) {
       return name;
     }
     if (errno == EEXIST) continue;
-    struct stat st{};
+    struct stat st {};
     if (lstat(name.c_str(), &st) == 0) continue;
     // No links here: a rename to a name seen free is the next best.
     if (rename(hidden.c_str(), name.c_str()) == 0) return name;
@@ -204,7 +205,7 @@ bool TTempFile::LinkAs(const std::string& name) {
   if (link(name_.c_str(), name.c_str()) == 0) return true;
   if (errno == EEXIST || errno == ENAMETOOLONG) return false;
   // A file system without hard links: a rename to a name seen free is the next best.
-  struct stat st{};
+  struct stat st {};
   if (lstat(name.c_str(), &st) == 0) {
     errno = EEXIST;
     return false;
@@ -259,7 +260,7 @@ bool CopyFileTo(const std::string& target, const std::string& name) {
     errno = err;
     return false;
   }
-  struct stat st{};
+  struct stat st {};
   bool ok = fstat(from, &st) == 0 && CopyBytes(from, to) && fsync(to) == 0;
   if (ok) {
     (void)fchown(to, st.st_uid, st.st_gid);
@@ -282,7 +283,8 @@ bool TBackupStage::Finish(const std::string& target, const std::string& bak) {
 }
 
 bool BecomeBackup(const std::string& oldText, const std::string& target, const std::string& bak) {
-  struct stat existing{}, held{};
+  struct stat existing {
+  }, held{};
   if (lstat(bak.c_str(), &existing) == 0 && lstat(oldText.c_str(), &held) == 0 &&
       existing.st_dev == held.st_dev && existing.st_ino == held.st_ino) {
     unlink(oldText.c_str());  // already the backup under both names
@@ -329,11 +331,11 @@ void RemoveDeadLeftovers(const std::string& dir, const std::string& base) {
   }
   closedir(d);
   const std::string target = dir + "/" + base;
-  struct stat file{};
+  struct stat file {};
   const bool fileThere = stat(target.c_str(), &file) == 0;
   for (const auto& [name, kind] : dead) {
     const std::string path = dir + "/" + name;
-    struct stat st{};
+    struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     const bool sameAsFile = fileThere && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
     switch (kind) {
@@ -346,8 +348,10 @@ void RemoveDeadLeftovers(const std::string& dir, const std::string& base) {
       // a save killed between its renames, held nowhere else: it is shown beside the file
       // rather than made the backup, which this very save would replace.
       case TStageKind::oldText:
-        if (sameAsFile || (fileThere && SameBytes(path, target))) unlink(path.c_str());
-        else (void)KeepOldText(path, target);
+        if (sameAsFile || (fileThere && SameBytes(path, target)))
+          unlink(path.c_str());
+        else
+          (void)KeepOldText(path, target);
         break;
     }
   }

@@ -84,8 +84,8 @@ TTextModel::TPendingUndo TTextModel::PlanUndo(std::size_t pos, std::size_t count
   return plan;
 }
 
-bool TTextModel::Replace(std::size_t pos, std::size_t count, std::string_view text,
-                         TEditKind kind, bool selectInserted) {
+bool TTextModel::Replace(std::size_t pos, std::size_t count, std::string_view text, TEditKind kind,
+                         bool selectInserted) {
   pos = Snap(pos);
   count = std::min(count, Length() - pos);
   if (buffer_.InsideBreak(pos + count)) ++count;  // a CR LF goes as a whole
@@ -109,8 +109,8 @@ bool TTextModel::Replace(std::size_t pos, std::size_t count, std::string_view te
       history_.Resized(oldCost);
     } else {
       bool grouped = groupDepth_ > 0;
-      history_.Push({pos, std::move(removed), text.size(), before,
-                     grouped ? TEditKind::other : kind, 0});
+      history_.Push(
+          {pos, std::move(removed), text.size(), before, grouped ? TEditKind::other : kind, 0});
       groupOpen_ = grouped;
     }
   }

@@ -51,10 +51,10 @@ class TTextModel {
 
   // --- positions --------------------------------------------------------------------
   std::size_t Snap(std::size_t pos) const;
-  std::size_t NextChar(std::size_t pos) const;   // a CR LF counts as one character
+  std::size_t NextChar(std::size_t pos) const;  // a CR LF counts as one character
   std::size_t PrevChar(std::size_t pos) const;
-  std::size_t NextWord(std::size_t pos) const;   // the start of the next word
-  std::size_t PrevWord(std::size_t pos) const;   // the start of this or the previous word
+  std::size_t NextWord(std::size_t pos) const;  // the start of the next word
+  std::size_t PrevWord(std::size_t pos) const;  // the start of this or the previous word
   std::size_t LineStartAt(std::size_t pos) const;
   std::size_t LineEndAt(std::size_t pos) const;  // before the line's CR LF or LF
   std::size_t NextLineStart(std::size_t pos) const;
@@ -86,10 +86,10 @@ class TTextModel {
   // A line end in the text's style, then with autoIndent the blanks and tabs that begin
   // the current line (up to the cursor).
   [[nodiscard]] bool NewLine(bool autoIndent);
-  void Backspace();          // the selection, else the character before the cursor
-  void DeleteChar();         // the selection, else the character at the cursor
-  void DeleteWord();         // from the cursor to the start of the next word
-  void DeleteLine();         // the cursor's line with its line end
+  void Backspace();   // the selection, else the character before the cursor
+  void DeleteChar();  // the selection, else the character at the cursor
+  void DeleteWord();  // from the cursor to the start of the next word
+  void DeleteLine();  // the cursor's line with its line end
   void DeleteToLineStart();
   void DeleteToLineEnd();
   void DeleteSelection();
@@ -137,7 +137,8 @@ class TTextModel {
   std::string_view Piece(std::size_t from, std::size_t to) const;
   // The UTF-8 line around pos as one piece, and where it starts.
   std::string_view LineAround(std::size_t pos, std::size_t& start) const;
-  TPendingUndo PlanUndo(std::size_t pos, std::size_t count, std::size_t inserted, TEditKind kind) const;
+  TPendingUndo PlanUndo(std::size_t pos, std::size_t count, std::size_t inserted,
+                        TEditKind kind) const;
   bool Mergeable(std::size_t pos, std::size_t count, TEditKind kind) const;
 
   TTextBuffer buffer_;
@@ -146,7 +147,7 @@ class TTextModel {
   bool undoEnabled_ = true;
   bool sealed_ = true;
   int groupDepth_ = 0;
-  bool groupOpen_ = false;   // the group already has its record
+  bool groupOpen_ = false;  // the group already has its record
   bool modified_ = false;
   std::uint64_t savedState_ = 0;
   bool crlf_ = false;

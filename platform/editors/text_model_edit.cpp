@@ -35,9 +35,7 @@ void TTextModel::DeleteChar() {
   DeleteRange(Cursor(), NextChar(Cursor()), TEditKind::deleteForward);
 }
 
-void TTextModel::DeleteWord() {
-  DeleteRange(Cursor(), NextWord(Cursor()), TEditKind::other);
-}
+void TTextModel::DeleteWord() { DeleteRange(Cursor(), NextWord(Cursor()), TEditKind::other); }
 
 void TTextModel::DeleteLine() {
   DeleteRange(LineStartAt(Cursor()), NextLineStart(Cursor()), TEditKind::other);
@@ -47,13 +45,9 @@ void TTextModel::DeleteToLineStart() {
   DeleteRange(LineStartAt(Cursor()), Cursor(), TEditKind::other);
 }
 
-void TTextModel::DeleteToLineEnd() {
-  DeleteRange(Cursor(), LineEndAt(Cursor()), TEditKind::other);
-}
+void TTextModel::DeleteToLineEnd() { DeleteRange(Cursor(), LineEndAt(Cursor()), TEditKind::other); }
 
-void TTextModel::DeleteSelection() {
-  DeleteRange(SelStart(), SelEnd(), TEditKind::other);
-}
+void TTextModel::DeleteSelection() { DeleteRange(SelStart(), SelEnd(), TEditKind::other); }
 
 bool TTextModel::HasOwnLineEnds(std::string_view text) const {
   for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))

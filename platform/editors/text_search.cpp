@@ -17,9 +17,8 @@ struct TCharTables {
 };
 
 // Lower/upper pairs of code page 437 outside ASCII.
-constexpr std::uint8_t kAccentPairs[][2] = {
-    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},
-    {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
+constexpr std::uint8_t kAccentPairs[][2] = {{0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+                                            {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
 
 TCharTables MakeTables() {
   TCharTables t;
@@ -40,23 +39,28 @@ const TCharTables& Tables() {
   return tables;
 }
 
-bool MatchesAt(std::string_view text, std::size_t at, std::string_view pattern, bool caseSensitive) {
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view pattern,
+               bool caseSensitive) {
   if (caseSensitive) return text.compare(at, pattern.size(), pattern) == 0;
   const auto& fold = Tables().fold;
   for (std::size_t i = 0; i < pattern.size(); ++i)
-    if (fold[static_cast<std::uint8_t>(text[at + i])] != fold[static_cast<std::uint8_t>(pattern[i])])
+    if (fold[static_cast<std::uint8_t>(text[at + i])] !=
+        fold[static_cast<std::uint8_t>(pattern[i])])
       return false;
   return true;
 }
 
 bool IsWholeWord(std::string_view text, std::size_t at, std::size_t length) {
-  auto word = [&](std::size_t i) { return TTextSearch::IsWordChar(static_cast<std::uint8_t>(text[i])); };
+  auto word = [&](std::size_t i) {
+    return TTextSearch::IsWordChar(static_cast<std::uint8_t>(text[i]));
+  };
   if (at > 0 && word(at - 1)) return false;
   return at + length >= text.size() || !word(at + length);
 }
 
 // The next offset >= from where the pattern's first byte (in either case) occurs.
-std::size_t NextCandidate(std::string_view text, std::size_t from, std::uint8_t first, bool caseSensitive) {
+std::size_t NextCandidate(std::string_view text, std::size_t from, std::uint8_t first,
+                          bool caseSensitive) {
   if (caseSensitive) return text.find(static_cast<char>(first), from);
   const auto& fold = Tables().fold;
   std::uint8_t target = fold[first];
@@ -68,13 +72,15 @@ std::size_t NextCandidate(std::string_view text, std::size_t from, std::uint8_t 
 // Whether the UTF-8 character that starts at (ends before) at is a word character.
 bool Utf8WordAt(std::string_view text, std::size_t at) {
   char32_t cp;
-  return at < text.size() && utf8_text::Decode(text.substr(at), cp) > 0 && word_chars::IsWordChar(cp);
+  return at < text.size() && utf8_text::Decode(text.substr(at), cp) > 0 &&
+         word_chars::IsWordChar(cp);
 }
 
 bool Utf8WordBefore(std::string_view text, std::size_t at) {
   if (at == 0) return false;
   std::size_t start = at - 1;
-  while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+    --start;
   return Utf8WordAt(text, start);
 }
 

@@ -18,12 +18,12 @@ struct TSelection {
 enum class TEditKind : std::uint8_t { other, typing, backspace, deleteForward };
 
 struct TUndoRecord {
-  std::size_t pos = 0;            // where the changed stretch begins
-  std::string removed;            // what the stretch held before
-  std::size_t insertedLength = 0; // its length now
-  TSelection before;              // the selection to restore on undo
+  std::size_t pos = 0;             // where the changed stretch begins
+  std::string removed;             // what the stretch held before
+  std::size_t insertedLength = 0;  // its length now
+  TSelection before;               // the selection to restore on undo
   TEditKind kind = TEditKind::other;
-  std::uint64_t serial = 0;       // identifies the text state after this record
+  std::uint64_t serial = 0;  // identifies the text state after this record
 };
 
 class TUndoHistory {
@@ -43,7 +43,9 @@ class TUndoHistory {
   // The state the text is in: the newest record's serial, or the state before the oldest
   // record kept.
   std::uint64_t State() const { return records_.empty() ? base_ : records_.back().serial; }
-  static std::size_t Cost(const TUndoRecord& r) { return sizeof(TUndoRecord) + r.removed.capacity(); }
+  static std::size_t Cost(const TUndoRecord& r) {
+    return sizeof(TUndoRecord) + r.removed.capacity();
+  }
   std::size_t MemoryUsed() const { return used_; }
 
  private:

@@ -15,13 +15,13 @@ struct TMenuItem {
   ~TMenuItem();
 
   TMenuItem* Next = nullptr;
-  std::string Name;              // "~" marks the hot letter; empty for a separator line
-  std::uint16_t Command = 0;     // 0 for a submenu or a separator
+  std::string Name;           // "~" marks the hot letter; empty for a separator line
+  std::uint16_t Command = 0;  // 0 for a submenu or a separator
   bool Disabled = false;
-  std::uint16_t KeyCode = 0;     // works without opening the menu; 0 for none
+  std::uint16_t KeyCode = 0;  // works without opening the menu; 0 for none
   std::uint16_t HelpCtx = 0;
-  std::string Param;             // the key text shown at the right
-  TMenu* SubMenu = nullptr;      // owned; non-null makes the item a submenu
+  std::string Param;         // the key text shown at the right
+  TMenu* SubMenu = nullptr;  // owned; non-null makes the item a submenu
 
   bool IsSeparator() const { return Name.empty(); }
   bool IsSubMenu() const { return SubMenu != nullptr; }
@@ -33,8 +33,8 @@ struct TMenu {
   TMenu& operator=(const TMenu&) = delete;
   ~TMenu() { delete Items; }
 
-  TMenuItem* Items;     // owned
-  TMenuItem* Default;   // the item highlighted when the menu opens
+  TMenuItem* Items;    // owned
+  TMenuItem* Default;  // the item highlighted when the menu opens
 };
 
 struct TStatusItem {
@@ -44,7 +44,7 @@ struct TStatusItem {
   ~TStatusItem() { delete Next; }
 
   TStatusItem* Next = nullptr;
-  std::string Text;              // "~" highlights; empty: the key works but is not shown
+  std::string Text;  // "~" highlights; empty: the key works but is not shown
   std::uint16_t KeyCode = 0;
   std::uint16_t Command = 0;
 };
@@ -53,10 +53,13 @@ struct TStatusDef {
   TStatusDef() = default;
   TStatusDef(const TStatusDef&) = delete;
   TStatusDef& operator=(const TStatusDef&) = delete;
-  ~TStatusDef() { delete Items; delete Next; }
+  ~TStatusDef() {
+    delete Items;
+    delete Next;
+  }
 
   TStatusDef* Next = nullptr;
-  std::uint16_t Min = 0;         // the help contexts Min..Max (inclusive) show these items
+  std::uint16_t Min = 0;  // the help contexts Min..Max (inclusive) show these items
   std::uint16_t Max = 0;
   TStatusItem* Items = nullptr;  // owned
 };
@@ -75,8 +78,8 @@ TMenu* NewMenu(TMenuItem* items);
 TStatusDef* NewStatusDef(std::uint16_t min, std::uint16_t max, TStatusItem* items,
                          TStatusDef* next);
 // A status key. An empty text is kept: the key works but is not drawn.
-TStatusItem* NewStatusKey(std::string_view text, std::uint16_t keyCode,
-                          std::uint16_t command, TStatusItem* next);
+TStatusItem* NewStatusKey(std::string_view text, std::uint16_t keyCode, std::uint16_t command,
+                          TStatusItem* next);
 
 // The framework's hidden status keys, followed by next: Alt+X cmQuit, F10 cmMenu, Alt+F3
 // cmClose, F5 cmZoom, Ctrl+F5 cmResize, F6 cmNext.

@@ -28,8 +28,14 @@ TRect FitBounds(const TRect& bounds, const TMenu* menu) {
     ++h;
   }
   TRect r = bounds;
-  if (r.a.x + w < r.b.x) r.b.x = r.a.x + w; else r.a.x = r.b.x - w;
-  if (r.a.y + h < r.b.y) r.b.y = r.a.y + h; else r.a.y = r.b.y - h;
+  if (r.a.x + w < r.b.x)
+    r.b.x = r.a.x + w;
+  else
+    r.a.x = r.b.x - w;
+  if (r.a.y + h < r.b.y)
+    r.b.y = r.a.y + h;
+  else
+    r.a.y = r.b.y - h;
   return r;
 }
 
@@ -72,7 +78,8 @@ void TMenuBox::Draw() {
       if (p->IsSubMenu())
         b.MoveChar(Size.x - 4, kSubMenuMark, static_cast<std::uint8_t>(color), 1);
       else if (!p->Param.empty())
-        b.MoveStr(Size.x - 3 - static_cast<int>(p->Param.size()), p->Param, static_cast<std::uint8_t>(color));
+        b.MoveStr(Size.x - 3 - static_cast<int>(p->Param.size()), p->Param,
+                  static_cast<std::uint8_t>(color));
     }
     WriteBuf(0, y++, Size.x, 1, b);
   }

@@ -149,8 +149,7 @@ struct TMenuLoop {
       case kbEsc:
         if (!m.ParentMenu || m.ParentMenu->Size.y != 1) m.ClearEvent(e);
         return doReturn;
-      default:
-        return OnLetter();
+      default: return OnLetter();
     }
   }
 
@@ -166,8 +165,7 @@ struct TMenuLoop {
           return m.ParentMenu ? doReturn : doNothing;
         }
         return doReturn;
-      default:
-        return doNothing;
+      default: return doNothing;
     }
   }
 

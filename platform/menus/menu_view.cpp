@@ -92,9 +92,7 @@ void TMenuView::DoSelect(TEvent& event) {
 void TMenuView::HandleEvent(TEvent& event) {
   if (!Menu) return;
   switch (event.what) {
-    case evMouseDown:
-      DoSelect(event);
-      break;
+    case evMouseDown: DoSelect(event); break;
     case evKeyDown:
       if (FindItem(GetAltChar(event.keyDown.keyCode))) {
         DoSelect(event);
@@ -109,7 +107,6 @@ void TMenuView::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged && UpdateMenu(Menu)) DrawView();
       break;
-    default:
-      break;
+    default: break;
   }
 }

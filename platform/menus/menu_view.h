@@ -36,7 +36,7 @@ class TMenuView : public TView {
   void Store(TStream& s) const override;
 
  protected:
-  bool UpdateMenu(TMenu* menu);   // true when some item's disabled state changed
+  bool UpdateMenu(TMenu* menu);  // true when some item's disabled state changed
   // Runs the menu modally in its owner for the event that opened it, and posts the
   // command chosen.
   void DoSelect(TEvent& event);

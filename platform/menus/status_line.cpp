@@ -58,7 +58,8 @@ void TStatusLine::DrawSelect(TStatusItem* selected) {
     if (!hint.empty()) {
       b.MoveChar(x, kHintSeparator, static_cast<std::uint8_t>(colors.normal), 1);
       x += 2;
-      if (x + static_cast<int>(hint.size()) > Size.x) hint.resize(static_cast<std::size_t>(Size.x - x));
+      if (x + static_cast<int>(hint.size()) > Size.x)
+        hint.resize(static_cast<std::size_t>(Size.x - x));
       b.MoveStr(x, hint, static_cast<std::uint8_t>(colors.normal));
     }
   }
@@ -109,8 +110,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged) DrawView();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

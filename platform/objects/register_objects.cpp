@@ -6,7 +6,8 @@
 #include "platform/objects/string_collection.h"
 
 const TStreamRec RCollection{otCollection, "TCollection", &TCollection::Load};
-const TStreamRec RStringCollection{otStringCollection, "TStringCollection", &TStringCollection::Load};
+const TStreamRec RStringCollection{otStringCollection, "TStringCollection",
+                                   &TStringCollection::Load};
 const TStreamRec RStrCollection{otStrCollection, "TStrCollection", &TStrCollection::Load};
 
 namespace {

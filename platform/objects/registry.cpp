@@ -35,8 +35,6 @@ const TStreamRec* FindStreamRec(std::uint16_t objType) {
   return it == Registrations().end() ? nullptr : it->second;
 }
 
-bool IsRegistered(const TStreamRec* rec) {
-  return rec && FindStreamRec(rec->ObjType) == rec;
-}
+bool IsRegistered(const TStreamRec* rec) { return rec && FindStreamRec(rec->ObjType) == rec; }
 
 void ClearRegistrations() { Registrations().clear(); }

@@ -7,9 +7,9 @@ class TObject;
 class TStream;
 
 struct TStreamRec {
-  std::uint16_t ObjType;           // the stored type number, never 0
-  const char* Name;                // the type's name, for diagnostics
-  TObject* (*Load)(TStream& s);    // reads the stored form; the stream's status says if it failed
+  std::uint16_t ObjType;         // the stored type number, never 0
+  const char* Name;              // the type's name, for diagnostics
+  TObject* (*Load)(TStream& s);  // reads the stored form; the stream's status says if it failed
 };
 
 // A module's registration records, in the order the module registers them. Every module

@@ -4,7 +4,8 @@
 #include "platform/objects/stream.h"
 
 bool TSortedCollection::Search(const void* key, int& index) const {
-  return SearchSorted(GetCount(), [&](int i) { return Compare(KeyOf(At(i)), key); }, index);
+  return SearchSorted(
+      GetCount(), [&](int i) { return Compare(KeyOf(At(i)), key); }, index);
 }
 
 bool TSortedCollection::Insert(TObject* item) {

@@ -10,18 +10,18 @@
 #include "platform/objects/object.h"
 
 constexpr int stOk = 0;
-constexpr int stError = -1;      // access error
-constexpr int stInitError = -2;  // cannot open or create
-constexpr int stReadError = -3;  // read past the end
-constexpr int stWriteError = -4; // cannot write (full disk...)
-constexpr int stGetError = -5;   // Get of an unregistered type, or a damaged stored form
-constexpr int stPutError = -6;   // Put of an unregistered type
+constexpr int stError = -1;       // access error
+constexpr int stInitError = -2;   // cannot open or create
+constexpr int stReadError = -3;   // read past the end
+constexpr int stWriteError = -4;  // cannot write (full disk...)
+constexpr int stGetError = -5;    // Get of an unregistered type, or a damaged stored form
+constexpr int stPutError = -6;    // Put of an unregistered type
 
 // File modes of TDosStream and TBufStream (the DOS function numbers).
-constexpr std::uint16_t stCreate = 0x3C00;    // create or truncate, read/write
+constexpr std::uint16_t stCreate = 0x3C00;  // create or truncate, read/write
 constexpr std::uint16_t stOpenRead = 0x3D00;
 constexpr std::uint16_t stOpenWrite = 0x3D01;
-constexpr std::uint16_t stOpen = 0x3D02;      // read and write
+constexpr std::uint16_t stOpen = 0x3D02;  // read and write
 
 // Objects nested deeper than this inside one Get (a group in a group in ...) are refused
 // with stGetError, so a hostile file cannot exhaust the machine stack.
@@ -54,7 +54,10 @@ class TStream {
 
   // Records the first error; later errors do not overwrite it.
   virtual void Error(int code, int info);
-  void Reset() { Status = stOk; ErrorInfo = 0; }
+  void Reset() {
+    Status = stOk;
+    ErrorInfo = 0;
+  }
   bool Ok() const { return Status == stOk; }
   // Bytes between the position and the end (0 once in error).
   std::int64_t Remaining();

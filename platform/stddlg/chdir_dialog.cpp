@@ -64,7 +64,8 @@ void TChDirDialog::InsertTree() {
 void TChDirDialog::InsertButtons(std::uint16_t options) {
   OkButton = new TButton(TRect(kButtonLeft, 6, kButtonRight, 8), "O~K~", cmOK, bfDefault);
   Insert(OkButton);
-  ChDirButton = new TButton(TRect(kButtonLeft, 9, kButtonRight, 11), "~C~hdir", cmDirChange, bfNormal);
+  ChDirButton =
+      new TButton(TRect(kButtonLeft, 9, kButtonRight, 11), "~C~hdir", cmDirChange, bfNormal);
   Insert(ChDirButton);
   Insert(new TButton(TRect(kButtonLeft, 12, kButtonRight, 14), "~R~evert", cmDirRevert, bfNormal));
   if (options & cdHelpButton)
@@ -72,7 +73,8 @@ void TChDirDialog::InsertButtons(std::uint16_t options) {
 }
 
 bool TChDirDialog::ShowDirectory(std::string_view directory) {
-  const std::string target = Canonical(stddlg::FullName(directory, directory_, stddlg::TNameText::bytes));
+  const std::string target =
+      Canonical(stddlg::FullName(directory, directory_, stddlg::TNameText::bytes));
   if (!stddlg::IsDirectory(target)) {
     MessageBox(kInvalidDirText, mfError | mfOKButton);
     return false;
@@ -100,8 +102,7 @@ void TChDirDialog::HandleEvent(TEvent& event) {
         ShowDirectory(initialDirectory_);
         ClearEvent(event);
         break;
-      default:
-        break;
+      default: break;
     }
   } else if (event.what == evBroadcast && event.message.command == cmDirSelection) {
     // While the tree has the focus, Enter changes into the focused entry.

@@ -23,7 +23,7 @@ class TChDirDialog : public TDialog {
   // history list.
   TChDirDialog(std::uint16_t options, std::uint16_t histId);
 
-  TInputLine* DirInput = nullptr;   // subviews, owned like the others
+  TInputLine* DirInput = nullptr;  // subviews, owned like the others
   TDirListBox* DirList = nullptr;
   TButton* ChDirButton = nullptr;
   TButton* OkButton = nullptr;

@@ -24,7 +24,8 @@ std::string TDirListBox::FocusedDirectory() const {
 std::string TDirListBox::GetText(int item, int maxLen) {
   if (item < 0 || item >= static_cast<int>(tree_.Entries.size())) return {};
   std::string text = tree_.Entries[static_cast<std::size_t>(item)].Text;
-  if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen) text.resize(static_cast<std::size_t>(maxLen));
+  if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen)
+    text.resize(static_cast<std::size_t>(maxLen));
   return text;
 }
 

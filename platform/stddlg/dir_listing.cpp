@@ -43,8 +43,7 @@ TSearchRec MakeRecord(std::string name, const struct stat& st) {
 // Regular files that cannot match need no stat: a large directory lists in one pass of
 // readdir with a stat only for what is shown.
 bool MayBeShown(const dirent& entry, std::string_view wildcard) {
-  if (entry.d_type == DT_DIR || entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN)
-    return true;
+  if (entry.d_type == DT_DIR || entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) return true;
   return WildcardMatch(wildcard, entry.d_name);
 }
 

@@ -10,9 +10,9 @@
 // The moment a file was last changed, local time.
 struct TFileTime {
   int year = 1980;
-  int month = 1;    // 1-12
-  int day = 1;      // 1-31
-  int hour = 0;     // 0-23
+  int month = 1;  // 1-12
+  int day = 1;    // 1-31
+  int hour = 0;   // 0-23
   int minute = 0;
   friend bool operator==(const TFileTime&, const TFileTime&) = default;
 };
@@ -26,7 +26,7 @@ struct TSearchRec {
 
 struct TDirListing {
   std::vector<TSearchRec> Entries;
-  bool Readable = true;    // false: the directory could not be opened; Entries is empty
+  bool Readable = true;  // false: the directory could not be opened; Entries is empty
 };
 
 namespace stddlg {

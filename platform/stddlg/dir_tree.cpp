@@ -11,7 +11,7 @@ namespace {
 constexpr char kCorner = '\xC0';  // the last branch
 constexpr char kTee = '\xC3';     // a branch with more below
 constexpr char kLine = '\xC4';
-constexpr char kDown = '\xC2';    // the entry has branches of its own
+constexpr char kDown = '\xC2';  // the entry has branches of its own
 constexpr int kIndentStep = 2;
 
 std::vector<std::string> Components(std::string_view path) {
@@ -54,14 +54,15 @@ TDirTree BuildDirTree(std::string_view directory, const std::vector<std::string>
     ++level;
     path = Join(path, parts[i]);
     const bool hasBranches = i + 1 < parts.size() || !subdirs.empty();
-    tree.Entries.push_back(TDirEntry{Branch(level, kCorner, hasBranches ? kDown : kLine, parts[i]), path});
+    tree.Entries.push_back(
+        TDirEntry{Branch(level, kCorner, hasBranches ? kDown : kLine, parts[i]), path});
   }
   tree.Current = static_cast<int>(tree.Entries.size()) - 1;
   ++level;
   for (std::size_t i = 0; i < subdirs.size(); ++i) {
     const bool last = i + 1 == subdirs.size();
-    tree.Entries.push_back(TDirEntry{Branch(level, last ? kCorner : kTee, kLine, subdirs[i]),
-                                     Join(path, subdirs[i])});
+    tree.Entries.push_back(
+        TDirEntry{Branch(level, last ? kCorner : kTee, kLine, subdirs[i]), Join(path, subdirs[i])});
   }
   return tree;
 }

@@ -7,14 +7,15 @@
 #include <vector>
 
 struct TDirEntry {
-  std::string Text;       // as shown, indentation and line characters included
-  std::string Directory;  // the absolute path it stands for, without a trailing '/' ("/" for the root)
+  std::string Text;  // as shown, indentation and line characters included
+  std::string
+      Directory;  // the absolute path it stands for, without a trailing '/' ("/" for the root)
 };
 
 struct TDirTree {
   std::vector<TDirEntry> Entries;
-  int Current = 0;        // the index of the entry of the directory itself
-  bool Readable = true;   // false: its subdirectories could not be read
+  int Current = 0;       // the index of the entry of the directory itself
+  bool Readable = true;  // false: its subdirectories could not be read
 };
 
 namespace stddlg {

@@ -172,8 +172,7 @@ void TFileDialog::HandleEvent(TEvent& event) {
           ClearEvent(event);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   } else if (event.what == evBroadcast && event.message.command == cmFileDoubleClicked) {
     PutEvent(TEvent::Command(evCommand, defaultCommand_));
@@ -206,9 +205,7 @@ bool TFileDialog::AcceptName() {
       FileName->SetText(wildCard_);
       break;
     }
-    case stddlg::TNameAction::InvalidDir:
-      ShowError(kInvalidDirText);
-      break;
+    case stddlg::TNameAction::InvalidDir: ShowError(kInvalidDirText); break;
   }
   FileName->Select();
   FileName->SelectAll(true);

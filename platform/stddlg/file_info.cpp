@@ -41,8 +41,9 @@ std::string FormatFileSize(const TSearchRec& rec) {
 
 std::string FormatFileInfoLine(const TSearchRec& rec, int width) {
   if (width <= 0) return {};
-  const std::string figures = FormatFileSize(rec) + std::string(kGap, ' ') + FormatFileDate(rec.Time) +
-                              std::string(kGap, ' ') + FormatFileTime(rec.Time);
+  const std::string figures = FormatFileSize(rec) + std::string(kGap, ' ') +
+                              FormatFileDate(rec.Time) + std::string(kGap, ' ') +
+                              FormatFileTime(rec.Time);
   const int room = width - static_cast<int>(figures.size()) - kGap;
   std::string line;
   if (room > 0) {

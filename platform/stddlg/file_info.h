@@ -22,8 +22,8 @@ std::string ListedName(const TSearchRec& rec);
 // always show; a width too small even for those gives what fits from the left.
 std::string FormatFileInfoLine(const TSearchRec& rec, int width);
 
-// The directory and pattern being listed (shown as a file name is), cut from the left to width cells so the end of
-// a long path (the part that tells directories apart) stays visible.
+// The directory and pattern being listed (shown as a file name is), cut from the left to width
+// cells so the end of a long path (the part that tells directories apart) stays visible.
 std::string FormatListedPath(std::string_view directory, std::string_view wildcard, int width);
 
 }  // namespace stddlg

@@ -40,7 +40,8 @@ void TFileInfoPane::Draw() {
 
 void TFileInfoPane::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.what == evBroadcast && event.message.command == cmFileFocused && event.message.infoPtr) {
+  if (event.what == evBroadcast && event.message.command == cmFileFocused &&
+      event.message.infoPtr) {
     const auto* list = static_cast<const TFileList*>(event.message.infoPtr);
     Show(list->Directory(), list->Wildcard(), list->FocusedEntry());
   }

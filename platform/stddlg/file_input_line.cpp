@@ -14,9 +14,7 @@ void TFileInputLine::SetName(std::string_view bytes) {
   SetText(shown_);
 }
 
-const std::string* TFileInputLine::NameBytes() const {
-  return Data == shown_ ? &bytes_ : nullptr;
-}
+const std::string* TFileInputLine::NameBytes() const { return Data == shown_ ? &bytes_ : nullptr; }
 
 void TFileInputLine::HandleEvent(TEvent& event) {
   TInputLine::HandleEvent(event);

@@ -50,7 +50,8 @@ std::string TFileList::GetText(int item, int maxLen) {
   if (item < 0 || item >= static_cast<int>(listing_.Entries.size())) return {};
   const TSearchRec& rec = listing_.Entries[static_cast<std::size_t>(item)];
   std::string text = stddlg::ListedName(rec);
-  if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen) text.resize(static_cast<std::size_t>(maxLen));
+  if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen)
+    text.resize(static_cast<std::size_t>(maxLen));
   return text;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/views/list_viewer.h"
 #include "platform/stddlg/dir_listing.h"
+#include "platform/views/list_viewer.h"
 
 class TFileList : public TListViewer {
  public:

@@ -18,7 +18,8 @@ PLATFORM_GLOBAL(bool, NewNamesInUtf8, false);
 namespace {
 
 bool BeyondAscii(std::string_view s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return std::any_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 bool Names(const std::string& path) {
@@ -67,8 +68,7 @@ std::string FullName(std::string_view text, std::string_view directory, TNameTex
   return form == TNameText::shown ? NameOnDisk(full) : full;
 }
 
-TNameResolution ResolveFileName(std::string_view text, std::string_view directory,
-                                TNameText form) {
+TNameResolution ResolveFileName(std::string_view text, std::string_view directory, TNameText form) {
   TNameResolution r;
   const std::string typed = TrimBlanks(text);
   const std::string full = FullName(text, directory, form);

@@ -6,10 +6,10 @@
 namespace stddlg {
 
 enum class TNameAction {
-  ListAgain,     // a pattern: list Directory with Wildcard
-  ChangeDir,     // a directory: list Directory with the same pattern
-  Accept,        // a file: Path is the full name
-  InvalidDir,    // the directory part does not exist or is not a directory
+  ListAgain,   // a pattern: list Directory with Wildcard
+  ChangeDir,   // a directory: list Directory with the same pattern
+  Accept,      // a file: Path is the full name
+  InvalidDir,  // the directory part does not exist or is not a directory
 };
 
 struct TNameResolution {

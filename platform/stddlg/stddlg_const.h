@@ -25,10 +25,11 @@ constexpr std::uint16_t cmFileClear = 802;
 // Broadcasts inside the dialogs (infoPtr: the list that sent them).
 constexpr std::uint16_t cmFileFocused = 803;        // another entry of the file list is focused
 constexpr std::uint16_t cmFileDoubleClicked = 804;  // an entry was chosen (double click, Space)
-constexpr std::uint16_t cmDirSelection = 805;       // the directory tree gained (infoLong 1) or lost (0) the focus
+constexpr std::uint16_t cmDirSelection =
+    805;  // the directory tree gained (infoLong 1) or lost (0) the focus
 // Buttons of the change-directory dialog.
-constexpr std::uint16_t cmDirChange = 806;          // "~C~hdir"
-constexpr std::uint16_t cmDirRevert = 807;          // "~R~evert"
+constexpr std::uint16_t cmDirChange = 806;  // "~C~hdir"
+constexpr std::uint16_t cmDirRevert = 807;  // "~R~evert"
 
 // The file name record both dialogs exchange: a length byte and up to 255 characters, the
 // longest name an editor keeps; a longer full name is refused, never cut into another

@@ -22,10 +22,10 @@ constexpr std::uint8_t kInitFrame[18] = {0x06, 0x0A, 0x0C, 0x05, 0x00, 0x05, 0x0
 constexpr std::uint8_t fmCloseClicked = 0x01;
 constexpr std::uint8_t fmZoomClicked = 0x02;
 
-constexpr std::uint8_t kCloseIcon = 0xFE;     // ■
-constexpr std::uint8_t kPressedIcon = 0x0F;   // ☼
-constexpr std::uint8_t kZoomIcon = 0x18;      // ↑
-constexpr std::uint8_t kUnzoomIcon = 0x12;    // ↕
+constexpr std::uint8_t kCloseIcon = 0xFE;    // ■
+constexpr std::uint8_t kPressedIcon = 0x0F;  // ☼
+constexpr std::uint8_t kZoomIcon = 0x18;     // ↑
+constexpr std::uint8_t kUnzoomIcon = 0x12;   // ↕
 
 TWindow* WindowOf(const TView* frame) { return dynamic_cast<TWindow*>(frame->Owner); }
 
@@ -153,7 +153,8 @@ void TFrame::Draw() {
   if (Size.y < 2) return;
   FrameLine(buf, Size.y - 1, f + 6, frameAttr);
   if ((State & sfActive) && w && (w->Flags & wfGrow)) {
-    static constexpr char corner[] = {'~', static_cast<char>(0xC4), static_cast<char>(0xD9), '~', 0};
+    static constexpr char corner[] = {'~', static_cast<char>(0xC4), static_cast<char>(0xD9), '~',
+                                      0};
     buf.MoveCStr(Size.x - 2, corner, frameColors);
   }
   WriteLine(0, Size.y - 1, Size.x, 1, buf);

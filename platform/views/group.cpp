@@ -145,7 +145,9 @@ TView* TGroup::FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const {
   });
 }
 
-void TGroup::ResetCurrent() { SetCurrent(FirstMatch(sfVisible, ofSelectable), TSelectMode::normalSelect); }
+void TGroup::ResetCurrent() {
+  SetCurrent(FirstMatch(sfVisible, ofSelectable), TSelectMode::normalSelect);
+}
 
 TView* TGroup::FindNext(bool forwards) const {
   if (!Current) return nullptr;
@@ -197,8 +199,7 @@ void TGroup::SetState(std::uint16_t aState, bool enable) {
       });
       if (!enable) FreeBuffers();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,16 +19,16 @@ class TGroup : public TView {
   explicit TGroup(TStream& s);
   ~TGroup() override;
 
-  TView* Last = nullptr;      // back-most subview
-  TView* Current = nullptr;   // the selected subview, or nullptr
+  TView* Last = nullptr;     // back-most subview
+  TView* Current = nullptr;  // the selected subview, or nullptr
   enum TPhase { phFocused, phPreProcess, phPostProcess };
-  TPhase Phase = phFocused;   // which pass of HandleEvent is running
-  std::uint16_t EndState = 0; // the command that ends the modal run, 0 while it goes on
-  TRect Clip;                 // subviews' writes land only inside it (local); the extent
-                              // except while the area under a view is repainted
+  TPhase Phase = phFocused;    // which pass of HandleEvent is running
+  std::uint16_t EndState = 0;  // the command that ends the modal run, 0 while it goes on
+  TRect Clip;                  // subviews' writes land only inside it (local); the extent
+                               // except while the area under a view is repainted
 
   // --- the list -------------------------------------------------------------------
-  TView* First() const;       // front-most subview, or nullptr
+  TView* First() const;  // front-most subview, or nullptr
   // Takes ownership of p and puts it in front of all subviews (selecting it when it is
   // selectable and visible, like a newly shown view). nullptr is ignored.
   void Insert(TView* p);
@@ -43,8 +43,8 @@ class TGroup : public TView {
   void ForEach(const std::function<void(TView*)>& f);
   // The first subview (front to back) for which test is true, or nullptr.
   TView* FirstThat(const std::function<bool(TView*)>& test) const;
-  int IndexOf(const TView* p) const;            // 1-based from First; 0 when absent
-  TView* At(int index) const;                   // 1-based from First; nullptr outside
+  int IndexOf(const TView* p) const;  // 1-based from First; 0 when absent
+  TView* At(int index) const;         // 1-based from First; nullptr outside
   int SubViewCount() const;
 
   // --- focus ----------------------------------------------------------------------

@@ -4,7 +4,8 @@
 bool TGroup::GetBufferIfWanted() {
   if (!buffer_.empty()) return true;
   if (!(State & sfExposed) || !(Options & ofBuffered) || Size.x <= 0 || Size.y <= 0) return false;
-  buffer_.assign(static_cast<std::size_t>(Size.x) * static_cast<std::size_t>(Size.y), TScreenCell{});
+  buffer_.assign(static_cast<std::size_t>(Size.x) * static_cast<std::size_t>(Size.y),
+                 TScreenCell{});
   return true;
 }
 

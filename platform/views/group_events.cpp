@@ -7,7 +7,7 @@
 namespace {
 int modalDepth = 0;
 PLATFORM_STATE_RESET(modalDepth = 0);
-}
+}  // namespace
 
 void TGroup::DispatchPhase(TView* p, TEvent& event, TPhase phase) {
   if (!p) return;

@@ -7,7 +7,7 @@
 namespace {
 // More subviews than any real group has; a longer list is a damaged form.
 constexpr int kMaxSubViews = 4096;
-}
+}  // namespace
 
 const TStreamRec RGroup{otGroup, "TGroup", &TGroup::Build};
 

@@ -82,8 +82,11 @@ void TListViewer::Draw() {
       b.MoveChar(at, ' ', color, colWidth);
       if (item < Range) {
         std::string text = GetText(item, colWidth + indent);
-        text = indent < static_cast<int>(text.size()) ? text.substr(static_cast<std::size_t>(indent)) : std::string();
-        if (static_cast<int>(text.size()) > colWidth) text.resize(static_cast<std::size_t>(colWidth));
+        text = indent < static_cast<int>(text.size())
+                   ? text.substr(static_cast<std::size_t>(indent))
+                   : std::string();
+        if (static_cast<int>(text.size()) > colWidth)
+          text.resize(static_cast<std::size_t>(colWidth));
         b.MoveStr(at + 1, text, color);
       } else if (row == 0 && col == 0) {
         b.MoveStr(at + 1, kEmptyText, normal);
@@ -104,7 +107,8 @@ void TListViewer::FocusItem(int item) {
   if (item < TopItem) {
     TopItem = NumCols == 1 ? item : item - item % std::max(Size.y, 1);
   } else if (item >= TopItem + page) {
-    TopItem = NumCols == 1 ? item - Size.y + 1 : item - item % std::max(Size.y, 1) - Size.y * (NumCols - 1);
+    TopItem = NumCols == 1 ? item - Size.y + 1
+                           : item - item % std::max(Size.y, 1) - Size.y * (NumCols - 1);
   }
   TopItem = std::max(TopItem, 0);
 }
@@ -126,7 +130,8 @@ void TListViewer::SelectItem(int) { Message(Owner, evBroadcast, cmListItemSelect
 void TListViewer::SetRange(int range) {
   Range = std::max(range, 0);
   if (Focused >= Range) Focused = 0;
-  if (VScrollBar) VScrollBar->SetParams(Focused, 0, Range - 1, VScrollBar->PgStep, VScrollBar->ArStep);
+  if (VScrollBar)
+    VScrollBar->SetParams(Focused, 0, Range - 1, VScrollBar->PgStep, VScrollBar->ArStep);
   DrawView();
 }
 
@@ -167,13 +172,19 @@ void TListViewer::TrackMouse(TEvent& event) {
     } else if (event.what == evMouseAuto && ++autos >= kAutosToSkip) {
       autos = 0;
       if (NumCols == 1) {
-        if (m.y < 0) newItem = Focused - 1;
-        else if (m.y >= Size.y) newItem = Focused + 1;
+        if (m.y < 0)
+          newItem = Focused - 1;
+        else if (m.y >= Size.y)
+          newItem = Focused + 1;
       } else {
-        if (m.x < 0) newItem = Focused - Size.y;
-        else if (m.x >= Size.x) newItem = Focused + Size.y;
-        else if (m.y < 0) newItem = Focused - Focused % Size.y;
-        else if (m.y > Size.y) newItem = Focused - Focused % Size.y + Size.y - 1;
+        if (m.x < 0)
+          newItem = Focused - Size.y;
+        else if (m.x >= Size.x)
+          newItem = Focused + Size.y;
+        else if (m.y < 0)
+          newItem = Focused - Focused % Size.y;
+        else if (m.y > Size.y)
+          newItem = Focused - Focused % Size.y + Size.y - 1;
       }
     }
   } while (MouseEvent(event, evMouseMove | evMouseAuto));
@@ -190,8 +201,14 @@ bool TListViewer::HandleKey(TEvent& event) {
     switch (event.keyDown.keyCode) {
       case kbUp: item = Focused - 1; break;
       case kbDown: item = Focused + 1; break;
-      case kbRight: if (NumCols <= 1) return false; item = Focused + Size.y; break;
-      case kbLeft: if (NumCols <= 1) return false; item = Focused - Size.y; break;
+      case kbRight:
+        if (NumCols <= 1) return false;
+        item = Focused + Size.y;
+        break;
+      case kbLeft:
+        if (NumCols <= 1) return false;
+        item = Focused - Size.y;
+        break;
       case kbPgDn: item = Focused + ItemsPerPage(); break;
       case kbPgUp: item = Focused - ItemsPerPage(); break;
       case kbHome: item = TopItem; break;

@@ -9,8 +9,7 @@
 
 class TListViewer : public TView {
  public:
-  TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBar,
-              TScrollBar* vScrollBar);
+  TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBar, TScrollBar* vScrollBar);
   explicit TListViewer(TStream& s);
 
   TScrollBar* HScrollBar = nullptr;  // not owned

@@ -8,8 +8,8 @@
 class TView;
 
 struct TLinkFixup {
-  int index;                             // 1-based from the front-most subview
-  std::function<bool(TView*)> resolve;   // false when the view found is of the wrong kind
+  int index;                            // 1-based from the front-most subview
+  std::function<bool(TView*)> resolve;  // false when the view found is of the wrong kind
 };
 
 // Opened by a group's load before it reads its subviews; false when nested deeper than the

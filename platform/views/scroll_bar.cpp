@@ -53,7 +53,9 @@ int TScrollBar::BarLength() const { return std::max(Size.x == 1 ? Size.y : Size.
 int TScrollBar::ThumbPos() const {
   long range = static_cast<long>(Max) - Min;
   if (range <= 0) return 1;
-  return static_cast<int>(((static_cast<long>(Value) - Min) * (BarLength() - 3) + range / 2) / range) + 1;
+  return static_cast<int>(((static_cast<long>(Value) - Min) * (BarLength() - 3) + range / 2) /
+                          range) +
+         1;
 }
 
 void TScrollBar::DrawPos(int pos) {
@@ -137,8 +139,10 @@ void TScrollBar::TrackMouse(TEvent& event) {
     TPoint m = MakeLocal(event.mouse.where);
     tracking = extent.Contains(m);
     int i = pos;
-    if (tracking) i = std::clamp(Size.x == 1 ? m.y : m.x, 1, s - 1);
-    else i = ThumbPos();
+    if (tracking)
+      i = std::clamp(Size.x == 1 ? m.y : m.x, 1, s - 1);
+    else
+      i = ThumbPos();
     if (i != pos) {
       DrawPos(i);
       pos = i;
@@ -146,7 +150,8 @@ void TScrollBar::TrackMouse(TEvent& event) {
   } while (MouseEvent(event, evMouseMove));
   if (tracking && s > 2) {
     long span = s - 2;
-    SetValue(static_cast<int>(((pos - 1) * (static_cast<long>(Max) - Min) + span / 2) / span + Min));
+    SetValue(
+        static_cast<int>(((pos - 1) * (static_cast<long>(Max) - Min) + span / 2) / span + Min));
   }
 }
 

@@ -44,8 +44,8 @@ class TScrollBar : public TView {
   static TObject* Build(TStream& s);
 
  private:
-  int BarLength() const;        // cells between the arrows
-  int ThumbPos() const;         // 1..BarLength() along the bar
+  int BarLength() const;  // cells between the arrows
+  int ThumbPos() const;   // 1..BarLength() along the bar
   int PartAt(TPoint local) const;
   void DrawPos(int pos);
   void TrackMouse(TEvent& event);

@@ -68,7 +68,8 @@ void TScroller::HandleEvent(TEvent& event) {
     return;
   }
   if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
-      event.message.infoPtr && (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar))
+      event.message.infoPtr &&
+      (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar))
     ScrollDraw();
 }
 
@@ -94,8 +95,10 @@ void TScroller::ScrollTo(int x, int y) {
 void TScroller::SetLimit(int x, int y) {
   Limit = {x, y};
   ++DrawLock;
-  if (HScrollBar) HScrollBar->SetParams(HScrollBar->Value, 0, x - Size.x, Size.x - 1, HScrollBar->ArStep);
-  if (VScrollBar) VScrollBar->SetParams(VScrollBar->Value, 0, y - Size.y, Size.y - 1, VScrollBar->ArStep);
+  if (HScrollBar)
+    HScrollBar->SetParams(HScrollBar->Value, 0, x - Size.x, Size.x - 1, HScrollBar->ArStep);
+  if (VScrollBar)
+    VScrollBar->SetParams(VScrollBar->Value, 0, y - Size.y, Size.y - 1, VScrollBar->ArStep);
   --DrawLock;
   CheckDraw();
 }

@@ -11,8 +11,8 @@ class TScroller : public TView {
 
   TScrollBar* HScrollBar = nullptr;  // not owned: a sibling in the same group
   TScrollBar* VScrollBar = nullptr;
-  TPoint Delta;   // the top left cell of the area shown
-  TPoint Limit;   // the size of the whole area
+  TPoint Delta;  // the top left cell of the area shown
+  TPoint Limit;  // the size of the whole area
 
   TPalette* GetPalette() const override;
   void ChangeBounds(const TRect& bounds) override;

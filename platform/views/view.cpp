@@ -14,7 +14,8 @@ namespace {
 
 TCommandSet InitialCommands() {
   TCommandSet s;
-  for (int c = 0; c < TCommandSet::kDisablableCount; ++c) s.EnableCmd(static_cast<std::uint16_t>(c));
+  for (int c = 0; c < TCommandSet::kDisablableCount; ++c)
+    s.EnableCmd(static_cast<std::uint16_t>(c));
   s.DisableCmd(TCommandSet{cmZoom, cmClose, cmResize, cmNext, cmPrev});
   return s;
 }
@@ -156,18 +157,13 @@ void TView::SetState(std::uint16_t aState, bool enable) {
       if (Options & ofSelectable) Owner->ResetCurrent();
       break;
     case sfCursorVis:
-    case sfCursorIns:
-      DrawCursor();
-      break;
-    case sfShadow:
-      DrawUnderView(true, nullptr);
-      break;
+    case sfCursorIns: DrawCursor(); break;
+    case sfShadow: DrawUnderView(true, nullptr); break;
     case sfFocused:
       ResetCursor();
       Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -349,8 +345,7 @@ TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void*
   return Deliver(receiver, event);
 }
 
-TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command,
-               std::intptr_t infoLong) {
+TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command, std::intptr_t infoLong) {
   if (!receiver) return nullptr;
   TEvent event = TEvent::Command(what, command);
   event.message.infoLong = infoLong;

@@ -33,11 +33,11 @@ class TView : public TObject {
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size);
 
-  TGroup* Owner = nullptr;   // the group this view is inserted in; not owned
-  TView* Next = nullptr;     // the next view behind this one in the owner (circular)
-  TPoint Origin;             // top left, in the owner's coordinates
+  TGroup* Owner = nullptr;  // the group this view is inserted in; not owned
+  TView* Next = nullptr;    // the next view behind this one in the owner (circular)
+  TPoint Origin;            // top left, in the owner's coordinates
   TPoint Size;
-  TPoint Cursor;             // cursor position, local
+  TPoint Cursor;  // cursor position, local
   std::uint8_t GrowMode = 0;
   std::uint8_t DragMode = dmLimitLoY;
   std::uint16_t HelpCtx = hcNoContext;
@@ -46,8 +46,8 @@ class TView : public TObject {
   std::uint16_t EventMask = evMouseDown | evKeyDown | evCommand;
 
   // --- geometry -------------------------------------------------------------------
-  TRect GetBounds() const;   // in the owner's coordinates
-  TRect GetExtent() const;   // (0, 0)-(Size)
+  TRect GetBounds() const;  // in the owner's coordinates
+  TRect GetExtent() const;  // (0, 0)-(Size)
   // The part of the extent that is not clipped by the owners' extents, local.
   TRect GetClipRect() const;
   // Sets bounds and redraws; the owner's exposed area is repainted.
@@ -120,8 +120,8 @@ class TView : public TObject {
   // Moves this view in front of target within the same owner (nullptr: to the back).
   void PutInFrontOf(TView* target);
   TView* Prev() const;
-  TView* NextView() const;   // Next, or nullptr when this is the owner's last
-  TView* PrevView() const;   // Prev, or nullptr when this is the owner's first
+  TView* NextView() const;  // Next, or nullptr when this is the owner's last
+  TView* PrevView() const;  // Prev, or nullptr when this is the owner's first
   // The innermost owner (or this) that runs modally.
   TView* TopView();
   // The view's context, or hcDragging while it is dragged.
@@ -147,8 +147,7 @@ class TView : public TObject {
   // Moves or resizes the view with the mouse (event is the press) or the keyboard (event
   // is anything else): mode is dmDragMove and/or dmDragGrow; limits bound the position,
   // minSize and maxSize the size.
-  void DragView(TEvent& event, std::uint8_t mode, TRect& limits, TPoint minSize,
-                TPoint maxSize);
+  void DragView(TEvent& event, std::uint8_t mode, TRect& limits, TPoint minSize, TPoint maxSize);
 
   // --- validation and data ----------------------------------------------------------
   // Whether the view may do what command asks (cmValid: was it made well; cmQuit,
@@ -235,5 +234,4 @@ void FlushDeferredDeletes();
 // Sends an event to receiver (if not null) and returns the view that handled it (the
 // event's infoPtr after a view cleared it), or nullptr when none did.
 TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr);
-TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command,
-               std::intptr_t infoLong);
+TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command, std::intptr_t infoLong);

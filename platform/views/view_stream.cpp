@@ -10,8 +10,8 @@ namespace {
 
 // State bits that describe the view itself; the others describe its place in a running
 // program (focus, modality, exposure) and are set again when it is inserted.
-constexpr std::uint16_t kStoredState = sfVisible | sfCursorVis | sfCursorIns | sfShadow |
-                                       sfDisabled | sfDefault;
+constexpr std::uint16_t kStoredState =
+    sfVisible | sfCursorVis | sfCursorIns | sfShadow | sfDisabled | sfDefault;
 
 std::vector<std::vector<TLinkFixup>>& Scopes() {
   static std::vector<std::vector<TLinkFixup>> scopes;

@@ -132,8 +132,12 @@ void ArriveAt(TGroup* g, TSegment s) {
 void TView::WriteRows(int x, int y, int w, int h, const TScreenCell* cells, int rowStride) {
   if (!(State & sfVisible) || w <= 0) return;
   for (int r = 0; r < h; ++r) {
-    TSegment s{y + r, std::max(x, 0), std::min(x + w, Size.x), cells + static_cast<std::ptrdiff_t>(r) * rowStride,
-               x, false};
+    TSegment s{y + r,
+               std::max(x, 0),
+               std::min(x + w, Size.x),
+               cells + static_cast<std::ptrdiff_t>(r) * rowStride,
+               x,
+               false};
     if (s.y < 0 || s.y >= Size.y || s.x1 >= s.x2) continue;
     if (!Owner) {
       if (State & sfExposed) WriteScreen(this, s);
@@ -197,7 +201,9 @@ TPalette* TView::GetPalette() const { return nullptr; }
 
 std::uint16_t TView::GetColor(std::uint16_t color) const {
   std::uint16_t result = MapColor(this, static_cast<std::uint8_t>(color & 0xFF));
-  if (color >> 8) result |= static_cast<std::uint16_t>(MapColor(this, static_cast<std::uint8_t>(color >> 8)) << 8);
+  if (color >> 8)
+    result |=
+        static_cast<std::uint16_t>(MapColor(this, static_cast<std::uint8_t>(color >> 8)) << 8);
   return result;
 }
 

@@ -20,9 +20,9 @@ constexpr std::uint8_t wfClose = 0x04;
 constexpr std::uint8_t wfZoom = 0x08;
 
 // TWindow::Palette: which eight entries of the application palette the window uses.
-constexpr int wpBlueWindow = 0;   // entries 8..15
-constexpr int wpCyanWindow = 1;   // entries 16..23
-constexpr int wpGrayWindow = 2;   // entries 24..31
+constexpr int wpBlueWindow = 0;  // entries 8..15
+constexpr int wpCyanWindow = 1;  // entries 16..23
+constexpr int wpGrayWindow = 2;  // entries 24..31
 
 constexpr int wnNoNumber = 0;
 // Lines (or list items) one step of the mouse wheel scrolls.

@@ -74,7 +74,8 @@ void TWindow::DragByKeyboard(TEvent& event) {
   TRect limits = Owner->GetExtent();
   TPoint min, max;
   SizeLimits(min, max);
-  DragView(event, static_cast<std::uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits, min, max);
+  DragView(event, static_cast<std::uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits, min,
+           max);
   ClearEvent(event);
 }
 
@@ -83,9 +84,7 @@ void TWindow::HandleEvent(TEvent& event) {
   bool forMe = event.message.infoPtr == nullptr || event.message.infoPtr == this;
   if (event.what == evCommand) {
     switch (event.message.command) {
-      case cmResize:
-        DragByKeyboard(event);
-        break;
+      case cmResize: DragByKeyboard(event); break;
       case cmClose:
         if ((Flags & wfClose) && forMe) {
           ClearEvent(event);
@@ -103,8 +102,7 @@ void TWindow::HandleEvent(TEvent& event) {
           ClearEvent(event);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   } else if (event.what == evKeyDown) {
     if (event.keyDown.keyCode == kbTab) {

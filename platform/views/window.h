@@ -18,10 +18,10 @@ class TWindow : public TGroup {
   ~TWindow() override;
 
   std::uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
-  TRect ZoomRect;               // the bounds to go back to after a zoom
-  int Number = wnNoNumber;      // 1..9 can be selected with Alt+number
+  TRect ZoomRect;           // the bounds to go back to after a zoom
+  int Number = wnNoNumber;  // 1..9 can be selected with Alt+number
   int Palette = wpBlueWindow;
-  TFrame* Frame = nullptr;      // a subview, owned like the others
+  TFrame* Frame = nullptr;  // a subview, owned like the others
   std::string Title;
 
   // Closes if Valid(cmClose) agrees: the window is removed and disposed (after the event

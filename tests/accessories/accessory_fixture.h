@@ -27,8 +27,8 @@ class AccessoryTest : public ::testing::Test {
   AccessoryTest() { RegisterTypes(ViewTypes); }
   ~AccessoryTest() override { runtime::SetClockForTesting(std::nullopt); }
 
-  static void SetToday(int year, int month, int day, int hour = 12, int minute = 0,
-                       int second = 0, int hundredths = 0) {
+  static void SetToday(int year, int month, int day, int hour = 12, int minute = 0, int second = 0,
+                       int hundredths = 0) {
     runtime::SetClockForTesting(
         runtime::ClockMoment{year, month, day, hour, minute, second, hundredths});
   }

@@ -35,7 +35,9 @@ class CalcWindow : public ::testing::Test {
  protected:
   StartedWorld<> world;
 
-  TCalcDialog* Open() { return static_cast<TCalcDialog*>(world.App().InsertWindow(new TCalcDialog)); }
+  TCalcDialog* Open() {
+    return static_cast<TCalcDialog*>(world.App().InsertWindow(new TCalcDialog));
+  }
   void Click(TPoint at) {
     world.Backend().PushMouse(at, mbLeftButton);
     world.Backend().PushMouse(at, 0);
@@ -45,8 +47,8 @@ class CalcWindow : public ::testing::Test {
   }
   // Screen point of the title of keypad button i of a calculator.
   static TPoint ButtonAt(TGroup* dialog, int i) {
-    return dialog->MakeGlobal(
-        {keypadLeft + keypadStepX * (i % keypadColumns) + 1, keypadTop + keypadStepY * (i / keypadColumns)});
+    return dialog->MakeGlobal({keypadLeft + keypadStepX * (i % keypadColumns) + 1,
+                               keypadTop + keypadStepY * (i / keypadColumns)});
   }
   static std::string ReadoutRow(TGroup* dialog) {
     TPoint at = dialog->MakeGlobal(calcReadoutBounds.a);
@@ -126,16 +128,16 @@ TEST_F(CalcWindow, ClicksPressButtonsAlsoOfAnInactiveCalculator) {
   world.RunApp();
   EXPECT_EQ(ReadoutOf(front)->Digits, "3");
   // One click both activates the other calculator and presses its button.
-  Click(ButtonAt(back, 8));    // 4
+  Click(ButtonAt(back, 8));  // 4
   world.RunApp();
   EXPECT_EQ(DeskTop->Current, back);
   EXPECT_EQ(ReadoutOf(back)->Digits, "4");
-  Click(ButtonAt(back, 3));    // plus-minus
-  Click(ButtonAt(back, 1));    // arrow: one character back
+  Click(ButtonAt(back, 3));  // plus-minus
+  Click(ButtonAt(back, 1));  // arrow: one character back
   world.RunApp();
   EXPECT_EQ(ReadoutRow(back), std::string(15, ' ') + "-0 ");
   EXPECT_EQ(ReadoutOf(front)->Digits, "3");
-  Click(ButtonAt(back, 0));    // C
+  Click(ButtonAt(back, 0));  // C
   world.RunApp();
   EXPECT_EQ(ReadoutRow(back), std::string(15, ' ') + " 0 ");
 }
@@ -146,7 +148,8 @@ class CalcStream : public CalcWindow {
  protected:
   void SetUp() override {
     ClearRegistrations();
-    for (TStreamRecList list : {CollectionTypes, ViewTypes, DialogTypes, CalcTypes}) RegisterTypes(list);
+    for (TStreamRecList list : {CollectionTypes, ViewTypes, DialogTypes, CalcTypes})
+      RegisterTypes(list);
   }
   void TearDown() override { ClearRegistrations(); }
 
@@ -160,15 +163,16 @@ class CalcStream : public CalcWindow {
 TEST_F(CalcStream, ReadoutStoresTheViewFormThenItsTwentyFiveBytes) {
   TCalcReadout r(calcReadoutBounds);
   for (char k : std::string("7-12.5_")) r.ApplyKey(k);
-  const std::vector<std::uint8_t> view = Stored(static_cast<const TView&>(TView(calcReadoutBounds)));
+  const std::vector<std::uint8_t> view =
+      Stored(static_cast<const TView&>(TView(calcReadoutBounds)));
   const std::vector<std::uint8_t> all = Stored(r);
   ASSERT_EQ(all.size(), view.size() + 25);
   const std::vector<std::uint8_t> own(all.end() - 25, all.end());
-  const std::vector<std::uint8_t> expected{
-      1,                                                   // entering
-      4, '1', '2', '.', '5', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // digits
-      '-', '-',                                            // sign, pending operator
-      0x83, 0, 0, 0, 0, 0x60};                             // 7 as a 6-byte real
+  const std::vector<std::uint8_t> expected{1,  // entering
+                                           4,    '1', '2', '.', '5', 0,   0, 0,
+                                           0,    0,   0,   0,   0,   0,   0, 0,  // digits
+                                           '-',  '-',  // sign, pending operator
+                                           0x83, 0,   0,   0,   0,   0x60};  // 7 as a 6-byte real
   EXPECT_EQ(own, expected);
 }
 
@@ -212,8 +216,10 @@ TEST_F(CalcStream, AStateNoCalculatorCanBeInIsRefused) {
     std::uint8_t value;
   };
   const Damage cases[] = {
-      {"unknown state", 0, 3},        {"digits length 16", 1, 16},
-      {"no digits", 1, 0},            {"pending key outside the set", 18, 'x'},
+      {"unknown state", 0, 3},
+      {"digits length 16", 1, 16},
+      {"no digits", 1, 0},
+      {"pending key outside the set", 18, 'x'},
       {"sign neither blank nor minus", 17, 'x'},
   };
   for (const Damage& c : cases) {

@@ -22,10 +22,9 @@ struct DateCase {
 
 TEST(CalendarDates, FirstWeekdayAndLengthOfMonths) {
   const DateCase cases[] = {
-      {2, 2024, 4, 29},  // Thursday
+      {2, 2024, 4, 29},                                      // Thursday
       {2, 2000, 2, 29}, {2, 2100, 1, 28}, {2, 1900, 4, 28},  // centuries leap by 400 only
-      {2, 2023, 3, 28}, {3, 2024, 5, 31}, {2, 2015, 0, 28},  {1, 1, 1, 31},
-      {12, 9999, 3, 31},
+      {2, 2023, 3, 28}, {3, 2024, 5, 31}, {2, 2015, 0, 28}, {1, 1, 1, 31}, {12, 9999, 3, 31},
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year));
@@ -52,7 +51,8 @@ TEST(CalendarDates, MonthLengthsAreGregorianOverEveryShownYear) {
   for (int y = kFirstShownYear; y <= kLastShownYear; ++y)
     for (int m = 1; m <= 12; ++m) {
       const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
-      ASSERT_EQ(MonthLength(m, y), static_cast<int>(static_cast<unsigned>(last.day()))) << m << "/" << y;
+      ASSERT_EQ(MonthLength(m, y), static_cast<int>(static_cast<unsigned>(last.day())))
+          << m << "/" << y;
     }
 }
 
@@ -100,10 +100,10 @@ TEST_F(Calendar, WindowIsBuiltAsAFixedCyanCalendar) {
 TEST_F(Calendar, DrawsTodaysMonthWithTodayHighlighted) {
   SetToday(2024, 3, 1);
   TMonthView* v = Open();
-  const std::vector<std::string> rows{
-      "March     2024 \x1E  \x1F ", "Su Mo Tu We Th Fr Sa", "                1  2",
-      " 3  4  5  6  7  8  9",      "10 11 12 13 14 15 16", "17 18 19 20 21 22 23",
-      "24 25 26 27 28 29 30",      "31                  "};
+  const std::vector<std::string> rows{"March     2024 \x1E  \x1F ", "Su Mo Tu We Th Fr Sa",
+                                      "                1  2",       " 3  4  5  6  7  8  9",
+                                      "10 11 12 13 14 15 16",       "17 18 19 20 21 22 23",
+                                      "24 25 26 27 28 29 30",       "31                  "};
   for (int y = 0; y < 8; ++y) EXPECT_EQ(ViewRow(v, y), rows[static_cast<std::size_t>(y)]) << y;
   EXPECT_EQ(v->MonthLength, 31);
   EXPECT_EQ(Highlighted(v), (std::vector<std::string>{"2:15", "2:16"}));

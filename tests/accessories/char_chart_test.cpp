@@ -78,7 +78,8 @@ TEST_F(CharChart, WindowHoldsTheGridAboveTheLineWithASeparator) {
   // 0's glyph is a blank).
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 32; ++x) {
-      ASSERT_EQ(static_cast<std::uint8_t>(ViewRow(grid, y, x, 1)[0]), x + y == 0 ? ' ' : 32 * y + x);
+      ASSERT_EQ(static_cast<std::uint8_t>(ViewRow(grid, y, x, 1)[0]),
+                x + y == 0 ? ' ' : 32 * y + x);
       ASSERT_EQ(ViewAttr(grid, x, y), Color());
     }
   EXPECT_EQ(ViewRow(line, 0), "  Char:   Decimal:   0 Hex: 00  ");

@@ -14,8 +14,13 @@
 namespace {
 
 TEST(TimeText, IsTwentyFourHourWithLeadingZeros) {
-  struct Case { std::uint16_t h, m, s; const char* text; };
-  const Case cases[] = {{0, 0, 0, "00:00:00"}, {9, 5, 3, "09:05:03"}, {23, 59, 59, "23:59:59"},
+  struct Case {
+    std::uint16_t h, m, s;
+    const char* text;
+  };
+  const Case cases[] = {{0, 0, 0, "00:00:00"},
+                        {9, 5, 3, "09:05:03"},
+                        {23, 59, 59, "23:59:59"},
                         {12, 30, 0, "12:30:00"}};
   TTimeIndicator clock(TRect(0, 0, 9, 1));
   for (const Case& c : cases) EXPECT_EQ(clock.MakeTimeText(c.h, c.m, c.s), c.text);
@@ -86,8 +91,8 @@ TEST_F(Indicators, MemoryFigureFollowsTheChargesRightAligned) {
   world.App().Insert(memory);
   const std::int32_t before = memory->LastFree;
   EXPECT_EQ(before, MemoryFreeBytes());
-  EXPECT_EQ(TestWorld::Row(24, 70, 9), std::string(9 - std::to_string(before).size(), ' ') +
-                                              std::to_string(before));
+  EXPECT_EQ(TestWorld::Row(24, 70, 9),
+            std::string(9 - std::to_string(before).size(), ' ') + std::to_string(before));
   const int draws = memory->draws;
   memory->Tick();  // nothing changed
   EXPECT_EQ(memory->draws, draws);

@@ -64,7 +64,8 @@ TEST_F(MouseSetupTest, PadSwitchesColourOnDoubleClicksAndConsumesEveryPress) {
   };
   for (Step s : {Step{false, 38}, {true, 39}, {false, 39}, {true, 38}}) {
     EXPECT_TRUE(press(s.doubleClick));
-    for (int x = kAt.x + 3; x < kAt.x + 30; ++x) ASSERT_EQ(env.Attr(x, pad.y), AppColor(s.entry)) << x;
+    for (int x = kAt.x + 3; x < kAt.x + 30; ++x)
+      ASSERT_EQ(env.Attr(x, pad.y), AppColor(s.entry)) << x;
   }
   delete d;
 }
@@ -77,8 +78,12 @@ TEST_F(MouseSetupTest, BarSetsTheDelayWhileItMovesAndEveryCancelRestoresIt) {
   };
   const Case cases[] = {
       {"Esc", [](THeadlessBackend& b) { b.PushKey(kbEsc); }},
-      {"Cancel", [](THeadlessBackend& b) { b.PushKey(kbTab), b.PushKey(kbTab), b.PushKey(kbTab), b.PushKey(kbEnter); }},
-      {"close box", [&](THeadlessBackend& b) { b.PushMouse(closeBox, mbLeftButton), b.PushMouse(closeBox, 0); }},
+      {"Cancel",
+       [](THeadlessBackend& b) {
+         b.PushKey(kbTab), b.PushKey(kbTab), b.PushKey(kbTab), b.PushKey(kbEnter);
+       }},
+      {"close box",
+       [&](THeadlessBackend& b) { b.PushMouse(closeBox, mbLeftButton), b.PushMouse(closeBox, 0); }},
   };
   for (const Case& c : cases) {
     DoubleDelay = 8;

@@ -43,10 +43,18 @@ std::string ReferenceShuffle(std::uint32_t seed) {
     const int r = gap / 4, c = gap % 4;
     int from = -1;
     switch (runtime::Random(4)) {
-      case 0: if (r < 3) from = gap + 4; break;  // Up: the tile below rises
-      case 1: if (r > 0) from = gap - 4; break;  // Down: the tile above falls
-      case 2: if (c > 0) from = gap - 1; break;  // Right: the tile on the left
-      case 3: if (c < 3) from = gap + 1; break;  // Left: the tile on the right
+      case 0:
+        if (r < 3) from = gap + 4;
+        break;  // Up: the tile below rises
+      case 1:
+        if (r > 0) from = gap - 4;
+        break;  // Down: the tile above falls
+      case 2:
+        if (c > 0) from = gap - 1;
+        break;  // Right: the tile on the left
+      case 3:
+        if (c < 3) from = gap + 1;
+        break;  // Left: the tile on the right
     }
     if (from < 0) continue;
     std::swap(board[static_cast<std::size_t>(gap)], board[static_cast<std::size_t>(from)]);
@@ -180,13 +188,22 @@ TEST_F(Puzzle, AClickMovesOnlyATileBesideTheGap) {
     int x, y;
     const char* after;
   } cases[] = {
-      {3, 3, "ABCDEFGHIJKLM NO"}, {4, 3, "ABCDEFGHIJKLM NO"}, {5, 3, "ABCDEFGHIJKLM NO"},
-      {9, 3, "ABCDEFGHIJKLMNO "}, {11, 3, "ABCDEFGHIJKLMNO "}, {6, 2, "ABCDEFGHIJ LMNKO"},
-      {8, 2, "ABCDEFGHIJ LMNKO"}, {7, 3, nullptr},  // the gap itself
-      {2, 3, nullptr},                              // two columns away
-      {9, 2, nullptr}, {3, 2, nullptr},             // diagonal
-      {12, 3, nullptr}, {13, 1, nullptr}, {16, 1, nullptr},  // beside the board, "Move"
-      {14, 2, nullptr}, {16, 2, nullptr},                    // the counter
+      {3, 3, "ABCDEFGHIJKLM NO"},
+      {4, 3, "ABCDEFGHIJKLM NO"},
+      {5, 3, "ABCDEFGHIJKLM NO"},
+      {9, 3, "ABCDEFGHIJKLMNO "},
+      {11, 3, "ABCDEFGHIJKLMNO "},
+      {6, 2, "ABCDEFGHIJ LMNKO"},
+      {8, 2, "ABCDEFGHIJ LMNKO"},
+      {7, 3, nullptr},  // the gap itself
+      {2, 3, nullptr},  // two columns away
+      {9, 2, nullptr},
+      {3, 2, nullptr},  // diagonal
+      {12, 3, nullptr},
+      {13, 1, nullptr},
+      {16, 1, nullptr},  // beside the board, "Move"
+      {14, 2, nullptr},
+      {16, 2, nullptr},  // the counter
       {7, 0, nullptr},
   };
   TTileBoard* b = Open();
@@ -304,9 +321,9 @@ TEST_F(Puzzle, StoredBoardsThatAreNoPuzzleAreRefused) {
     std::size_t at;  // from the start of Cells
     std::uint8_t value;
   } cases[] = {
-      {"border", 0, 'A'},           {"border right", 11, ' '},   {"letter twice", 7, 'B'},
-      {"two gaps", 7, ' '},         {"lower case", 8, 'b'},      {"outside A-O", 9, 'P'},
-      {"count 1001", 36, 0xE9},     {"solved flag 2", 38, 2},
+      {"border", 0, 'A'},       {"border right", 11, ' '}, {"letter twice", 7, 'B'},
+      {"two gaps", 7, ' '},     {"lower case", 8, 'b'},    {"outside A-O", 9, 'P'},
+      {"count 1001", 36, 0xE9}, {"solved flag 2", 38, 2},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.name);

@@ -15,12 +15,12 @@
 #include "platform/app/memory.h"
 #include "platform/core/heap_account.h"
 #include "platform/core/keys.h"
+#include "platform/drivers/drivers.h"
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
 #include "platform/views/list_viewer.h"
 #include "platform/views/scroller.h"
 #include "runtime/heap.h"
-#include "platform/drivers/drivers.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -55,18 +55,25 @@ TEST(Tiling, TileSplitsTheDesktopAmongVisibleTileableWindows) {
 }
 
 TEST(Tiling, ThreeWindowsTileInRowsAndAnOddCountGetsATallerLastColumn) {
-  struct Case { int count; std::vector<TRect> tiles; } cases[] = {
+  struct Case {
+    int count;
+    std::vector<TRect> tiles;
+  } cases[] = {
       {2, {TRect(0, 0, 80, 11), TRect(0, 11, 80, 23)}},
       {3, {TRect(0, 0, 80, 7), TRect(0, 7, 80, 15), TRect(0, 15, 80, 23)}},
-      {5, {TRect(0, 0, 40, 11), TRect(0, 11, 40, 23), TRect(40, 0, 80, 7), TRect(40, 7, 80, 15),
-           TRect(40, 15, 80, 23)}},
+      {5,
+       {TRect(0, 0, 40, 11), TRect(0, 11, 40, 23), TRect(40, 0, 80, 7), TRect(40, 7, 80, 15),
+        TRect(40, 15, 80, 23)}},
   };
   for (const Case& c : cases) {
     StartedWorld<> env;
     std::vector<TWindow*> windows;
     for (int i = 0; i < c.count; ++i) windows.push_back(AddTileable(TRect(i, i, 20 + i, 8 + i)));
     env.App().Tile();
-    for (int i = 0; i < c.count; ++i) EXPECT_EQ(windows[static_cast<std::size_t>(i)]->GetBounds(), c.tiles[static_cast<std::size_t>(i)]) << c.count << " #" << i;
+    for (int i = 0; i < c.count; ++i)
+      EXPECT_EQ(windows[static_cast<std::size_t>(i)]->GetBounds(),
+                c.tiles[static_cast<std::size_t>(i)])
+          << c.count << " #" << i;
   }
 }
 
@@ -152,8 +159,9 @@ class TKeyApp : public TApplication {
     TRect r = GetExtent();
     r.a.y = r.b.y - 1;
     StatusLine = new TStatusLine(
-        r, NewStatusDef(0, 0xFFFF, NewStatusKey("~F2~ Probe", kbF2, cmProbe,
-                                    NewStatusKey("~F4~ Off", kbF4, cmDisabledProbe, nullptr)),
+        r, NewStatusDef(0, 0xFFFF,
+                        NewStatusKey("~F2~ Probe", kbF2, cmProbe,
+                                     NewStatusKey("~F4~ Off", kbF4, cmDisabledProbe, nullptr)),
                         nullptr));
   }
 };
@@ -175,7 +183,10 @@ class TModalProbe : public TGroup {
 TEST(StatusKeys, WorkInsideAModalViewWhileTheirCommandIsEnabled) {
   StartedWorld<TKeyApp> env;
   TView::DisableCommand(cmDisabledProbe);
-  struct Case { std::uint16_t key; std::uint16_t result; } cases[] = {{kbF2, cmProbe}, {kbF4, 1}};
+  struct Case {
+    std::uint16_t key;
+    std::uint16_t result;
+  } cases[] = {{kbF2, cmProbe}, {kbF4, 1}};
   for (const Case& c : cases) {
     TModalProbe modal;
     env.Backend().PushKey(c.key);
@@ -280,7 +291,10 @@ TEST(DosShell, RunsTheShellOnTheNormalScreenAndRedrawsAfterwards) {
     EXPECT_GT(env.Backend().FlushCount(), flushes);
     EXPECT_EQ(env.Char(0, 5), 0xB0);
   }
-  if (saved) ::setenv("SHELL", savedShell.c_str(), 1); else ::unsetenv("SHELL");
+  if (saved)
+    ::setenv("SHELL", savedShell.c_str(), 1);
+  else
+    ::unsetenv("SHELL");
   struct stat st;
   EXPECT_EQ(::stat(marker.c_str(), &st), 0);
 }

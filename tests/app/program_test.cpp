@@ -42,8 +42,12 @@ TEST(ProgramLayout, MenuBarDesktopAndStatusLineShareTheScreenMenuBarInFront) {
 }
 
 TEST(ProgramLayout, PaletteModeComesFromTheBackend) {
-  struct Case { int mode; std::uint8_t desktop, menu, blueFrame; } cases[] = {
-      {apColor, 0x71, 0x70, 0x1F}, {apBlackWhite, 0x70, 0x70, 0x0F}, {apMonochrome, 0x70, 0x07, 0x0F}};
+  struct Case {
+    int mode;
+    std::uint8_t desktop, menu, blueFrame;
+  } cases[] = {{apColor, 0x71, 0x70, 0x1F},
+               {apBlackWhite, 0x70, 0x70, 0x0F},
+               {apMonochrome, 0x70, 0x07, 0x0F}};
   for (const Case& c : cases) {
     StartedWorld<> env({.width = 40, .height = 10, .paletteMode = c.mode});
     EXPECT_EQ(AppPalette, c.mode);
@@ -120,7 +124,8 @@ namespace {
 // Counts how it was disposed of and can refuse cmValid.
 class TCountedWindow : public TWindow {
  public:
-  TCountedWindow(bool valid, int& deaths) : TWindow(TRect(0, 0, 20, 8), "C", 0), valid_(valid), deaths_(deaths) {}
+  TCountedWindow(bool valid, int& deaths)
+      : TWindow(TRect(0, 0, 20, 8), "C", 0), valid_(valid), deaths_(deaths) {}
   ~TCountedWindow() override { ++deaths_; }
   bool Valid(std::uint16_t command) override {
     if (command == cmValid) return valid_;
@@ -191,7 +196,10 @@ class TTestDialog : public TGroup {
 
 TEST(ProgramViews, ExecuteDialogExchangesDataAndDisposesTheDialog) {
   StartedWorld<> env;
-  struct Case { std::uint16_t ending; int after; } cases[] = {{cmOK, 70}, {cmCancel, 7}};
+  struct Case {
+    std::uint16_t ending;
+    int after;
+  } cases[] = {{cmOK, 70}, {cmCancel, 7}};
   for (const Case& c : cases) {
     int seen = 0;
     bool disposed = false;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/editors/edit_window.h"
 #include "platform/core/keys.h"
+#include "platform/editors/edit_window.h"
 #include "platform/editors/editor.h"
 #include "platform/stddlg/file_dialog.h"
 #include "platform/stddlg/stddlg_const.h"
@@ -27,8 +27,7 @@ struct TScreenCopy {
 TScreenCopy CopyScreen() {
   TScreenCopy s{ScreenBuffer.Width(), ScreenBuffer.Height(), {}};
   for (int y = 0; y < s.height; ++y)
-    for (int x = 0; x < s.width; ++x)
-      s.cells.push_back(ScreenBuffer.At(x, y));
+    for (int x = 0; x < s.width; ++x) s.cells.push_back(ScreenBuffer.At(x, y));
   return s;
 }
 
@@ -83,8 +82,8 @@ class ResizeSweep : public ::testing::Test {
 TEST_F(ResizeSweep, ShrinkingToTinySizesAndBackGivesBackTheSameScreen) {
   const TScreenCopy before = CopyScreen();
   const std::vector<TRect> bounds = AllBounds(&env.App());
-  const TPoint sizes[] = {{1, 1}, {2, 2}, {16, 6}, {3, 40}, {132, 2}, {40, 12}, {132, 50}, {80, 25},
-                          {16, 6}, {79, 24}, {80, 25}};
+  const TPoint sizes[] = {{1, 1},    {2, 2},   {16, 6}, {3, 40},  {132, 2}, {40, 12},
+                          {132, 50}, {80, 25}, {16, 6}, {79, 24}, {80, 25}};
   for (TPoint s : sizes) {
     SCOPED_TRACE(std::to_string(s.x) + "x" + std::to_string(s.y));
     ResizeTo(s.x, s.y);

@@ -27,7 +27,9 @@ class ByteStream : public TStream {
     std::memcpy(bytes_.data() + pos_, in, count);
     pos_ += count;
   }
-  void Seek(std::int64_t pos) override { pos_ = std::min<std::size_t>(static_cast<std::size_t>(pos), bytes_.size()); }
+  void Seek(std::int64_t pos) override {
+    pos_ = std::min<std::size_t>(static_cast<std::size_t>(pos), bytes_.size());
+  }
   std::int64_t GetPos() override { return static_cast<std::int64_t>(pos_); }
   std::int64_t GetSize() override { return static_cast<std::int64_t>(bytes_.size()); }
 

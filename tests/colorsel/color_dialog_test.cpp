@@ -28,20 +28,29 @@ using Record = std::array<std::uint8_t, 136>;
 
 // The groups the program edits.
 TColorGroup* ProgramGroups() {
-  return ColorGroup("Desktop", ColorItem("Color", 1),
-         ColorGroup("Menus", ColorItem("Normal", 2, ColorItem("Disabled", 3,
-                             ColorItem("Shortcut", 4, ColorItem("Selected", 5,
-                             ColorItem("Selected disabled", 6, ColorItem("Shortcut selected", 7)))))),
-         ColorGroup("Dialogs/Calc", DialogColorItems(2),
-         ColorGroup("Editor/Puzzle", WindowColorItems(0),
-         ColorGroup("Ascii table", WindowColorItems(2),
-         ColorGroup("Calendar", WindowColorItems(1, ColorItem("Current day", 22))))))));
+  return ColorGroup(
+      "Desktop", ColorItem("Color", 1),
+      ColorGroup(
+          "Menus",
+          ColorItem("Normal", 2,
+                    ColorItem("Disabled", 3,
+                              ColorItem("Shortcut", 4,
+                                        ColorItem("Selected", 5,
+                                                  ColorItem("Selected disabled", 6,
+                                                            ColorItem("Shortcut selected", 7)))))),
+          ColorGroup("Dialogs/Calc", DialogColorItems(2),
+                     ColorGroup("Editor/Puzzle", WindowColorItems(0),
+                                ColorGroup("Ascii table", WindowColorItems(2),
+                                           ColorGroup("Calendar",
+                                                      WindowColorItems(
+                                                          1, ColorItem("Current day", 22))))))));
 }
 
 Record MakeRecord(std::uint8_t length = 135) {
   Record r{};
   r[0] = length;
-  for (int i = 1; i <= 135; ++i) r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x10 + i % 0x60);
+  for (int i = 1; i <= 135; ++i)
+    r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x10 + i % 0x60);
   r[1] = 0x71;
   r[3] = 0x07;
   return r;
@@ -50,23 +59,21 @@ Record MakeRecord(std::uint8_t length = 135) {
 class ColorDialogTest : public WorldTest {
  protected:
   using WorldTest::WorldTest;
-  void SetUp() override {
-    ColorIndexes.reset();
-  }
-  void TearDown() override {
-    ColorIndexes.reset();
-  }
+  void SetUp() override { ColorIndexes.reset(); }
+  void TearDown() override { ColorIndexes.reset(); }
   // Every entry other than `changed` is as it was.
   static void ExpectOnlyChanged(const Record& before, const Record& after, int changed) {
     for (int i = 0; i < 136; ++i) {
       if (i == changed) continue;
-      EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "entry " << i;
+      EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])
+          << "entry " << i;
     }
   }
   static void ExpectSample(std::uint8_t attr) {
     EXPECT_EQ(Row(kSample.y, kSample.x, 14), "Text Text Text");
     for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 14; ++x) EXPECT_EQ(Attr(kSample.x + x, kSample.y + y), attr) << x << "," << y;
+      for (int x = 0; x < 14; ++x)
+        EXPECT_EQ(Attr(kSample.x + x, kSample.y + y), attr) << x << "," << y;
   }
 };
 
@@ -105,8 +112,8 @@ TEST_F(ColorDialogTest, GroupAndItemPickTheEntryEdited) {
   Record rec = MakeRecord();
   const Record before = rec;
   auto* d = new TColorDialog("", ProgramGroups());
-  Keys({kbDown});                 // group "Menus"
-  Keys({kbAltI, kbDown});         // item "Disabled", entry 3 (0x07)
+  Keys({kbDown});          // group "Menus"
+  Keys({kbAltI, kbDown});  // item "Disabled", entry 3 (0x07)
   Then([&] {
     ASSERT_NE(d->Items->FocusedItem(), nullptr);
     EXPECT_EQ(d->Items->FocusedItem()->Name, "Disabled");
@@ -173,33 +180,34 @@ TEST_F(ColorDialogTest, GroupsAndItemsShowByName) {
   Keys({kbDown, kbDown});
   Then([&] {
     EXPECT_EQ(ViewRows(d), (std::vector<std::string>{
-        "╔═[■]═════════════════════ Colors ══════════════════════════╗",
-        "║                                                           ║",
-        "║  Group             Item                     Foreground    ║",
-        "║   Desktop       ▲   Frame/background   ▲   ████◘███████   ║",
-        "║   Menus         ▒   Frame icons        ■   ████████████   ║",
-        "║   Dialogs/Calc  ▒   Scroll bar page    ▒   ████████████   ║",
-        "║   Editor/Puzzle ▒   Scroll bar icons   ▒   ████████████   ║",
-        "║   Ascii table   ■   Static text        ▒                  ║",
-        "║   Calendar      ▒   Label normal       ▒    Background    ║",
-        "║                 ▒   Label selected     ▒   ██████████◘█   ║",
-        "║                 ▒   Label shortcut     ▒   ████████████   ║",
-        "║                 ▒   Button normal      ▒                  ║",
-        "║                 ▒   Button default     ▒  Text Text Text  ║",
-        "║                 ▼   Button selected    ▼  Text Text Text  ║",
-        "║                                                           ║",
-        "║                                      OK    ▄   Cancel  ▄  ║",
-        "║                                    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
-        "╚═══════════════════════════════════════════════════════════╝",
-    }));
+                               "╔═[■]═════════════════════ Colors ══════════════════════════╗",
+                               "║                                                           ║",
+                               "║  Group             Item                     Foreground    ║",
+                               "║   Desktop       ▲   Frame/background   ▲   ████◘███████   ║",
+                               "║   Menus         ▒   Frame icons        ■   ████████████   ║",
+                               "║   Dialogs/Calc  ▒   Scroll bar page    ▒   ████████████   ║",
+                               "║   Editor/Puzzle ▒   Scroll bar icons   ▒   ████████████   ║",
+                               "║   Ascii table   ■   Static text        ▒                  ║",
+                               "║   Calendar      ▒   Label normal       ▒    Background    ║",
+                               "║                 ▒   Label selected     ▒   ██████████◘█   ║",
+                               "║                 ▒   Label shortcut     ▒   ████████████   ║",
+                               "║                 ▒   Button normal      ▒                  ║",
+                               "║                 ▒   Button default     ▒  Text Text Text  ║",
+                               "║                 ▼   Button selected    ▼  Text Text Text  ║",
+                               "║                                                           ║",
+                               "║                                      OK    ▄   Cancel  ▄  ║",
+                               "║                                    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
+                               "╚═══════════════════════════════════════════════════════════╝",
+                           }));
   });
   Keys({kbAltI, kbCtrlPgDn});
   Then([&] {
-    EXPECT_EQ(ViewRows(d->Items), (std::vector<std::string>{
-        " Input selected     ", " Input arrow        ", " History button     ",
-        " History sides      ", " History bar page   ", " History bar icons  ",
-        " List normal        ", " List focused       ", " List selected      ",
-        " List divider       ", " Information pane   "}));
+    EXPECT_EQ(ViewRows(d->Items),
+              (std::vector<std::string>{
+                  " Input selected     ", " Input arrow        ", " History button     ",
+                  " History sides      ", " History bar page   ", " History bar icons  ",
+                  " List normal        ", " List focused       ", " List selected      ",
+                  " List divider       ", " Information pane   "}));
   });
   Keys({kbEsc});
   EXPECT_EQ(Run(d, rec.data()), cmCancel);

@@ -34,13 +34,13 @@ TEST(ColorItems, WindowItemsByPalette) {
 
 TEST(ColorItems, DialogItemsByPalette) {
   const char* names[] = {
-      "Frame/background", "Frame icons",      "Scroll bar page",   "Scroll bar icons",
-      "Static text",      "Label normal",     "Label selected",    "Label shortcut",
-      "Button normal",    "Button default",   "Button selected",   "Button disabled",
-      "Button shortcut",  "Button shadow",    "Cluster normal",    "Cluster selected",
-      "Cluster shortcut", "Input normal",     "Input selected",    "Input arrow",
-      "History button",   "History sides",    "History bar page",  "History bar icons",
-      "List normal",      "List focused",     "List selected",     "List divider",
+      "Frame/background", "Frame icons",    "Scroll bar page",  "Scroll bar icons",
+      "Static text",      "Label normal",   "Label selected",   "Label shortcut",
+      "Button normal",    "Button default", "Button selected",  "Button disabled",
+      "Button shortcut",  "Button shadow",  "Cluster normal",   "Cluster selected",
+      "Cluster shortcut", "Input normal",   "Input selected",   "Input arrow",
+      "History button",   "History sides",  "History bar page", "History bar icons",
+      "List normal",      "List focused",   "List selected",    "List divider",
       "Information pane"};
   const struct {
     int palette;

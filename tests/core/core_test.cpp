@@ -24,24 +24,31 @@ TEST(Geometry, ContainsAtEachEdge) {
     TPoint p;
     bool inside;
   } cases[] = {
-      {{2, 3, 6, 5}, {2, 3}, true},    {{2, 3, 6, 5}, {5, 4}, true},
-      {{2, 3, 6, 5}, {6, 4}, false},   {{2, 3, 6, 5}, {5, 5}, false},
-      {{2, 3, 6, 5}, {1, 3}, false},   {{2, 3, 6, 5}, {2, 2}, false},
-      {{2, 3, 6, 5}, {6, 5}, false},   {{-3, -2, 0, 0}, {-3, -2}, true},
+      {{2, 3, 6, 5}, {2, 3}, true},     {{2, 3, 6, 5}, {5, 4}, true},
+      {{2, 3, 6, 5}, {6, 4}, false},    {{2, 3, 6, 5}, {5, 5}, false},
+      {{2, 3, 6, 5}, {1, 3}, false},    {{2, 3, 6, 5}, {2, 2}, false},
+      {{2, 3, 6, 5}, {6, 5}, false},    {{-3, -2, 0, 0}, {-3, -2}, true},
       {{-3, -2, 0, 0}, {-1, -1}, true}, {{-3, -2, 0, 0}, {0, -1}, false},
-      {{4, 4, 4, 9}, {4, 4}, false},   {{4, 4, 9, 4}, {4, 4}, false},
-      {{5, 5, 2, 2}, {3, 3}, false},   {{0, 0, 1, 1}, {0, 0}, true},
+      {{4, 4, 4, 9}, {4, 4}, false},    {{4, 4, 9, 4}, {4, 4}, false},
+      {{5, 5, 2, 2}, {3, 3}, false},    {{0, 0, 1, 1}, {0, 0}, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(c.r.Contains(c.p), c.inside)
-        << "(" << c.r.a.x << "," << c.r.a.y << ")-(" << c.r.b.x << "," << c.r.b.y << ") at "
-        << c.p.x << "," << c.p.y;
+    EXPECT_EQ(c.r.Contains(c.p), c.inside) << "(" << c.r.a.x << "," << c.r.a.y << ")-(" << c.r.b.x
+                                           << "," << c.r.b.y << ") at " << c.p.x << "," << c.p.y;
 }
 
 TEST(Keys, AltAndCtrlCodes) {
-  struct Case { char c; std::uint16_t alt; } cases[] = {
-      {'x', kbAltX}, {'X', kbAltX}, {'F', kbAltF}, {'1', kbAlt1}, {'9', kbAlt9},
-      {' ', kbAltSpace}, {static_cast<char>(240), kbAltSpace}, {'%', 0}};
+  struct Case {
+    char c;
+    std::uint16_t alt;
+  } cases[] = {{'x', kbAltX},
+               {'X', kbAltX},
+               {'F', kbAltF},
+               {'1', kbAlt1},
+               {'9', kbAlt9},
+               {' ', kbAltSpace},
+               {static_cast<char>(240), kbAltSpace},
+               {'%', 0}};
   for (auto& c : cases) EXPECT_EQ(GetAltCode(c.c), c.alt) << c.c;
   EXPECT_EQ(GetAltChar(kbAltE), 'E');
   EXPECT_EQ(GetAltChar(kbAlt3), '3');

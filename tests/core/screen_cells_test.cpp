@@ -77,13 +77,12 @@ TEST(DrawBuffer, AWideClusterCutByEitherEdgeShowsAsBlank) {
     int indent, skip, limit;
     std::string shown;  // cells 0..7
   } cases[] = {
-      {0, 0, 8, "a中|b文|c."},
-      {0, 2, 8, " b文|c..."},   // 中's right half at the left edge
-      {0, 1, 8, "中|b文|c.."},  // scrolled exactly to 中
-      {0, 0, 5, "a中|b ..."},   // 文 cut by the limit
-      {2, 0, 6, "..a中|b.."},   // limit right after b
-      {2, 0, 5, "..a中|..."},   // limit right after 中
-      {-2, 0, 8, " b文|c..."},  // the same cut from a negative indent
+      {0, 0, 8, "a中|b文|c."}, {0, 2, 8, " b文|c..."},  // 中's right half at the left edge
+      {0, 1, 8, "中|b文|c.."},                          // scrolled exactly to 中
+      {0, 0, 5, "a中|b ..."},                           // 文 cut by the limit
+      {2, 0, 6, "..a中|b.."},                           // limit right after b
+      {2, 0, 5, "..a中|..."},                           // limit right after 中
+      {-2, 0, 8, " b文|c..."},                          // the same cut from a negative indent
   };
   for (const Case& c : cases) {
     TDrawBuffer b = Filled('.');

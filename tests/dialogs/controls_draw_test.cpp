@@ -1,13 +1,13 @@
 // What the controls look like: characters and attributes in the gray dialog palette.
 #include <gtest/gtest.h>
 
-#include "tests/support/test_world.h"
-#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/history.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ class ControlsDraw : public WorldTest {
     dialog->Insert(holder);
     DeskTop->Insert(dialog);
   }
-  void TearDown() override {
-    delete dialog;
-  }
+  void TearDown() override { delete dialog; }
   template <class T>
   T* Add(T* view) {
     dialog->Insert(view);
@@ -57,8 +55,8 @@ TEST_F(ControlsDraw, ButtonFaceShadowAndHotLetterByState) {
     b->DrawView();
     EXPECT_EQ(Row(3, 2, 10), "   OK    \xDC");
     EXPECT_EQ(Row(4, 2, 10), " \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF");
-    EXPECT_EQ(Attrs(3, 2, 10), A({c.text, c.text, c.text, c.text, c.hot, c.text, c.text, c.text,
-                                  c.text, 0x70}));
+    EXPECT_EQ(Attrs(3, 2, 10),
+              A({c.text, c.text, c.text, c.text, c.hot, c.text, c.text, c.text, c.text, 0x70}));
     EXPECT_EQ(Attrs(4, 2, 10), A(10, 0x70));
     delete b;
   }

@@ -3,13 +3,13 @@
 
 #include <cstring>
 
-#include "tests/support/packed_field.h"
-#include "tests/support/test_world.h"
-#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
+#include "tests/support/packed_field.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ class ControlKeys : public WorldTest {};
 
 TEST_F(ControlKeys, PlainHotLetterGoesToTheFocusedLineAltPresses) {
   FindLike f = MakeFindLike();
-  Type("kw");          // typed into the line, not the OK button's K or the W box
-  Keys({kbAltW});      // the box, from anywhere
+  Type("kw");      // typed into the line, not the OK button's K or the W box
+  Keys({kbAltW});  // the box, from anywhere
   Keys({kbAltK});
   FindRec rec{};
   EXPECT_EQ(Run(f.d, &rec), cmOK);
@@ -74,14 +74,14 @@ TEST_F(ControlKeys, PlainHotLetterGoesToTheFocusedLineAltPresses) {
 
 TEST_F(ControlKeys, PlainHotLettersWorkWhenFocusIsOnAControlWithoutText) {
   FindLike f = MakeFindLike();
-  Keys({kbTab});              // to the check boxes
-  Type("c");                  // their own item
-  Keys({kbDown, kbSpace});    // the second item
+  Keys({kbTab});            // to the check boxes
+  Type("c");                // their own item
+  Keys({kbDown, kbSpace});  // the second item
   Then([&] { EXPECT_EQ(f.boxes->Value, 3u); });
-  Type("t");                  // the label: back to the line
+  Type("t");  // the label: back to the line
   Then([&] { EXPECT_TRUE(f.line->GetState(sfFocused)); });
   Keys({kbTab});
-  Type("k");                  // the OK button, the focused cluster not taking it
+  Type("k");  // the OK button, the focused cluster not taking it
   FindRec rec{};
   EXPECT_EQ(Run(f.d, &rec), cmOK);
   EXPECT_EQ(Copy(rec.options), 3);

@@ -4,16 +4,16 @@
 
 #include <cstring>
 
-#include "tests/support/packed_field.h"
-#include "tests/support/test_world.h"
-#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/history.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
 #include "platform/dialogs/list_box.h"
 #include "platform/dialogs/static_text.h"
+#include "tests/support/packed_field.h"
+#include "tests/support/test_world.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 
 #include <cstring>
 
-#include "tests/support/test_world.h"
-#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/history.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
@@ -17,6 +16,7 @@
 #include "platform/objects/memory_stream.h"
 #include "platform/objects/registry.h"
 #include "platform/views/register_views.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ class DialogStream : public WorldTest {
     RegisterTypes(ViewTypes);
     RegisterTypes(DialogTypes);
   }
-  void TearDown() override {
-    ClearRegistrations();
-  }
+  void TearDown() override { ClearRegistrations(); }
 
   static TDialog* MakeEveryControl() {
     auto* d = new TDialog(TRect(0, 0, 60, 20), "Every");
@@ -41,7 +39,9 @@ class DialogStream : public WorldTest {
     d->Insert(new TCheckBoxes(TRect(3, 4, 25, 6), {"~O~ne", "~T~wo"}));
     d->Insert(new TRadioButtons(TRect(3, 7, 25, 9), {"~R~ed", "~G~reen"}));
     d->Insert(new TMultiCheckBoxes(TRect(30, 4, 55, 6), {"~M~ulti"}, 3, cfTwoBits, " xy"));
-    d->Insert(new TStaticText(TRect(3, 10, 25, 12), "\x03" "centred\rplain"));
+    d->Insert(new TStaticText(TRect(3, 10, 25, 12),
+                              "\x03"
+                              "centred\rplain"));
     auto* param = new TParamText(TRect(30, 10, 55, 11), "count %d", 1);
     param->SetParams({TFormatArg(7)});
     d->Insert(param);
@@ -105,8 +105,10 @@ TEST_F(DialogStream, EveryControlRoundTripsToTheSameScreenAndData) {
   EXPECT_EQ(*b.items, (TStringList{"a", "b", "c", "d", "e", "f"}));
 
   // The links came back: the label lights with its line, the history button opens for it.
-  auto* label = dynamic_cast<TLabel*>(loaded->FirstThat([](TView* v) { return dynamic_cast<TLabel*>(v); }));
-  auto* history = dynamic_cast<THistory*>(loaded->FirstThat([](TView* v) { return dynamic_cast<THistory*>(v); }));
+  auto* label =
+      dynamic_cast<TLabel*>(loaded->FirstThat([](TView* v) { return dynamic_cast<TLabel*>(v); }));
+  auto* history = dynamic_cast<THistory*>(
+      loaded->FirstThat([](TView* v) { return dynamic_cast<THistory*>(v); }));
   ASSERT_TRUE(label && history);
   EXPECT_EQ(label->Link, history->Link);
   EXPECT_TRUE(label->Light);
@@ -119,7 +121,8 @@ TEST_F(DialogStream, EveryTruncationFailsCleanly) {
   std::vector<std::uint8_t> bytes = Store(original);
   delete original;
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
-    TMemoryStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+    TMemoryStream in(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
     TObject* o = in.Get();
     EXPECT_EQ(o, nullptr) << "cut at " << cut;
     EXPECT_FALSE(in.Ok());
@@ -151,7 +154,7 @@ TEST_F(DialogStream, MutatedFormsLoadSafelyOrNotAtAll) {
       for (std::uint16_t k : {kbTab, kbDown, kbSpace, kbRight, kbTab, kbEnd}) {
         TEvent e = TEvent::Key(k);
         d->HandleEvent(e);
-  }
+      }
       o = nullptr;
       delete d;
     }
@@ -172,12 +175,17 @@ TEST_F(DialogStream, ImpossibleFieldsAreRefused) {
   constexpr std::size_t fields = 2 + 22;
   const Case cases[] = {
       {"input line longer than a string", [] { return new TInputLine(TRect(0, 0, 10, 1), 10); },
-       [](auto& b) { b[fields] = 0x00; b[fields + 1] = 0x01; }},
+       [](auto& b) {
+         b[fields] = 0x00;
+         b[fields + 1] = 0x01;
+       }},
       {"cluster with 33 items", [] { return new TCheckBoxes(TRect(0, 0, 10, 2), {"a"}); },
        [](auto& b) { b[fields + 10] = 33; }},
-      {"history id beyond a byte",
-       [] { return new THistory(TRect(0, 0, 3, 1), nullptr, 10); },
-       [](auto& b) { b[fields + 2] = 0x00; b[fields + 3] = 0x01; }},
+      {"history id beyond a byte", [] { return new THistory(TRect(0, 0, 3, 1), nullptr, 10); },
+       [](auto& b) {
+         b[fields + 2] = 0x00;
+         b[fields + 3] = 0x01;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,9 +209,9 @@ TEST_F(DialogStream, CheckBoxesFormByteForByte) {
   TCheckBoxes boxes(TRect(3, 5, 35, 7), {"~C~ase", "~W~hole"});
   boxes.Value = 2;
   std::vector<std::uint8_t> bytes = Store(&boxes);
-  const std::vector<std::uint8_t> after = {
-      0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x00,
-      0x06, 0x7E, 0x43, 0x7E, 0x61, 0x73, 0x65, 0x07, 0x7E, 0x57, 0x7E, 0x68, 0x6F, 0x6C, 0x65};
+  const std::vector<std::uint8_t> after = {0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF,
+                                           0xFF, 0x02, 0x00, 0x06, 0x7E, 0x43, 0x7E, 0x61, 0x73,
+                                           0x65, 0x07, 0x7E, 0x57, 0x7E, 0x68, 0x6F, 0x6C, 0x65};
   ASSERT_EQ(bytes.size(), 2 + 22 + after.size());
   EXPECT_EQ(bytes[0], otCheckBoxes);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 24, bytes.end()), after);

@@ -1,12 +1,12 @@
 // The history button: opening the list, choosing from it, and what gets recorded.
 #include <gtest/gtest.h>
 
-#include "platform/dialogs/history_list.h"
-#include "tests/support/test_world.h"
-#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/history.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/dialogs/input_line.h"
+#include "tests/support/test_world.h"
 
 namespace {
 

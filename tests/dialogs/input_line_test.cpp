@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "tests/support/test_world.h"
-#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/button.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -65,15 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"InsToggleOverwrites", "abc", 80, {K(kbHome), K(kbIns), T("xy")}, "xyc", 2},
         EditCase{"OverwriteAppendsAtEndUpToMax", "ab", 3, {K(kbEnd), K(kbIns), T("cd")}, "abc", 3},
         EditCase{"CtrlYClears", "abc", 80, {K(kbEnd), K(kbCtrlY)}, "", 0},
-        EditCase{"CtrlLeftByWords", "one two three", 80, {K(kbEnd), K(kbCtrlLeft), K(kbCtrlLeft)},
-                 "one two three", 4},
-        EditCase{"CtrlRightByWords", "one two three", 80, {K(kbHome), K(kbCtrlRight)},
-                 "one two three", 4},
-        EditCase{"ShiftSelectionReplacedByTyping", "abcdef", 80,
-                 {K(kbEnd), K(kbLeft, kbLeftShift), K(kbLeft, kbLeftShift), T("Z")}, "abcdZ", 5},
-        EditCase{"DelRemovesSelection", "abcdef", 80,
-                 {K(kbHome), K(kbRight, kbLeftShift), K(kbRight, kbLeftShift), K(kbDel)}, "cdef", 0},
-        EditCase{"CursorStopsAtEnds", "ab", 80, {K(kbHome), K(kbLeft), K(kbEnd), K(kbRight)}, "ab", 2},
+        EditCase{"CtrlLeftByWords",
+                 "one two three",
+                 80,
+                 {K(kbEnd), K(kbCtrlLeft), K(kbCtrlLeft)},
+                 "one two three",
+                 4},
+        EditCase{"CtrlRightByWords",
+                 "one two three",
+                 80,
+                 {K(kbHome), K(kbCtrlRight)},
+                 "one two three",
+                 4},
+        EditCase{"ShiftSelectionReplacedByTyping",
+                 "abcdef",
+                 80,
+                 {K(kbEnd), K(kbLeft, kbLeftShift), K(kbLeft, kbLeftShift), T("Z")},
+                 "abcdZ",
+                 5},
+        EditCase{"DelRemovesSelection",
+                 "abcdef",
+                 80,
+                 {K(kbHome), K(kbRight, kbLeftShift), K(kbRight, kbLeftShift), K(kbDel)},
+                 "cdef",
+                 0},
+        EditCase{
+            "CursorStopsAtEnds", "ab", 80, {K(kbHome), K(kbLeft), K(kbEnd), K(kbRight)}, "ab", 2},
         EditCase{"BackspaceAtStartNothing", "ab", 80, {K(kbHome), K(kbBack)}, "ab", 0},
         EditCase{"HighCodePageCharactersTyped", "", 80, {T("\x82\xE1")}, "\x82\xE1", 2}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });

@@ -1,8 +1,8 @@
 // Message boxes and input boxes: titles, button labels, placement and answers.
 #include <gtest/gtest.h>
 
-#include "tests/support/test_world.h"
 #include "platform/dialogs/message_box.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ TEST_F(MessageBoxes, TitleAndButtonsCharacterForCharacter) {
     const char* buttonRow;  // dialog columns 1..38 of row 6, the buttons' faces
   };
   const Case cases[] = {
-      {0x0B02, " Information ",
-       "     Yes   \xDC     No    \xDC   Cancel  \xDC  "},
+      {0x0B02, " Information ", "     Yes   \xDC     No    \xDC   Cancel  \xDC  "},
       {0x0401, " Error ", "                 OK    \xDC              "},
       {mfWarning | mfOKCancel, " Warning ", "           OK    \xDC   Cancel  \xDC        "},
       {mfConfirmation | mfYesButton | mfNoButton, " Confirm ",
@@ -77,9 +76,7 @@ TEST_F(MessageBoxes, TextIsFormattedAndCentred) {
     EXPECT_EQ(Row(boxY + 3, boxX + 3, 35), "        complete operation.        ");
   });
   Keys({kbEnter});
-  Modal([&] {
-    return MessageBox("Not enough memory available to complete operation.", 0x0401);
-  });
+  Modal([&] { return MessageBox("Not enough memory available to complete operation.", 0x0401); });
   // Lines after a carriage return are centred too.
   Then([&] {
     EXPECT_EQ(Row(boxY + 2, boxX + 3, 35), "                One                ");
@@ -98,8 +95,8 @@ TEST_F(MessageBoxes, RectPlacesTheBoxInDesktopCoordinates) {
     EXPECT_EQ(Row(4, 23, 35), "      Replace this occurence?      ");
   });
   Keys({PlainKey('n')});
-  std::uint16_t got = Modal(
-      [&] { return MessageBoxRect(TRect(20, 1, 60, 8), "Replace this occurence?", 0x0B02); });
+  std::uint16_t got =
+      Modal([&] { return MessageBoxRect(TRect(20, 1, 60, 8), "Replace this occurence?", 0x0B02); });
   EXPECT_EQ(got, cmNo);
 }
 

@@ -1,10 +1,10 @@
 // Laying out static text, and the parameter text's formatting.
 #include <gtest/gtest.h>
 
-#include "tests/support/test_world.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/param_text.h"
 #include "platform/dialogs/static_text.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -30,12 +30,31 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"CarriageReturnBreaks", "one\rtwo", 10, 3, {{0, "one"}, {0, "two"}}},
         LayoutCase{"EmptyLinesKept", "a\r\rb", 10, 3, {{0, "a"}, {0, ""}, {0, "b"}}},
         LayoutCase{"CrLfIsOneBreak", "a\r\nb", 10, 3, {{0, "a"}, {0, "b"}}},
-        LayoutCase{"CentredLine", "\x03" "abcd", 10, 2, {{3, "abcd"}}},
-        LayoutCase{"CentredOddRemainder", "\x03" "abc", 10, 2, {{3, "abc"}}},
-        LayoutCase{"OnlyMarkedLinesCentred", "\x03" "ab\rcd", 6, 2, {{2, "ab"}, {0, "cd"}}},
-        LayoutCase{"WrapsAtLastSpace", "the quick brown fox", 10, 3,
-                   {{0, "the quick"}, {0, "brown fox"}}},
-        LayoutCase{"WrappedCentredRowsCentred", "\x03" "aa bbbb cc", 7, 3,
+        LayoutCase{"CentredLine",
+                   "\x03"
+                   "abcd",
+                   10,
+                   2,
+                   {{3, "abcd"}}},
+        LayoutCase{"CentredOddRemainder",
+                   "\x03"
+                   "abc",
+                   10,
+                   2,
+                   {{3, "abc"}}},
+        LayoutCase{"OnlyMarkedLinesCentred",
+                   "\x03"
+                   "ab\rcd",
+                   6,
+                   2,
+                   {{2, "ab"}, {0, "cd"}}},
+        LayoutCase{
+            "WrapsAtLastSpace", "the quick brown fox", 10, 3, {{0, "the quick"}, {0, "brown fox"}}},
+        LayoutCase{"WrappedCentredRowsCentred",
+                   "\x03"
+                   "aa bbbb cc",
+                   7,
+                   3,
                    {{0, "aa bbbb"}, {2, "cc"}}},
         LayoutCase{"LongWordCut", "abcdefghij", 4, 5, {{0, "abcd"}, {0, "efgh"}, {0, "ij"}}},
         LayoutCase{"RowsLimited", "a\rb\rc\rd", 5, 2, {{0, "a"}, {0, "b"}}},
@@ -47,7 +66,10 @@ using StaticTextDraw = WorldTest;
 TEST_F(StaticTextDraw, AboutStyleTextIsCentredInStaticColour) {
   auto* d = new TDialog(TRect(0, 0, 40, 11), "About");
   d->Options |= ofCentered;
-  d->Insert(new TStaticText(TRect(1, 1, 39, 7), "\x03" "Title\r\r\x03" "Second line"));
+  d->Insert(new TStaticText(TRect(1, 1, 39, 7),
+                            "\x03"
+                            "Title\r\r\x03"
+                            "Second line"));
   DeskTop->Insert(d);
   // The dialog is centred on the 80 x 23 desktop: at screen column 20, row 1 + 6.
   int top = 1 + (23 - 11) / 2;

@@ -209,7 +209,8 @@ TEST(DriverWaitTest, HeldButtonBoundsTheWaitAndRepeatsWhenDue) {
   backend->PushMouse({1, 1}, mbLeftButton);
   WaitForEvents(-1);
   TEvent e;
-  while (GetMouseEvent(e) && e.what != evMouseDown) {}
+  while (GetMouseEvent(e) && e.what != evMouseDown) {
+  }
   EXPECT_EQ(e.what, evMouseDown);
   std::uint32_t pressTick = backend->Ticks();
 

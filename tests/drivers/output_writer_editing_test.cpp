@@ -30,7 +30,9 @@ TScreenBuffer Desktop() {
   for (int y = kTop; y < kBottom; ++y)
     for (int x = kLeft; x < kRight; ++x) {
       bool edge = y == kTop || y == kBottom - 1, side = x == kLeft || x == kRight - 1;
-      s.At(x, y) = {static_cast<std::uint8_t>(edge ? 0xCD : side ? 0xBA : ' '),
+      s.At(x, y) = {static_cast<std::uint8_t>(edge   ? 0xCD
+                                              : side ? 0xBA
+                                                     : ' '),
                     edge || side ? kFrame : kText};
     }
   for (int y = kTop + 1; y < kBottom - 1; ++y) s.At(kRight - 1, y) = {0xB1, 0x31};
@@ -60,7 +62,9 @@ void WideWindow(TScreenBuffer& s) {
   for (int y = kTop; y < kBottom; ++y)
     for (int x = kLeft; x < 80; ++x) {
       bool edge = y == kTop || y == kBottom - 1;
-      s.At(x, y) = {static_cast<std::uint8_t>(edge ? 0xCD : x == kLeft ? 0xBA : ' '),
+      s.At(x, y) = {static_cast<std::uint8_t>(edge         ? 0xCD
+                                              : x == kLeft ? 0xBA
+                                                           : ' '),
                     edge || x == kLeft ? kFrame : kText};
     }
 }
@@ -137,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                    s.At(kLeft + 10, kTop + 2) = {'X', kText};
                  },
                  "id", '@', 34},
-        EditCase{"DeletedAtTheStart", [](TScreenBuffer& s) { ShiftText(s, kTop + 3, kLeft + 1, -1); },
-                 "id", 'P', 30},
+        EditCase{"DeletedAtTheStart",
+                 [](TScreenBuffer& s) { ShiftText(s, kTop + 3, kLeft + 1, -1); }, "id", 'P', 30},
         EditCase{"ScrolledSideways",
                  [](TScreenBuffer& s) {
                    for (int y = kTop + 1; y < kTop + 4; ++y) ShiftText(s, y, kLeft + 1, -1);
@@ -175,7 +179,8 @@ TEST(WriterRepeat, MultiByteGlyphsAreRepeatedOnlyWhereTheTerminalShowedIt) {
     TScreenBuffer after = before;
     for (int x = kLeft + 1; x < kRight - 1; ++x) after.At(x, kTop + 5) = {glyph, kFrame};
     std::string asciiOnly = UpdateAndCheck(With(Utf8Caps(256, true), "r"), before, after);
-    EXPECT_EQ(CsiFinals(asciiOnly).find('b'), std::string::npos) << ::testing::PrintToString(asciiOnly);
+    EXPECT_EQ(CsiFinals(asciiOnly).find('b'), std::string::npos)
+        << ::testing::PrintToString(asciiOnly);
     std::string any = UpdateAndCheck(With(Utf8Caps(256, true), "rg"), before, after);
     EXPECT_NE(CsiFinals(any).find('b'), std::string::npos) << ::testing::PrintToString(any);
     EXPECT_LT(any.size() * 5, asciiOnly.size());
@@ -218,9 +223,16 @@ TEST(WriterSavedCursor, TheIndicatorIsWrittenBetweenSaveAndRestore) {
   };
   std::string with, without;
   std::size_t saving = run("ids", with), moving = run("id", without);
-  EXPECT_NE(with.find("\x1b" "7"), std::string::npos) << ::testing::PrintToString(with);
-  EXPECT_NE(with.find("\x1b" "8"), std::string::npos);
-  EXPECT_EQ(without.find("\x1b" "7"), std::string::npos);
+  EXPECT_NE(with.find("\x1b"
+                      "7"),
+            std::string::npos)
+      << ::testing::PrintToString(with);
+  EXPECT_NE(with.find("\x1b"
+                      "8"),
+            std::string::npos);
+  EXPECT_EQ(without.find("\x1b"
+                         "7"),
+            std::string::npos);
   EXPECT_LT(saving, moving);
 }
 
@@ -237,15 +249,20 @@ TEST(WriterSavedCursor, TheRestoreBringsBackTheColoursOfTheTextAtTheCursor) {
   for (int n = 1; n <= 3; ++n) {
     for (int y = kTop + 1; y < kBottom - 1; ++y)
       Put(page, kLeft + 1, y,
-          std::string(1, static_cast<char>('a' + n)).append(" row ").append(std::to_string(y)), kText);
-    Put(page, kLeft + 2, kBottom - 1, std::string(" ").append(std::to_string(n * 16)).append(":1 "), kFrame);
+          std::string(1, static_cast<char>('a' + n)).append(" row ").append(std::to_string(y)),
+          kText);
+    Put(page, kLeft + 2, kBottom - 1, std::string(" ").append(std::to_string(n * 16)).append(":1 "),
+        kFrame);
     std::string bytes = writer.Update(page, cursor, true, false);
     vt.Feed(bytes);
     EXPECT_TRUE(SameScreen(vt, page, caps, TGlyphTable(caps))) << "page " << n;
     EXPECT_EQ(vt.CursorX(), cursor.x);
     EXPECT_EQ(vt.CursorY(), cursor.y);
     if (n > 1) {
-      std::string start = "\x1b" "7" + std::string(1, static_cast<char>('a' + n));
+      std::string start =
+          "\x1b"
+          "7" +
+          std::string(1, static_cast<char>('a' + n));
       EXPECT_EQ(bytes.rfind(start, 0), 0u) << ::testing::PrintToString(bytes);
     }
   }

@@ -33,7 +33,9 @@ void DrawWindow(TScreenBuffer& s, const TWindowBox& b, int first) {
   for (int y = b.top; y < b.bottom; ++y)
     for (int x = b.left; x < b.right; ++x) {
       bool edge = y == b.top || y == b.bottom - 1, side = x == b.left || x == b.right - 1;
-      s.At(x, y) = {static_cast<std::uint8_t>(edge ? 0xCD : side ? 0xBA : ' '),
+      s.At(x, y) = {static_cast<std::uint8_t>(edge   ? 0xCD
+                                              : side ? 0xBA
+                                                     : ' '),
                     edge || side ? kFrame : kText};
     }
   int rows = b.bottom - b.top - 2;
@@ -42,15 +44,18 @@ void DrawWindow(TScreenBuffer& s, const TWindowBox& b, int first) {
   s.At(b.right - 1, b.bottom - 2) = {0x1F, kBar};
   s.At(b.right - 1, b.top + 2 + first * (rows - 3) / 200) = {0xFE, kBar};
   for (int i = 0; i < rows; ++i) {
-    std::string text = LineText(first + i).substr(0, static_cast<std::size_t>(b.right - b.left - 2));
+    std::string text =
+        LineText(first + i).substr(0, static_cast<std::size_t>(b.right - b.left - 2));
     for (std::size_t c = 0; c < text.size(); ++c)
-      s.At(b.left + 1 + static_cast<int>(c), b.top + 1 + i) = {static_cast<std::uint8_t>(text[c]), kText};
+      s.At(b.left + 1 + static_cast<int>(c), b.top + 1 + i) = {static_cast<std::uint8_t>(text[c]),
+                                                               kText};
   }
   // Appended, not joined with +: GCC 12 warns a false -Wrestrict on the joined form.
   std::string at(" ");
   at.append(std::to_string(first + 1)).append(":1 ");
   for (std::size_t c = 0; c < at.size(); ++c)
-    s.At(b.left + 2 + static_cast<int>(c), b.bottom - 1) = {static_cast<std::uint8_t>(at[c]), kFrame};
+    s.At(b.left + 2 + static_cast<int>(c), b.bottom - 1) = {static_cast<std::uint8_t>(at[c]),
+                                                            kFrame};
 }
 
 TScreenBuffer Screen(int w, int h, const std::vector<std::pair<TWindowBox, int>>& windows) {
@@ -65,15 +70,16 @@ TScreenBuffer Screen(int w, int h, const std::vector<std::pair<TWindowBox, int>>
 struct ScrollCase {
   const char* name;
   std::vector<TWindowBox> windows;
-  int scrolled;                  // the window whose lines move
-  std::vector<int> steps;        // lines moved at each update (> 0: the text moves up)
-  double pays;                   // the line functions make each update this many times
-                                 // smaller (0: they need not pay here)
+  int scrolled;            // the window whose lines move
+  std::vector<int> steps;  // lines moved at each update (> 0: the text moves up)
+  double pays;             // the line functions make each update this many times
+                           // smaller (0: they need not pay here)
 };
 void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
 // Bytes of each update after the first, with the caps given; the emulator checked each time.
-std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& caps, std::string& finals,
+std::vector<std::size_t> UpdateSizes(const ScrollCase& c, const TTerminalCaps& caps,
+                                     std::string& finals,
                                      std::vector<std::string>* updates = nullptr) {
   TOutputWriter writer(caps);
   VtScreen vt(80, 25, caps.utf8);
@@ -107,7 +113,8 @@ TEST_P(WriterLineScroll, RowsMoveInFewBytesAndTheScreenStaysRight) {
   const ScrollCase& c = GetParam();
   std::string withFinals, withoutFinals;
   std::vector<std::size_t> with = UpdateSizes(c, With(Utf8Caps(256, true), "iderbl"), withFinals);
-  std::vector<std::size_t> without = UpdateSizes(c, With(Utf8Caps(256, true), "iderb"), withoutFinals);
+  std::vector<std::size_t> without =
+      UpdateSizes(c, With(Utf8Caps(256, true), "iderb"), withoutFinals);
   EXPECT_EQ(withoutFinals.find('L'), std::string::npos);
   for (std::size_t i = 0; i < with.size(); ++i) {
     EXPECT_LE(with[i], without[i]) << "update " << i + 1 << ": a way is kept only when shorter";
@@ -122,8 +129,8 @@ TEST_P(WriterLineScroll, RowsMoveInFewBytesAndTheScreenStaysRight) {
   }
 }
 
-const TWindowBox kWhole{0, 1, 80, 24};   // the desktop's size: frame and bar in the last column
-const TWindowBox kLeft{0, 1, 44, 24};    // two windows side by side
+const TWindowBox kWhole{0, 1, 80, 24};  // the desktop's size: frame and bar in the last column
+const TWindowBox kLeft{0, 1, 44, 24};   // two windows side by side
 const TWindowBox kRight{44, 1, 80, 24};
 const TWindowBox kInner{10, 4, 60, 20};  // a window on the desktop, the pattern around it
 
@@ -143,13 +150,17 @@ TEST(WriterLineScrollRestore, RowsFarFromTheCursorStartFromItsRestore) {
   const ScrollCase c{"OneLineUpAndDown", {kWhole}, 0, {1, 1, -1, -1, 1}, 0};
   std::string finals;
   std::vector<std::string> updates;
-  std::vector<std::size_t> restoring = UpdateSizes(c, With(Utf8Caps(256, true), "iderbls"), finals, &updates);
+  std::vector<std::size_t> restoring =
+      UpdateSizes(c, With(Utf8Caps(256, true), "iderbls"), finals, &updates);
   std::vector<std::size_t> moving = UpdateSizes(c, With(Utf8Caps(256, true), "iderbl"), finals);
   for (std::size_t i = 0; i < updates.size(); ++i) {
     EXPECT_LT(restoring[i], moving[i]) << "update " << i + 1;
     std::size_t restores = 0;
-    for (std::size_t at = updates[i].find("\x1b" "8"); at != std::string::npos;
-         at = updates[i].find("\x1b" "8", at + 1))
+    for (std::size_t at = updates[i].find("\x1b"
+                                          "8");
+         at != std::string::npos; at = updates[i].find("\x1b"
+                                                       "8",
+                                                       at + 1))
       ++restores;
     EXPECT_EQ(restores, 2u) << "update " << i + 1 << ": " << ::testing::PrintToString(updates[i]);
   }
@@ -208,7 +219,8 @@ TEST(WriterResize, WhatTheTerminalKeptIsNotSentAgain) {
     const std::string bytes = writer.Update(screen, {1, 2}, true, false);
     vt.Feed(bytes);
     EXPECT_TRUE(SameScreen(vt, screen, caps, glyphs));
-    EXPECT_EQ(bytes.find("\x1b[2J") == std::string::npos, c.kept) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(bytes.find("\x1b[2J") == std::string::npos, c.kept)
+        << ::testing::PrintToString(bytes);
     if (c.kept) {
       EXPECT_LT(bytes.size(), whole);
     }
@@ -266,7 +278,8 @@ TEST_P(WriterBroughtInRows, BlanksAreLeftOnlyWhereTheTerminalShowsThemSo) {
 INSTANTIATE_TEST_SUITE_P(
     Terminals, WriterBroughtInRows,
     ::testing::Values(
-        BroughtInCase{"BceInTheWindowsBackground", With(Utf8Caps(256, true), "iderbl"), kFrame, true},
+        BroughtInCase{"BceInTheWindowsBackground", With(Utf8Caps(256, true), "iderbl"), kFrame,
+                      true},
         BroughtInCase{"BceInAnotherBackground", With(Utf8Caps(256, true), "iderbl"), 0x4F, false},
         BroughtInCase{"BceWithoutErase", With(Utf8Caps(16, true), "bl"), kFrame, true},
         BroughtInCase{"WithoutBce", With(Utf8Caps(256, true), "ierl"), kFrame, false},

@@ -89,7 +89,8 @@ void RandomEdit(TScreenBuffer& s, std::mt19937& rng) {
     if (pick(2))
       for (int i = x; i < end; ++i) s.At(i, y) = {line, attr};
     const int step = 2 + pick(3);
-    for (int i = x; i < end; i += step) s.At(i, y) = {static_cast<std::uint8_t>('A' + pick(26)), attr};
+    for (int i = x; i < end; i += step)
+      s.At(i, y) = {static_cast<std::uint8_t>('A' + pick(26)), attr};
   } else {
     int w = 1 + pick(s.Width() - x), h = 1 + pick(s.Height() - y);
     for (int r = y; r < y + h; ++r)
@@ -137,7 +138,8 @@ std::string EditingAllowed(const TTerminalCaps& c) {
 
 // 300 rounds of random edits and updates from one seed, the emulator checked after each;
 // the editing functions the updates used are added to used.
-void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed, std::string& used) {
+void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed,
+                  std::string& used) {
   TOutputWriter writer(c.caps);
   VtScreen vt(c.width, c.height, c.caps.utf8);
   TScreenBuffer screen(c.width, c.height);
@@ -190,8 +192,8 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesLeaveTheEmulatorEqualToOurScreen) {
 // A run of text with wide characters and clusters, drawn the way views draw it: through a
 // draw buffer into a span of a row, whose edges keep wide characters whole.
 void RandomUnicodeEdit(TScreenBuffer& s, std::mt19937& rng) {
-  static const char* const kPieces[] = {"中", "文", "😀", "é", "e\u0301", "€", "\u2014", "\u2019",
-                                        "a", " ", "👨\u200D👩", "\u2764\uFE0F"};
+  static const char* const kPieces[] = {"中",     "文",     "😀", "é", "e\u0301",  "€",
+                                        "\u2014", "\u2019", "a", " ", "👨\u200D👩", "\u2764\uFE0F"};
   auto pick = [&rng](int n) { return n > 0 ? static_cast<int>(rng() % n) : 0; };
   int x = pick(s.Width()), y = pick(s.Height());
   int end = x + 1 + pick(s.Width() - x);
@@ -256,34 +258,35 @@ constexpr std::string_view kAll = "iderbls";
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, WriterAgainstEmulator,
-    ::testing::Values(WriterCase{"Utf8Colors16Blink", Utf8Caps(256, true), 80, 25},
-                      WriterCase{"Utf8Colors16NoBlink", Utf8Caps(16, false), 80, 25},
-                      WriterCase{"Utf8Colors8", Utf8Caps(8, false), 80, 25},
-                      WriterCase{"Indexed256Blink", VgaCaps(TColourForm::indexed, true), 80, 25},
-                      WriterCase{"Indexed256NoBlink", VgaCaps(TColourForm::indexed, false), 80, 25},
-                      WriterCase{"DirectBlink", VgaCaps(TColourForm::direct, true), 80, 25},
-                      WriterCase{"DirectNoBlink", VgaCaps(TColourForm::direct, false), 80, 25},
-                      WriterCase{"DirectAllEditing", With(VgaCaps(TColourForm::direct, false), kAll), 80, 25},
-                      WriterCase{"AsciiLineDrawing", AsciiCaps(), 80, 25},
-                      WriterCase{"Monochrome", MonochromeCaps(), 80, 25},
-                      WriterCase{"ImmediateWrap", ImmediateWrapCaps(), 40, 10},
-                      WriterCase{"Narrow", Utf8Caps(16, true), 3, 2},
-                      WriterCase{"ImmediateWrapNarrow", ImmediateWrapCaps(), 2, 2},
-                      WriterCase{"OneCell", Utf8Caps(16, true), 1, 1},
-                      WriterCase{"AllEditing", With(Utf8Caps(256, true), kAll), 80, 25},
-                      WriterCase{"InsertDelete", With(Utf8Caps(256, true), "id"), 80, 25},
-                      WriterCase{"EraseBceColors8", With(Utf8Caps(8, true), "ideb"), 80, 25},
-                      WriterCase{"EraseWithoutBce", With(Utf8Caps(16, false), "er"), 80, 25},
-                      WriterCase{"BceWithoutErase", With(Utf8Caps(16, true), "ib"), 80, 25},
-                      WriterCase{"DeleteOnly", With(Utf8Caps(16, true), "d"), 80, 25},
-                      WriterCase{"AllEditingAnyGlyphRepeated", With(Utf8Caps(256, true), "iderbgls"), 80, 25},
-                      WriterCase{"NarrowAnyGlyphRepeated", With(Utf8Caps(16, true), "rg"), 3, 2},
-                      WriterCase{"AsciiAllEditing", With(AsciiCaps(), kAll), 80, 25},
-                      WriterCase{"AsciiAnyGlyphRepeated", With(AsciiCaps(), "iderbgls"), 80, 25},
-                      WriterCase{"MonochromeAllEditing", With(MonochromeCaps(), kAll), 80, 25},
-                      WriterCase{"ImmediateWrapAllEditing", With(ImmediateWrapCaps(), kAll), 40, 10},
-                      WriterCase{"NarrowAllEditing", With(Utf8Caps(16, true), kAll), 3, 2},
-                      WriterCase{"OneCellAllEditing", With(Utf8Caps(16, true), kAll), 1, 1}),
+    ::testing::Values(
+        WriterCase{"Utf8Colors16Blink", Utf8Caps(256, true), 80, 25},
+        WriterCase{"Utf8Colors16NoBlink", Utf8Caps(16, false), 80, 25},
+        WriterCase{"Utf8Colors8", Utf8Caps(8, false), 80, 25},
+        WriterCase{"Indexed256Blink", VgaCaps(TColourForm::indexed, true), 80, 25},
+        WriterCase{"Indexed256NoBlink", VgaCaps(TColourForm::indexed, false), 80, 25},
+        WriterCase{"DirectBlink", VgaCaps(TColourForm::direct, true), 80, 25},
+        WriterCase{"DirectNoBlink", VgaCaps(TColourForm::direct, false), 80, 25},
+        WriterCase{"DirectAllEditing", With(VgaCaps(TColourForm::direct, false), kAll), 80, 25},
+        WriterCase{"AsciiLineDrawing", AsciiCaps(), 80, 25},
+        WriterCase{"Monochrome", MonochromeCaps(), 80, 25},
+        WriterCase{"ImmediateWrap", ImmediateWrapCaps(), 40, 10},
+        WriterCase{"Narrow", Utf8Caps(16, true), 3, 2},
+        WriterCase{"ImmediateWrapNarrow", ImmediateWrapCaps(), 2, 2},
+        WriterCase{"OneCell", Utf8Caps(16, true), 1, 1},
+        WriterCase{"AllEditing", With(Utf8Caps(256, true), kAll), 80, 25},
+        WriterCase{"InsertDelete", With(Utf8Caps(256, true), "id"), 80, 25},
+        WriterCase{"EraseBceColors8", With(Utf8Caps(8, true), "ideb"), 80, 25},
+        WriterCase{"EraseWithoutBce", With(Utf8Caps(16, false), "er"), 80, 25},
+        WriterCase{"BceWithoutErase", With(Utf8Caps(16, true), "ib"), 80, 25},
+        WriterCase{"DeleteOnly", With(Utf8Caps(16, true), "d"), 80, 25},
+        WriterCase{"AllEditingAnyGlyphRepeated", With(Utf8Caps(256, true), "iderbgls"), 80, 25},
+        WriterCase{"NarrowAnyGlyphRepeated", With(Utf8Caps(16, true), "rg"), 3, 2},
+        WriterCase{"AsciiAllEditing", With(AsciiCaps(), kAll), 80, 25},
+        WriterCase{"AsciiAnyGlyphRepeated", With(AsciiCaps(), "iderbgls"), 80, 25},
+        WriterCase{"MonochromeAllEditing", With(MonochromeCaps(), kAll), 80, 25},
+        WriterCase{"ImmediateWrapAllEditing", With(ImmediateWrapCaps(), kAll), 40, 10},
+        WriterCase{"NarrowAllEditing", With(Utf8Caps(16, true), kAll), 3, 2},
+        WriterCase{"OneCellAllEditing", With(Utf8Caps(16, true), kAll), 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OutputWriterTest, AllBytesShowAsTheirGlyphs) {

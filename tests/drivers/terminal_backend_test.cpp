@@ -49,8 +49,9 @@ class TerminalBackendTest : public ::testing::Test {
     char dirTemplate[] = "/tmp/drvtmux.XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     dir_ = dirTemplate;
-    std::string shell = "env -i PATH=/usr/bin:/bin HOME=" + dir_ +
-                        " HISTFILE=/dev/null TERM=tmux-256color LANG=C.UTF-8 PS1='READY$ ' bash --norc --noprofile -i";
+    std::string shell =
+        "env -i PATH=/usr/bin:/bin HOME=" + dir_ +
+        " HISTFILE=/dev/null TERM=tmux-256color LANG=C.UTF-8 PS1='READY$ ' bash --norc --noprofile -i";
     tmux_.StartSession(80, 25, {shell});
     tmux_.Run({"pipe-pane", "-o", "cat > " + dir_ + "/log"});
     ASSERT_TRUE(WaitFor([&] { return Screen().find("READY$") != std::string::npos; }));
@@ -137,9 +138,11 @@ long CpuTicks(const std::string& pid) {
 // The last cursor style (DECSCUSR) the pane was sent; "none" when there was none.
 std::string LastCursorStyle(const std::string& log) {
   std::string last = "none";
-  for (std::size_t at = log.find("\x1b["); at != std::string::npos; at = log.find("\x1b[", at + 1)) {
+  for (std::size_t at = log.find("\x1b["); at != std::string::npos;
+       at = log.find("\x1b[", at + 1)) {
     std::size_t end = log.find_first_not_of("0123456789", at + 2);
-    if (end != std::string::npos && log.compare(end, 2, " q") == 0) last = log.substr(at + 2, end - at - 2);
+    if (end != std::string::npos && log.compare(end, 2, " q") == 0)
+      last = log.substr(at + 2, end - at - 2);
   }
   return last;
 }
@@ -172,12 +175,15 @@ TEST_F(TerminalBackendTest, SignalsRestoreTheTerminal) {
   };
   // Every signal whose default ends the process; XFSZ is ignored, the probe goes on. (INT
   // takes the same way as USR1; the interactive shell drops the rest of the line after it.)
-  const Case cases[] = {{"TERM", "EXIT=143"}, {"HUP", "EXIT=129"},    {"crash", "EXIT=139"},
-                        {"QUIT", "EXIT=131"}, {"USR1", "EXIT=138"},
-                        {"USR2", "EXIT=140"}, {"PIPE", "EXIT=141"},   {"ALRM", "EXIT=142"},
-                        {"XCPU", "EXIT=152"}, {"VTALRM", "EXIT=154"}, {"PROF", "EXIT=155"},
-                        {"TRAP", "EXIT=133"}, {"SYS", "EXIT=159"},    {"RTMIN+3", "EXIT=" + std::to_string(128 + SIGRTMIN + 3)},
-                        {"XFSZ", "EXIT=0"}};
+  const Case cases[] = {
+      {"TERM", "EXIT=143"},  {"HUP", "EXIT=129"},
+      {"crash", "EXIT=139"}, {"QUIT", "EXIT=131"},
+      {"USR1", "EXIT=138"},  {"USR2", "EXIT=140"},
+      {"PIPE", "EXIT=141"},  {"ALRM", "EXIT=142"},
+      {"XCPU", "EXIT=152"},  {"VTALRM", "EXIT=154"},
+      {"PROF", "EXIT=155"},  {"TRAP", "EXIT=133"},
+      {"SYS", "EXIT=159"},   {"RTMIN+3", "EXIT=" + std::to_string(128 + SIGRTMIN + 3)},
+      {"XFSZ", "EXIT=0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
@@ -202,10 +208,11 @@ TEST_F(TerminalBackendTest, KeysArriveAsFrameworkCodes) {
     const char* tmuxKey;
     const char* shown;
   };
-  const Case cases[] = {{"F1", "KEY 3B00 00"},   {"S-F6", "KEY 5900 03"}, {"C-Left", "KEY 7300 04"},
-                        {"S-Left", "KEY 4B00 03"}, {"M-x", "KEY 2D00 08"},  {"C-c", "KEY 2E03 04"},
-                        {"BSpace", "KEY 0E08 00"}, {"Enter", "KEY 1C0D 00"}, {"IC", "KEY 5200 00"},
-                        {"S-IC", "KEY 0500 03"},   {"BTab", "KEY 0F00 03"},  {"Escape", "KEY 011B 00"}};
+  const Case cases[] = {
+      {"F1", "KEY 3B00 00"},     {"S-F6", "KEY 5900 03"},  {"C-Left", "KEY 7300 04"},
+      {"S-Left", "KEY 4B00 03"}, {"M-x", "KEY 2D00 08"},   {"C-c", "KEY 2E03 04"},
+      {"BSpace", "KEY 0E08 00"}, {"Enter", "KEY 1C0D 00"}, {"IC", "KEY 5200 00"},
+      {"S-IC", "KEY 0500 03"},   {"BTab", "KEY 0F00 03"},  {"Escape", "KEY 011B 00"}};
   for (const Case& c : cases) {
     Keys(c.tmuxKey);
     EXPECT_TRUE(WaitFor([&] { return Shows(c.shown); }, 3000)) << c.tmuxKey << "\n" << Screen();
@@ -228,7 +235,8 @@ TEST_F(TerminalBackendTest, CtrlZStopsWithTheTerminalRestoredAndFgRepaints) {
   EXPECT_EQ(ReadFile(dir_ + "/stopped"), ReadFile(dir_ + "/before"));
   tmux_.Resize(100, 30);  // while stopped: the shell, not the probe, hears of it
   Type("fg; echo FG=$?");
-  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 100x30"); })) << Screen();
+  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 100x30"); }))
+      << Screen();
   EXPECT_EQ(Flag("mouse_button_flag"), "1");
   Keys("q");
   ExpectRestored("FG=0");
@@ -241,7 +249,8 @@ TEST_F(TerminalBackendTest, ShellEscapeHandsTheTerminalBackAndRepaints) {
   EXPECT_EQ(Flag("alternate_on"), "0");
   EXPECT_EQ(Flag("mouse_button_flag"), "0");
   Shell("touch " + dir_ + "/shell_done");
-  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 80x25"); })) << Screen();
+  EXPECT_TRUE(WaitFor([&] { return Flag("alternate_on") == "1" && Shows("PROBE 80x25"); }))
+      << Screen();
   EXPECT_EQ(Flag("mouse_button_flag"), "1");
   Keys("q");
   ExpectRestored("EXIT=0");
@@ -256,8 +265,10 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
     const char* term;
     const char* editing;
   };
-  const Case cases[] = {{"tmux-256color", "EDIT idl"}, {"xterm-256color", "EDIT idebrl"},
-                        {"linux", "EDIT idebl"}, {"vt100", "EDIT"}};
+  const Case cases[] = {{"tmux-256color", "EDIT idl"},
+                        {"xterm-256color", "EDIT idebrl"},
+                        {"linux", "EDIT idebl"},
+                        {"vt100", "EDIT"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     Shell("rm -f " + dir_ + "/pid " + dir_ + "/after");
@@ -279,8 +290,9 @@ TEST_F(TerminalBackendTest, FramedRowEditsShowRightWhateverEditingTheTerminalOff
       std::string row = "\u2551" + shown + "\u2551";
       for (int x = 42; x < 80; ++x) row += "\u2591";
       Keys(std::string(1, key));
-      EXPECT_TRUE(WaitFor([&] { return ScreenLine(5) == row; }, 3000))
-          << "after " << key << "\n" << ScreenLine(5) << "\n" << row;
+      EXPECT_TRUE(WaitFor([&] { return ScreenLine(5) == row; }, 3000)) << "after " << key << "\n"
+                                                                       << ScreenLine(5) << "\n"
+                                                                       << row;
     }
     // Asked (under the xterm entry, which offers the repeat), tmux shows it repeats only
     // ASCII: a row of shade drawn after its answer still comes out whole.
@@ -310,23 +322,28 @@ TEST_F(TerminalBackendTest, LinesScrolledInAWindowShowRightWhateverTheTerminalOf
       auto row = [&](int i) {
         int n = first + i;
         std::string line = "line " + std::to_string(n);
-        for (int w = 0; w < n % 5 + 2; ++w) line += w % 2 ? " scroll" : " region" + std::to_string(n);
+        for (int w = 0; w < n % 5 + 2; ++w)
+          line += w % 2 ? " scroll" : " region" + std::to_string(n);
         line.resize(40, ' ');
         std::string shown = "\u2551" + line + "\u2551";
         for (int x = 0; x < 10; ++x) shown += "\u2591";
         return shown;
       };
-      EXPECT_TRUE(WaitFor([&] { return ScreenLine(18).rfind("STATUS " + std::to_string(first), 0) == 0; }, 3000))
-          << "after " << key << "\n" << Screen();
+      EXPECT_TRUE(WaitFor(
+          [&] { return ScreenLine(18).rfind("STATUS " + std::to_string(first), 0) == 0; }, 3000))
+          << "after " << key << "\n"
+          << Screen();
       for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(ScreenLine(8 + i).substr(0, row(i).size()), row(i)) << "after " << key << " row " << i;
+        EXPECT_EQ(ScreenLine(8 + i).substr(0, row(i).size()), row(i))
+            << "after " << key << " row " << i;
       // The blanks of the rows brought in are left to the terminal where it erases in the
       // window's background: they must show it.
       if (std::string(term) == "vt100") continue;
       PaneScreen cells = tmux_.Capture();
       for (int y = 8; y < 18; ++y)
         for (int x = 0; x < 42; ++x)
-          ASSERT_EQ(cells.At(x, y).bg, tmuxtest::AnsiOfPc(1)) << "after " << key << " at " << x << "," << y;
+          ASSERT_EQ(cells.At(x, y).bg, tmuxtest::AnsiOfPc(1))
+              << "after " << key << " at " << x << "," << y;
     }
     Keys("q");
     ExpectRestored("EXIT=0");
@@ -343,14 +360,16 @@ TEST_F(TerminalBackendTest, SurvivesTinySizesAndRedrawsAtEachSize) {
     std::string label = "PROBE " + std::to_string(size.width) + "x" + std::to_string(size.height);
     std::string expect = label.substr(0, static_cast<std::size_t>(size.width));
     EXPECT_TRUE(WaitFor([&] { return Shows(expect); }, 3000))
-        << size.width << "x" << size.height << "\n" << Screen();
+        << size.width << "x" << size.height << "\n"
+        << Screen();
   }
   EXPECT_TRUE(Shows("PROBE 80x25"));
   // A size far beyond any screen: the probe uses the largest it is built for, stays small
   // and answers. (tmux, still 80 x 25 itself, wraps what it is sent: the log tells. The
   // label's first word is kept from before the resize, so only the size is sent.)
   Shell("stty -F " + Flag("pane_tty") + " rows 65535 cols 65535");
-  EXPECT_TRUE(WaitFor([&] { return ReadFile(dir_ + "/log").find("1024x1024") != std::string::npos; }, 5000));
+  EXPECT_TRUE(WaitFor(
+      [&] { return ReadFile(dir_ + "/log").find("1024x1024") != std::string::npos; }, 5000));
   EXPECT_LT(ResidentKiB(ProbePid()), 256 * 1024);
   tmux_.Resize(81, 25);
   EXPECT_TRUE(WaitFor([&] { return Shows("PROBE 81x25"); }, 3000)) << Screen();

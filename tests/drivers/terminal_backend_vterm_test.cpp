@@ -42,8 +42,8 @@ class PtyTerminal {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       char* const env[] = {const_cast<char*>("TERM=xterm-256color"),
-                           const_cast<char*>("LANG=C.UTF-8"), const_cast<char*>("PATH=/usr/bin:/bin"),
-                           nullptr};
+                           const_cast<char*>("LANG=C.UTF-8"),
+                           const_cast<char*>("PATH=/usr/bin:/bin"), nullptr};
       char* const argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>("/dev/null"),
                             const_cast<char*>(shellMarker.c_str()),
                             banner ? const_cast<char*>("banner") : nullptr, nullptr};
@@ -87,8 +87,10 @@ class PtyTerminal {
       output_.append(buf, static_cast<std::size_t>(n));
       vt_.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
       std::string replies = vt_.TakeReplies();
-      if (answering) Send(replies);
-      else held += replies;
+      if (answering)
+        Send(replies);
+      else
+        held += replies;
     }
   }
   void Send(std::string_view bytes) {
@@ -98,7 +100,9 @@ class PtyTerminal {
       bytes.remove_prefix(static_cast<std::size_t>(n));
     }
   }
-  bool RowStartsWith(int y, const std::string& text) const { return vt_.RowText(y).rfind(text, 0) == 0; }
+  bool RowStartsWith(int y, const std::string& text) const {
+    return vt_.RowText(y).rfind(text, 0) == 0;
+  }
   std::string Row(int y) const { return vt_.RowText(y); }
   TPoint Cursor() const { return {vt_.CursorX(), vt_.CursorY()}; }
   const std::string& Output() const { return output_; }
@@ -146,7 +150,8 @@ TEST(TerminalBackendOnEmulator, AnAnsweringTerminalGetsTheShadeRepeated) {
   ASSERT_TRUE(term.Started());
   ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); })) << term.Row(0);
   term.Send("z");
-  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); }))
+      << term.Row(4);
   EXPECT_TRUE(term.RowStartsWith(2, "KEY 2C7A 00 #1 ")) << "the answer is no key: " << term.Row(2);
   // Repeated up to the last two columns, which are written as they are.
   std::string bytes = DrawShadeRow(term);
@@ -161,10 +166,12 @@ TEST(TerminalBackendOnEmulator, AnAnswerSplitLateAndTwiceIsHeardAndNeverTyped) {
   PtyTerminal term(80, 25);
   ASSERT_TRUE(term.Started());
   term.answering = false;
-  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25") && term.held == kAnswer; }))
-      << ::testing::PrintToString(term.held);
+  ASSERT_TRUE(term.PumpUntil([&] {
+    return term.RowStartsWith(0, "PROBE 80x25") && term.held == kAnswer;
+  })) << ::testing::PrintToString(term.held);
   term.Send("z");
-  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 2C7A 00 #1 "); })) << term.Row(2);
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 2C7A 00 #1 "); }))
+      << term.Row(2);
   EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrl ")) << "no answer yet: " << term.Row(4);
   for (char b : kAnswer) {
     term.Send(std::string(1, b));
@@ -172,7 +179,8 @@ TEST(TerminalBackendOnEmulator, AnAnswerSplitLateAndTwiceIsHeardAndNeverTyped) {
   }
   term.Send(kAnswer);
   term.Send("y");
-  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 1579 00 #2 "); })) << term.Row(2);
+  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 1579 00 #2 "); }))
+      << term.Row(2);
   EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrlg ")) << term.Row(4);
   EXPECT_NE(DrawShadeRow(term).find(kShade + "\x1b[77b"), std::string::npos);
   EXPECT_TRUE(term.Quit());
@@ -184,10 +192,12 @@ TEST(TerminalBackendOnEmulator, ATerminalThatNeverAnswersGetsOnlyAsciiRepeated) 
   term.answering = false;
   ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); }));
   term.Send("z");
-  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 2C7A 00 #1 "); })) << term.Row(2);
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(2, "KEY 2C7A 00 #1 "); }))
+      << term.Row(2);
   EXPECT_TRUE(term.RowStartsWith(4, "EDIT idebrl ")) << term.Row(4);
   std::string bytes = DrawShadeRow(term);
-  EXPECT_EQ(writer_check::CsiFinals(bytes).find('b'), std::string::npos) << ::testing::PrintToString(bytes);
+  EXPECT_EQ(writer_check::CsiFinals(bytes).find('b'), std::string::npos)
+      << ::testing::PrintToString(bytes);
   EXPECT_TRUE(term.Quit());
 }
 
@@ -201,7 +211,8 @@ TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
   ASSERT_TRUE(term.Started());
   ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); }));
   term.Send("z");
-  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); }))
+      << term.Row(4);
   term.answering = false;
   term.Send("s");
   ASSERT_TRUE(term.PumpUntil([&] { return term.Output().find("IN-SHELL") != std::string::npos; }));
@@ -209,10 +220,14 @@ TEST(TerminalBackendOnEmulator, TheTerminalIsAskedAgainAfterTheShellEscape) {
   ASSERT_NE(done, nullptr);
   std::fclose(done);
   // The question comes before the repaint, which shows the rule back at ASCII only.
-  ASSERT_TRUE(term.PumpUntil([&] { return term.held == kAnswer && term.RowStartsWith(4, "EDIT idebrl "); }))
-      << ::testing::PrintToString(term.held) << "\n" << term.Row(4);
+  ASSERT_TRUE(term.PumpUntil([&] {
+    return term.held == kAnswer && term.RowStartsWith(4, "EDIT idebrl ");
+  })) << ::testing::PrintToString(term.held)
+      << "\n"
+      << term.Row(4);
   term.Send(term.held + "z");
-  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); })) << term.Row(4);
+  EXPECT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); }))
+      << term.Row(4);
   EXPECT_TRUE(term.Quit());
 }
 
@@ -228,7 +243,8 @@ TEST(TerminalBackendOnEmulator, AskedBelowItsOwnLinesTheFirstPaintRepeats) {
   const std::size_t screen = out.find("\x1b[?1049h");
   ASSERT_NE(screen, std::string::npos);
   const std::string before = out.substr(0, screen);
-  EXPECT_EQ(before.rfind("BANNER ONE\r\nBANNER TWO\r\n\r", 0), 0u) << ::testing::PrintToString(before);
+  EXPECT_EQ(before.rfind("BANNER ONE\r\nBANNER TWO\r\n\r", 0), 0u)
+      << ::testing::PrintToString(before);
   EXPECT_EQ(writer_check::CsiFinals(before), "bnK") << ::testing::PrintToString(before);
   EXPECT_TRUE(term.Quit());
 }
@@ -255,7 +271,8 @@ TEST(TerminalBackendOnEmulator, Utf8TextShowsRightAndTheCursorLandsOnEachCharact
   ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE 80x25"); })) << term.Row(0);
   const std::string text = "It\u2019s \u2014 5 \u20AC \u4E2D\u6587 \U0001F600 Cafe\u0301!";
   // The column each character starts at, and the end: 中, 文 and the emoji take two.
-  const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 18, 19, 20, 21, 22, 23, 24};
+  const int columns[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                         11, 13, 15, 16, 18, 19, 20, 21, 22, 23, 24};
   for (int column : columns) {
     term.Send("u");
     EXPECT_TRUE(term.PumpUntil([&] { return term.Cursor().x == column && term.Cursor().y == 22; }))

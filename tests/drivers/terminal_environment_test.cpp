@@ -22,8 +22,8 @@ TEST(TerminalEnvironmentTest, PaletteModeFollowsColoursAndNoColor) {
     const char* noColor;
     int mode;
   };
-  const Case cases[] = {{256, "", apColor},       {8, "", apColor},          {16, "", apColor},
-                        {2, "", apMonochrome},    {0, "", apMonochrome},     {-1, "", apMonochrome},
+  const Case cases[] = {{256, "", apColor},       {8, "", apColor},        {16, "", apColor},
+                        {2, "", apMonochrome},    {0, "", apMonochrome},   {-1, "", apMonochrome},
                         {256, "1", apBlackWhite}, {0, "yes", apBlackWhite}};
   for (const Case& c : cases)
     EXPECT_EQ(ChoosePaletteMode(c.colors, Env({{"NO_COLOR", c.noColor}})), c.mode)
@@ -35,13 +35,14 @@ TEST(TerminalEnvironmentTest, Utf8FromTheFirstLocaleVariableSet) {
     std::map<std::string, std::string> vars;
     bool utf8;
   };
-  const Case cases[] = {{{{"LANG", "en_US.UTF-8"}}, true},
-                        {{{"LANG", "de_DE.utf8"}}, true},
-                        {{{"LANG", "C"}}, false},
-                        {{}, false},
-                        {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, false},
-                        {{{"LC_CTYPE", "C.UTF-8"}, {"LANG", "C"}}, true},
-                        {{{"LC_ALL", ""}, {"LC_CTYPE", "en_GB.ISO-8859-1"}, {"LANG", "C.UTF-8"}}, false}};
+  const Case cases[] = {
+      {{{"LANG", "en_US.UTF-8"}}, true},
+      {{{"LANG", "de_DE.utf8"}}, true},
+      {{{"LANG", "C"}}, false},
+      {{}, false},
+      {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, false},
+      {{{"LC_CTYPE", "C.UTF-8"}, {"LANG", "C"}}, true},
+      {{{"LC_ALL", ""}, {"LC_CTYPE", "en_GB.ISO-8859-1"}, {"LANG", "C.UTF-8"}}, false}};
   for (const Case& c : cases) EXPECT_EQ(LocaleIsUtf8(Env(c.vars)), c.utf8);
 }
 
@@ -50,7 +51,7 @@ TEST(TerminalEnvironmentTest, EscDelayFromTheEnvironment) {
     const char* value;
     int ms;
   };
-  const Case cases[] = {{"", 50}, {"25", 25}, {"0", 0}, {"10000", 10000},
+  const Case cases[] = {{"", 50},      {"25", 25},  {"0", 0},   {"10000", 10000},
                         {"10001", 50}, {"abc", 50}, {"-5", 50}, {"99999999999", 50}};
   for (const Case& c : cases) EXPECT_EQ(EscDelayMs(Env({{"ESCDELAY", c.value}})), c.ms) << c.value;
 }

@@ -8,11 +8,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
-#include <algorithm>
 
 #include "platform/core/draw_buffer.h"
 #include "platform/drivers/drivers.h"
@@ -113,14 +113,15 @@ void OnKey(const TEvent& e, const char* shellMarker) {
     case 'p': shadeRow = !shadeRow; break;
     case 'u': {
       int clusters = 0;
-      for (std::size_t at = 0; at < kUtf8Text.size(); at = grapheme::ClusterEnd(kUtf8Text, at)) ++clusters;
+      for (std::size_t at = 0; at < kUtf8Text.size(); at = grapheme::ClusterEnd(kUtf8Text, at))
+        ++clusters;
       utf8Step = (utf8Step + 1) % (clusters + 1);
       break;
     }
     case 's': {
       SuspendDrivers();
-      std::string cmd = std::string("echo IN-SHELL; while [ ! -e ") + shellMarker +
-                        " ]; do sleep 0.05; done";
+      std::string cmd =
+          std::string("echo IN-SHELL; while [ ! -e ") + shellMarker + " ]; do sleep 0.05; done";
       int rc = std::system(cmd.c_str());
       (void)rc;
       ResumeDrivers();
@@ -154,9 +155,12 @@ int main(int argc, char** argv) {
   }
   terminal = static_cast<const TTerminalBackend*>(backend.get());
   const TTerminalCaps& caps = terminal->Caps();
-  for (auto [on, letter] : {std::pair{caps.insertChars, 'i'}, {caps.deleteChars, 'd'},
-                            {caps.eraseChars, 'e'}, {caps.backColorErase, 'b'},
-                            {caps.repeatChar, 'r'}, {caps.insertLines && caps.deleteLines, 'l'}})
+  for (auto [on, letter] : {std::pair{caps.insertChars, 'i'},
+                            {caps.deleteChars, 'd'},
+                            {caps.eraseChars, 'e'},
+                            {caps.backColorErase, 'b'},
+                            {caps.repeatChar, 'r'},
+                            {caps.insertLines && caps.deleteLines, 'l'}})
     if (on) editing += letter;
   InitDrivers(std::move(backend));
   Draw();

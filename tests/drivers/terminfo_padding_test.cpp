@@ -9,7 +9,7 @@ TEST(TerminfoPadding, DelayRequestsAreTakenOutAndEverythingElseStays) {
     const char* capability;
     const char* sent;
   } cases[] = {
-      {"\x1b(0$<2>", "\x1b(0"},                          // a vt220's line-drawing switch
+      {"\x1b(0$<2>", "\x1b(0"},  // a vt220's line-drawing switch
       {"\x1b(B$<4>", "\x1b(B"},
       {"\x1b[?5h$<200/>\x1b[?5l", "\x1b[?5h\x1b[?5l"},  // mandatory, in the middle
       {"\x1b[%p1%dL$<1.5*>", "\x1b[%p1%dL"},            // fractional, per line affected

@@ -34,7 +34,8 @@ inline int NearestPaletteEntry(std::uint32_t rgb) {
       return g << 16 | g << 8 | g;
     }
     const int c = i - 16;
-    return static_cast<std::uint32_t>(kLevels[c / 36] << 16 | kLevels[c / 6 % 6] << 8 | kLevels[c % 6]);
+    return static_cast<std::uint32_t>(kLevels[c / 36] << 16 | kLevels[c / 6 % 6] << 8 |
+                                      kLevels[c % 6]);
   };
   int best = 16;
   long bestDistance = -1;
@@ -55,14 +56,26 @@ inline int NearestPaletteEntry(std::uint32_t rgb) {
 // What VT100 line-drawing characters look like (the emulator shows them as Unicode).
 inline char32_t DecGraphic(char c) {
   switch (c) {
-    case 'q': return 0x2500; case 'x': return 0x2502; case 'l': return 0x250C;
-    case 'k': return 0x2510; case 'm': return 0x2514; case 'j': return 0x2518;
-    case 't': return 0x251C; case 'u': return 0x2524; case 'w': return 0x252C;
-    case 'v': return 0x2534; case 'n': return 0x253C; case 'a': return 0x2592;
-    case 'f': return 0x00B0; case 'g': return 0x00B1;
-    case 'y': return 0x2A7D; case 'z': return 0x2A7E;  // the emulator's slanted forms
-    case '{': return 0x03C0; case '}': return 0x00A3;
-    case '~': return 0x00B7; case '`': return 0x25C6;
+    case 'q': return 0x2500;
+    case 'x': return 0x2502;
+    case 'l': return 0x250C;
+    case 'k': return 0x2510;
+    case 'm': return 0x2514;
+    case 'j': return 0x2518;
+    case 't': return 0x251C;
+    case 'u': return 0x2524;
+    case 'w': return 0x252C;
+    case 'v': return 0x2534;
+    case 'n': return 0x253C;
+    case 'a': return 0x2592;
+    case 'f': return 0x00B0;
+    case 'g': return 0x00B1;
+    case 'y': return 0x2A7D;
+    case 'z': return 0x2A7E;  // the emulator's slanted forms
+    case '{': return 0x03C0;
+    case '}': return 0x00A3;
+    case '~': return 0x00B7;
+    case '`': return 0x25C6;
     default: return 0;
   }
 }
@@ -114,7 +127,7 @@ inline TTerminalCaps With(TTerminalCaps c, std::string_view editing) {
 }
 
 inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
-                        const TGlyphTable& glyphs) {
+                       const TGlyphTable& glyphs) {
   VtCell e;
   TGlyphOut g = glyphs.Of(cell);
   if (caps.utf8)
@@ -168,9 +181,9 @@ inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
 inline std::string Show(const VtCell& c) {
   std::ostringstream m;
   m << "U+" << std::hex << int(c.ch) << std::dec << " fg " << c.fg << " bg " << c.bg;
-  if (c.fg == -2 || c.bg == -2) m << std::hex << " rgb " << c.fgRgb << " on " << c.bgRgb << std::dec;
-  m
-    << (c.bold ? " bold" : "") << (c.blink ? " blink" : "") << (c.reverse ? " reverse" : "")
+  if (c.fg == -2 || c.bg == -2)
+    m << std::hex << " rgb " << c.fgRgb << " on " << c.bgRgb << std::dec;
+  m << (c.bold ? " bold" : "") << (c.blink ? " blink" : "") << (c.reverse ? " reverse" : "")
     << (c.underline ? " underline" : "") << (c.erased ? " erased" : "");
   return m.str();
 }
@@ -181,8 +194,7 @@ inline std::string Show(const VtCell& c) {
 // bold and blink do not show), elsewhere their colour is the terminal's choice and so
 // always wrong.
 inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBuffer& screen,
-                                             const TTerminalCaps& caps,
-                                             const TGlyphTable& glyphs) {
+                                             const TTerminalCaps& caps, const TGlyphTable& glyphs) {
   for (int y = 0; y < screen.Height(); ++y)
     for (int x = 0; x < screen.Width(); ++x) {
       VtCell got = vt.Cell(x, y);
@@ -203,9 +215,9 @@ inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBu
           (!looseBlank &&
            (got.fg != want.fg || got.bold != want.bold || got.blink != want.blink))) {
         std::ostringstream m;
-        m << "cell (" << x << "," << y << ") glyph 0x" << std::hex << int(screen.At(x, y).glyph) << " attr 0x"
-          << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got) << "; want "
-          << Show(want);
+        m << "cell (" << x << "," << y << ") glyph 0x" << std::hex << int(screen.At(x, y).glyph)
+          << " attr 0x" << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got)
+          << "; want " << Show(want);
         return ::testing::AssertionFailure() << m.str();
       }
     }

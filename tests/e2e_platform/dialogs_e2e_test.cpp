@@ -54,8 +54,7 @@ TEST_P(MessageBoxAnswerE2E, KeyAnswersTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MessageBoxAnswerE2E,
-                         ::testing::Values(Answer{"y", "y", "ask yes"},
-                                           Answer{"Y", "Y", "ask yes"},
+                         ::testing::Values(Answer{"y", "y", "ask yes"}, Answer{"Y", "Y", "ask yes"},
                                            Answer{"n", "n", "ask no"},
                                            Answer{"AltN", "M-n", "ask no"},
                                            Answer{"Esc", "Escape", "ask cancel"}),
@@ -106,11 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileChoice{"ListDownEnter", {Key("M-f"), Key("Down"), Key("Enter")}, "beta.txt"},
         FileChoice{"TypedName", {Type("beta.txt"), Key("Enter")}, "beta.txt"},
-        FileChoice{"TypedInSubdirectory", {Type("sub/gamma.txt"), Key("Enter")},
-                   "sub/gamma.txt"},
+        FileChoice{"TypedInSubdirectory", {Type("sub/gamma.txt"), Key("Enter")}, "sub/gamma.txt"},
         FileChoice{"IntoSubdirectoryByListThenTyped",
-                   {Key("M-f"), Key("Down"), Key("Down"), Key("Down"), Key("Enter"),
-                    Key("M-n"), Type("gamma.txt"), Key("Enter")},
+                   {Key("M-f"), Key("Down"), Key("Down"), Key("Down"), Key("Enter"), Key("M-n"),
+                    Type("gamma.txt"), Key("Enter")},
                    "sub/gamma.txt"},
         FileChoice{"OpenButtonClicked", {Type("alpha.txt"), Click("Open  ")}, "alpha.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,8 +130,8 @@ struct ColorChange : Case {
   std::vector<Step> choose;  // group and item
   int foreground;            // clicked, or -1 to press Right once instead
   const char* logged;
-  const char* where;         // a text whose second cell shows the entry
-  int before, after;         // its attribute
+  const char* where;  // a text whose second cell shows the entry
+  int before, after;  // its attribute
 };
 
 class ColorChangeE2E : public ProbeE2E, public ::testing::WithParamInterface<ColorChange> {};
@@ -161,10 +159,15 @@ TEST_P(ColorChangeE2E, ChangesOneEntryAndTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, ColorChangeE2E,
     ::testing::Values(
-        ColorChange{"DesktopByKeys", {Key("M-g"), Key("M-i")}, -1, "colors ok 1:71>72",
-                    "░░░", 0x71, 0x72},
-        ColorChange{"MenuNormalByClicks", {Click("Menus"), Click("Normal")}, 1,
-                    "colors ok 2:70>71", "File", 0x70, 0x71}),
+        ColorChange{
+            "DesktopByKeys", {Key("M-g"), Key("M-i")}, -1, "colors ok 1:71>72", "░░░", 0x71, 0x72},
+        ColorChange{"MenuNormalByClicks",
+                    {Click("Menus"), Click("Normal")},
+                    1,
+                    "colors ok 2:70>71",
+                    "File",
+                    0x70,
+                    0x71}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -182,7 +185,8 @@ TEST_F(RepeatingTerminalE2E, MenuBoxIsDrawnWholeAndLeavesNoTrace) {
   const std::string wholeTop = "┌─────────────┐";
   const bool drawn = Pane().WaitFor([&](const PaneScreen& s) { return s.Shows(wholeTop); }, 1000);
   Pane().Key("Escape");
-  const bool cleared = Pane().WaitFor([&](const PaneScreen& s) { return !s.Shows("Ask..."); }, 1000);
+  const bool cleared =
+      Pane().WaitFor([&](const PaneScreen& s) { return !s.Shows("Ask..."); }, 1000);
   EXPECT_TRUE(drawn && cleared) << Pane().Capture().Text();
   EXPECT_EQ(QuitAndReadLog(), std::vector<std::string>{});
 }

@@ -13,8 +13,8 @@ constexpr int kMenuDisabled = 0x78;
 
 struct MenuChoice : Case {
   std::vector<Step> steps;
-  const char* shows;     // a text of the dialog the item opens
-  const char* logged;    // what the probe logs once that dialog is cancelled
+  const char* shows;   // a text of the dialog the item opens
+  const char* logged;  // what the probe logs once that dialog is cancelled
 };
 
 class MenuChoiceE2E : public ProbeE2E, public ::testing::WithParamInterface<MenuChoice> {};
@@ -30,17 +30,23 @@ TEST_P(MenuChoiceE2E, OpensTheItemsDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuChoiceE2E,
     ::testing::Values(
-        MenuChoice{"F10_Enter_Enter", {Key("F10"), Key("Enter"), Key("Enter")},
-                   "Do you want to go on?", "ask cancel"},
-        MenuChoice{"AltF_Down_Enter", {Key("M-f"), Key("Down"), Key("Enter")}, "Open a file",
+        MenuChoice{"F10_Enter_Enter",
+                   {Key("F10"), Key("Enter"), Key("Enter")},
+                   "Do you want to go on?",
+                   "ask cancel"},
+        MenuChoice{"AltF_Down_Enter",
+                   {Key("M-f"), Key("Down"), Key("Enter")},
+                   "Open a file",
                    "open cancel"},
         MenuChoice{"AltF_HotLetter", {Key("M-f"), Key("n")}, "Text", "name cancel"},
-        MenuChoice{"F10_Right_HotLetter", {Key("F10"), Key("Right"), Key("Enter"), Key("c")},
-                   "Foreground", "colors cancel"},
-        MenuChoice{"ClickTitle_ClickItem", {Click("File"), Click("Name...")}, "Text",
-                   "name cancel"},
-        MenuChoice{"ClickTitle_Enter", {Click("Options"), Key("Enter")}, "Foreground",
+        MenuChoice{"F10_Right_HotLetter",
+                   {Key("F10"), Key("Right"), Key("Enter"), Key("c")},
+                   "Foreground",
                    "colors cancel"},
+        MenuChoice{
+            "ClickTitle_ClickItem", {Click("File"), Click("Name...")}, "Text", "name cancel"},
+        MenuChoice{
+            "ClickTitle_Enter", {Click("Options"), Key("Enter")}, "Foreground", "colors cancel"},
         MenuChoice{"ItemKeyWithMenuClosed", {Key("F3")}, "Open a file", "open cancel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -63,12 +69,11 @@ TEST_P(MenuEscapeE2E, EscClosesTheMenu) {
   EXPECT_TRUE(QuitAndReadLog().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, MenuEscapeE2E,
-    ::testing::Values(MenuLeft{"BarOnly", {Key("F10")}},
-                      MenuLeft{"BoxByAlt", {Key("M-f"), Key("Down")}},
-                      MenuLeft{"BoxByClick", {Click("File")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, MenuEscapeE2E,
+                         ::testing::Values(MenuLeft{"BarOnly", {Key("F10")}},
+                                           MenuLeft{"BoxByAlt", {Key("M-f"), Key("Down")}},
+                                           MenuLeft{"BoxByClick", {Click("File")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DisabledItemE2E : public ProbeE2E, public ::testing::WithParamInterface<MenuLeft> {};
 

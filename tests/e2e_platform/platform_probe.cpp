@@ -73,31 +73,33 @@ class TProbeApp : public TApplication {
   void InitMenuBar() override {
     TRect r = GetExtent();
     r.b.y = r.a.y + 1;
-    MenuBar = new TMenuBar(r, NewMenu(
-        NewSubMenu("~F~ile", hcNoContext, NewMenu(
-            NewItem("~A~sk...", "", kbNoKey, cmProbeAsk, hcNoContext,
-            NewItem("~O~pen...", "F3", kbF3, cmProbeOpen, hcNoContext,
-            NewItem("~N~ame...", "", kbNoKey, cmProbeName, hcNoContext,
-            NewLine(
-            NewItem("~D~isabled", "", kbNoKey, cmProbeNever, hcNoContext,
-            NewLine(
-            NewItem("E~x~it", "Alt-X", kbAltX, cmQuit, hcNoContext,
-            nullptr)))))))),
-        NewSubMenu("~O~ptions", hcNoContext, NewMenu(
-            NewItem("~C~olors...", "", kbNoKey, cmProbeColors, hcNoContext,
-            nullptr)),
-        nullptr))));
+    MenuBar = new TMenuBar(
+        r, NewMenu(NewSubMenu(
+               "~F~ile", hcNoContext,
+               NewMenu(NewItem(
+                   "~A~sk...", "", kbNoKey, cmProbeAsk, hcNoContext,
+                   NewItem(
+                       "~O~pen...", "F3", kbF3, cmProbeOpen, hcNoContext,
+                       NewItem("~N~ame...", "", kbNoKey, cmProbeName, hcNoContext,
+                               NewLine(NewItem("~D~isabled", "", kbNoKey, cmProbeNever, hcNoContext,
+                                               NewLine(NewItem("E~x~it", "Alt-X", kbAltX, cmQuit,
+                                                               hcNoContext, nullptr)))))))),
+               NewSubMenu("~O~ptions", hcNoContext,
+                          NewMenu(NewItem("~C~olors...", "", kbNoKey, cmProbeColors, hcNoContext,
+                                          nullptr)),
+                          nullptr))));
   }
 
   void InitStatusLine() override {
     TRect r = GetExtent();
     r.a.y = r.b.y - 1;
-    StatusLine = new TStatusLine(r, NewStatusDef(0, 0xFFFF,
-        NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit,
-        NewStatusKey("~F10~ Menu", kbF10, cmMenu,
-        NewStatusKey("~F7~ Mark", kbF7, cmProbeMark,
-        StdStatusKeys(nullptr)))),
-        nullptr));
+    StatusLine = new TStatusLine(
+        r, NewStatusDef(0, 0xFFFF,
+                        NewStatusKey("~Alt-X~ Exit", kbAltX, cmQuit,
+                                     NewStatusKey("~F10~ Menu", kbF10, cmMenu,
+                                                  NewStatusKey("~F7~ Mark", kbF7, cmProbeMark,
+                                                               StdStatusKeys(nullptr)))),
+                        nullptr));
   }
 
   void HandleEvent(TEvent& event) override {
@@ -150,19 +152,30 @@ class TProbeApp : public TApplication {
     std::array<std::uint8_t, colorDialogDataSize> rec{};
     const std::string_view before = palette->Bytes();
     std::copy(before.begin(), before.end(), rec.begin());
-    auto* dialog = new TColorDialog({},
-        ColorGroup("Desktop", ColorItem("Color", 1),
-        ColorGroup("Menus",
-            ColorItem("Normal", 2, ColorItem("Disabled", 3, ColorItem("Shortcut", 4,
-            ColorItem("Selected", 5, ColorItem("Selected disabled", 6,
-            ColorItem("Shortcut selected", 7)))))))));
+    auto* dialog = new TColorDialog(
+        {}, ColorGroup(
+                "Desktop", ColorItem("Color", 1),
+                ColorGroup(
+                    "Menus",
+                    ColorItem("Normal", 2,
+                              ColorItem("Disabled", 3,
+                                        ColorItem("Shortcut", 4,
+                                                  ColorItem("Selected", 5,
+                                                            ColorItem("Selected disabled", 6,
+                                                                      ColorItem("Shortcut selected",
+                                                                                7)))))))));
     const std::uint16_t answer = ExecuteDialog(dialog, rec.data());
     std::string line = "colors " + CommandName(answer);
     if (answer != cmCancel) {
       for (int i = 1; i <= palette->Size() && i <= rec[0]; ++i) {
         const std::uint8_t now = rec[static_cast<std::size_t>(i)];
         if (now == palette->At(i)) continue;
-        line.append(" ").append(std::to_string(i)).append(":").append(Hex(palette->At(i))).append(">").append(Hex(now));
+        line.append(" ")
+            .append(std::to_string(i))
+            .append(":")
+            .append(Hex(palette->At(i)))
+            .append(">")
+            .append(Hex(now));
         palette->Set(i, now);
       }
       // The groups' cached images still hold the old colours.

@@ -6,9 +6,9 @@
 
 #include <concepts>
 #include <filesystem>
-#include <ostream>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,8 @@ struct Case {
   const char* name;
 };
 template <typename T>
-  requires std::derived_from<T, Case>
-void PrintTo(const T& c, std::ostream* os) {
-  *os << c.name;
-}
+requires std::derived_from<T, Case>
+void PrintTo(const T& c, std::ostream* os) { *os << c.name; }
 
 class ProbeE2E : public ::testing::Test {
  protected:
@@ -45,8 +43,8 @@ class ProbeE2E : public ::testing::Test {
     std::filesystem::create_directory(dir_ + "/sub");
     for (const char* name : {"alpha.txt", "beta.txt", "sub/gamma.txt"})
       std::ofstream(dir_ + "/" + name) << name << "\n";
-    pane_ = std::make_unique<TmuxPane>(dir_, std::string(PLATFORM_PROBE) + " '" + log_ + "'",
-                                       Term());
+    pane_ =
+        std::make_unique<TmuxPane>(dir_, std::string(PLATFORM_PROBE) + " '" + log_ + "'", Term());
     ASSERT_TRUE(Shows("F7 Mark"));
   }
   void TearDown() override {
@@ -112,8 +110,8 @@ class ProbeE2E : public ::testing::Test {
   ::testing::AssertionResult LogReaches(std::size_t lines) {
     if (pane_->WaitFor([&](const PaneScreen&) { return LogLines().size() >= lines; }))
       return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the log has " << LogLines().size()
-                                         << " lines, not " << lines;
+    return ::testing::AssertionFailure()
+           << "the log has " << LogLines().size() << " lines, not " << lines;
   }
 
  private:

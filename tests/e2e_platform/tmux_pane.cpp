@@ -10,8 +10,7 @@ constexpr char kExitMark[] = "exited ";
 
 }  // namespace
 
-TmuxPane::TmuxPane(const std::string& dir, const std::string& command,
-                   const std::string& term)
+TmuxPane::TmuxPane(const std::string& dir, const std::string& command, const std::string& term)
     : server_("pe2e-") {
   const std::string script = "cd '" + dir + "' && TERM=" + term + " LANG=C.UTF-8 " + command +
                              "; echo " + kExitMark + "$?; exec sleep 600";
@@ -40,7 +39,8 @@ int TmuxPane::WaitForExit(int timeoutMs) {
       [&](const PaneScreen& s) {
         const PaneScreen::Place p = s.Find(kExitMark);
         if (p.y < 0) return false;
-        status = std::atoi(s.Row(p.y).substr(s.Row(p.y).find(kExitMark) + sizeof kExitMark - 1).c_str());
+        status =
+            std::atoi(s.Row(p.y).substr(s.Row(p.y).find(kExitMark) + sizeof kExitMark - 1).c_str());
         return true;
       },
       timeoutMs);

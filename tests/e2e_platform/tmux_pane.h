@@ -1,6 +1,6 @@
 #pragma once
-// One program in the pane of a private tmux server (80 x 25, LANG=C.UTF-8), driven by keys and SGR mouse reports and read back as cells with their
-// colours.
+// One program in the pane of a private tmux server (80 x 25, LANG=C.UTF-8), driven by keys and SGR
+// mouse reports and read back as cells with their colours.
 #include <functional>
 #include <string>
 #include <vector>

@@ -8,9 +8,9 @@
 
 namespace {
 
-const char* const kMonthNames[] = {"January", "February", "March",     "April",
-                                   "May",     "June",     "July",      "August",
-                                   "September", "October", "November", "December"};
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
 
 // The month count months from now, as the calendar's title line starts: name, padding,
 // the year in four columns.
@@ -107,7 +107,6 @@ TEST_F(AccessoriesE2E, CalendarsStepByKeysAndTrianglesEachOnItsOwn) {
   QuitCleanly();
 }
 
-
 TEST_F(AccessoriesE2E, PuzzlesMoveByKeysAndClicksEachOnItsOwn) {
   Launch();
   WaitForDesktop();
@@ -143,7 +142,6 @@ TEST_F(AccessoriesE2E, PuzzlesMoveByKeysAndClicksEachOnItsOwn) {
   EXPECT_EQ(s.Row(5, 46, 3), "  2");
   QuitCleanly();
 }
-
 
 TEST_F(AccessoriesE2E, ChartsFollowKeysAndDragsEachOnItsOwn) {
   Launch();
@@ -183,7 +181,6 @@ TEST_F(AccessoriesE2E, ChartsFollowKeysAndDragsEachOnItsOwn) {
   EXPECT_EQ(ChartCode(Pane().Capture(), 40), "Decimal:  38 Hex: 26");
   QuitCleanly();
 }
-
 
 TEST_F(AccessoriesE2E, AccessoriesComeBackFromTheDesktopFile) {
   Launch();

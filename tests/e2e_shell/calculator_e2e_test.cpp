@@ -19,8 +19,11 @@ class CalculatorE2E : public ShellE2E {
  protected:
   ::testing::AssertionResult ReadoutShows(const std::string& digits) {
     const std::string want = std::string(kReadoutWidth - 1 - digits.size(), ' ') + digits + " ";
-    return Until([&](const PaneScreen& s) { return s.Row(kReadoutRow, kReadoutLeft, kReadoutWidth) == want; },
-                 "the readout never showed \"" + digits + "\"");
+    return Until(
+        [&](const PaneScreen& s) {
+          return s.Row(kReadoutRow, kReadoutLeft, kReadoutWidth) == want;
+        },
+        "the readout never showed \"" + digits + "\"");
   }
   void OpenCalculator() {
     Pane().Keys({"M-Space"});
@@ -54,7 +57,7 @@ TEST_F(CalculatorE2E, TwoCalculatorsByKeysAndMouse) {
   Press(12);  // 1
   Press(18);  // =
   ASSERT_TRUE(ReadoutShows(" 10"));
-  Press(3);   // plus-minus
+  Press(3);  // plus-minus
   ASSERT_TRUE(ReadoutShows("-10"));
 
   // Closing it uncovers the first, as it was left.

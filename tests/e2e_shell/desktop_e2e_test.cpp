@@ -98,7 +98,8 @@ TEST_F(ShellE2E, WindowMenuMovesBetweenAndArrangesWindows) {
   Launch("a.txt b.txt");
   ASSERT_TRUE(Shows("second"));
   Pane().Keys({"M-w", "t"});  // Tile: one above the other
-  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.Shows("first") && s.Shows("second"); }));
+  ASSERT_TRUE(
+      Pane().WaitFor([](const PaneScreen& s) { return s.Shows("first") && s.Shows("second"); }));
   PaneScreen s = Pane().Capture();
   EXPECT_NE(s.RowOf("first"), s.RowOf("second"));
   Pane().Keys({"M-w", "a"});  // Cascade: the front window one step in
@@ -114,7 +115,7 @@ TEST_F(ShellE2E, WindowMenuMovesBetweenAndArrangesWindows) {
   Pane().Keys({"C-F5", "Right", "Down", "Enter"});  // Size/Move: one cell right and down
   ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& p) { return p.Row(2, 1, 1) == "╔"; }))
       << Pane().Capture().Text();
-  Pane().Keys({"M-1"});  // editor windows have no number: nothing changes
+  Pane().Keys({"M-1"});       // editor windows have no number: nothing changes
   Pane().Keys({"M-w", "o"});  // "Close all" is disabled: the menu stays open
   ASSERT_TRUE(Shows("Close all"));
   EXPECT_TRUE(Pane().Capture().Shows("first"));
@@ -218,7 +219,8 @@ TEST_F(ShellE2E, ATerminalDraggedTinyAndBackShowsTheSameDesktopAndDialog) {
       {1, 1, [](const PaneScreen& s) { return s.Height() == 1; }},
       {2, 2, [](const PaneScreen& s) { return s.Height() == 2 && s.Width() == 2; }},
       // The window fills the desktop; the dialog, moved into view, shows its corner.
-      {16, 6, [](const PaneScreen& s) {
+      {16, 6,
+       [](const PaneScreen& s) {
          return s.Height() == 6 && s.Row(1, 0, 1) == "╔" && s.Row(5).rfind(" Alt-X", 0) == 0;
        }},
       {80, 25, [&](const PaneScreen& s) { return SameScreen(s, before); }},

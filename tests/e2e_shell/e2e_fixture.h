@@ -22,7 +22,8 @@ class ShellE2E : public ::testing::Test {
   // Starts a shell command line of the test's own (Program() names the program).
   void LaunchCommand(const std::string& commandLine, int width = 80, int height = 25) {
     session_.reset();
-    session_ = std::make_unique<TmuxSession>(dir.Path(), "SHELL=/bin/sh " + commandLine, width, height);
+    session_ =
+        std::make_unique<TmuxSession>(dir.Path(), "SHELL=/bin/sh " + commandLine, width, height);
   }
   static std::string Program() { return std::string(DRAVLEX_BINARY_DIR) + "/dravlex"; }
 
@@ -46,8 +47,11 @@ class ShellE2E : public ::testing::Test {
   // desktop) to show text, which may be wrapped over its lines.
   ::testing::AssertionResult ShowsMessage(std::string text, int timeoutMs = 5000) {
     std::erase(text, ' ');
-    return Until([&](const PaneScreen& s) { return s.Squeezed(21, 9, 59, 16).find(text) != std::string::npos; },
-                 "no message box said \"" + text + "\"", timeoutMs);
+    return Until(
+        [&](const PaneScreen& s) {
+          return s.Squeezed(21, 9, 59, 16).find(text) != std::string::npos;
+        },
+        "no message box said \"" + text + "\"", timeoutMs);
   }
   // The desktop is up: the status line is drawn.
   void WaitForDesktop() { ASSERT_TRUE(Shows("Alt-X Exit")); }

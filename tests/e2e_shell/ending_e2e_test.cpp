@@ -11,7 +11,8 @@ namespace {
 
 std::string Lines(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + " of a text too long to save\n";
+  for (int i = 0; i < count; ++i)
+    text += "line " + std::to_string(i) + " of a text too long to save\n";
   return text;
 }
 
@@ -48,8 +49,8 @@ TEST_F(ShellE2E, TerminationSavesEveryUnsavedTextAsideAndSaysWhere) {
   kill(pid, SIGTERM);
   ASSERT_EQ(Pane().WaitForExit(), 128 + SIGTERM);
 
-  EXPECT_EQ(dir.Read("edited.txt"), "edited text\n");          // the file itself untouched
-  EXPECT_EQ(dir.Read("edited.txt.save"), "an older save\n");   // never over another file
+  EXPECT_EQ(dir.Read("edited.txt"), "edited text\n");         // the file itself untouched
+  EXPECT_EQ(dir.Read("edited.txt.save"), "an older save\n");  // never over another file
   EXPECT_EQ(dir.Read("edited.txt.save.1"), "newly edited text\n");
   EXPECT_EQ(dir.Read("dravlex.save"), "untitled words");
   EXPECT_FALSE(dir.Exists("kept.txt.save"));  // nothing to save there
@@ -59,7 +60,8 @@ TEST_F(ShellE2E, TerminationSavesEveryUnsavedTextAsideAndSaysWhere) {
   EXPECT_TRUE(s.Shows("dravlex: the unsaved text of " + dir.File("edited.txt") + " is in " +
                       dir.File("edited.txt.save.1")))
       << s.Text();
-  EXPECT_TRUE(s.Shows("dravlex: an unsaved untitled text is in " + dir.File("dravlex.save"))) << s.Text();
+  EXPECT_TRUE(s.Shows("dravlex: an unsaved untitled text is in " + dir.File("dravlex.save")))
+      << s.Text();
 }
 
 // With hang-ups ignored (as under nohup) the program learns that its terminal is gone

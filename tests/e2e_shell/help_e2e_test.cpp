@@ -21,7 +21,9 @@ class HelpE2E : public ShellE2E {
   // Waits until the help pane's first row begins with text.
   ::testing::AssertionResult HelpShows(const std::string& text) {
     return Until(
-        [&](const PaneScreen& s) { return s.Row(kHelpTextY, kHelpTextX, static_cast<int>(text.size())) == text; },
+        [&](const PaneScreen& s) {
+          return s.Row(kHelpTextY, kHelpTextX, static_cast<int>(text.size())) == text;
+        },
         "help never began with \"" + text + "\"");
   }
   void ClickOn(const std::string& text) {

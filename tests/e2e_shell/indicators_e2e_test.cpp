@@ -49,7 +49,8 @@ TEST_F(ShellE2E, ClockShowsTheTimeOfDayAndAdvances) {
 // The times the program went to sleep, summed over its threads: each is one wakeup after.
 long Sleeps(int pid) {
   long sleeps = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
     std::ifstream status(task.path() / "status");
     for (std::string line; std::getline(status, line);)
       if (line.rfind("voluntary_ctxt_switches:", 0) == 0) sleeps += std::stol(line.substr(24));
@@ -70,7 +71,8 @@ TEST_F(ShellE2E, AnIdleDesktopWakesOncePerSecondBoundary) {
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(10));
   const long wakeups = Sleeps(pid) - before;
-  const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
   // A window a little over 10 s holds 10 whole seconds' starts, or 11.
   EXPECT_GE(wakeups, 10) << "in " << window.count() << " ms";
   EXPECT_LE(wakeups, window.count() / 1000 + 1) << "in " << window.count() << " ms";

@@ -58,7 +58,7 @@ TEST_F(ShellE2E, BannerThenEmptyDesktopThenFarewell) {
 }
 
 struct MenuLook {
-  std::string open;                // the key that opens the menu
+  std::string open;  // the key that opens the menu
   std::vector<std::string> disabled;
   std::vector<std::string> enabled;
 };
@@ -70,7 +70,9 @@ TEST_F(ShellE2E, MenusShowWhatCanBeDoneWithoutAWindow) {
   const MenuLook menus[] = {
       {"M-e", {"Cut", "Copy", "Paste", "Clear"}, {"Show clipboard"}},
       {"M-s", {"Replace...", "Search again"}, {}},
-      {"M-f", {"Save ", "Save as..."}, {"Open...", "Save all", "Change dir...", "DOS shell", "Exit"}},
+      {"M-f",
+       {"Save ", "Save as..."},
+       {"Open...", "Save all", "Change dir...", "DOS shell", "Exit"}},
       {"M-w", {"Cascade", "Close all", "Size/Move", "Zoom", "Next", "Previous", "Close"}, {}},
   };
   for (const MenuLook& m : menus) {
@@ -110,7 +112,8 @@ TEST_F(ShellE2E, HelpAndVersionNeedNoTerminal) {
   const std::string usage = RunCaptured(Program() + " --help < /dev/null", status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(usage.find("Usage: dravlex [--cp437] [FILE...]"), std::string::npos);
-  EXPECT_NE(usage.find("  --cp437    load and save every text as its raw bytes"), std::string::npos);
+  EXPECT_NE(usage.find("  --cp437    load and save every text as its raw bytes"),
+            std::string::npos);
   EXPECT_EQ(usage.find("KaLVoRiN"), std::string::npos);
   const std::string version = RunCaptured(Program() + " --version < /dev/null", status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -129,7 +132,8 @@ TEST_F(ShellE2E, RefusesToRunWithoutATerminal) {
 TEST_F(ShellE2E, AnUnknownOptionGetsTheUsageAndAFileAfterTheEndMarkerOpens) {
   for (const std::string option : {"-h", "--bogus"}) {
     int status = -1;
-    const std::string out = RunCaptured(Program() + " " + option + " 2>&1 >/dev/null < /dev/null", status);
+    const std::string out =
+        RunCaptured(Program() + " " + option + " 2>&1 >/dev/null < /dev/null", status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << option;
     EXPECT_EQ(out.rfind("dravlex: unknown option '" + option + "'\nUsage: dravlex", 0), 0u)
         << option << ": " << out;
@@ -147,8 +151,9 @@ TEST_F(ShellE2E, ATerminalThatCannotPlaceTheCursorIsRefusedWithAMessage) {
   struct Case {
     std::string term, message;
   };
-  const Case cases[] = {{"dumb", "dravlex: the terminal type \"dumb\" cannot place the cursor"},
-                        {"no-such-terminal", "dravlex: the terminal type \"no-such-terminal\" is not known"}};
+  const Case cases[] = {
+      {"dumb", "dravlex: the terminal type \"dumb\" cannot place the cursor"},
+      {"no-such-terminal", "dravlex: the terminal type \"no-such-terminal\" is not known"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     LaunchCommand("TERM=" + c.term + " " + Program() + " a.txt");

@@ -5,8 +5,7 @@
 #include <fstream>
 #include <string>
 
-TmuxSession::TmuxSession(const std::string& dir, const std::string& command, int width,
-                         int height)
+TmuxSession::TmuxSession(const std::string& dir, const std::string& command, int width, int height)
     : server_("dravlex-e2e-"), exitFile_(dir + ".exit-status") {
   // The status file lies beside the directory, so no listing inside it shows the file.
   std::remove(exitFile_.c_str());

@@ -14,8 +14,7 @@ class TmuxSession {
  public:
   // Runs `command` (a shell command line) in `dir` inside a new width x height session, with
   // TERM=xterm-256color and LANG=C.UTF-8; its exit status is kept when it ends.
-  TmuxSession(const std::string& dir, const std::string& command, int width = 80,
-              int height = 25);
+  TmuxSession(const std::string& dir, const std::string& command, int width = 80, int height = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;

@@ -98,13 +98,17 @@ TEST_F(ShellE2E, NoOsc52SequenceWhereItMustNotGo) {
 // page 437 art file next to it keeps its bytes.
 TEST_F(ShellE2E, AUtf8TextOfManyScriptsShowsMovesAndSavesAsItsCharacters) {
   // It’s — €5 漢字 😀 café (the é combined) !
-  const std::string line = "It\xE2\x80\x99s \xE2\x80\x94 \xE2\x82\xAC" "5 \xE6\xBC\xA2\xE5\xAD\x97 "
-                           "\xF0\x9F\x98\x80 cafe\xCC\x81!";
+  const std::string line =
+      "It\xE2\x80\x99s \xE2\x80\x94 \xE2\x82\xAC"
+      "5 \xE6\xBC\xA2\xE5\xAD\x97 "
+      "\xF0\x9F\x98\x80 cafe\xCC\x81!";
   dir.Write("many.txt", line + "\n");
   const std::string art = "\xDB\xDB\xB2\xB1\xB0 \x82t\x82\r\n";
   dir.Write("art.txt", art);
   Launch("many.txt");
-  ASSERT_TRUE(Shows("It\xE2\x80\x99s \xE2\x80\x94 \xE2\x82\xAC" "5 \xE6\xBC\xA2\xE5\xAD\x97"));
+  ASSERT_TRUE(
+      Shows("It\xE2\x80\x99s \xE2\x80\x94 \xE2\x82\xAC"
+            "5 \xE6\xBC\xA2\xE5\xAD\x97"));
   PaneScreen s = Pane().Capture();
   EXPECT_EQ(s.At(11, 2).glyph, "\xE6\xBC\xA2");
   EXPECT_EQ(s.At(12, 2).glyph, "");  // its right half
@@ -115,11 +119,12 @@ TEST_F(ShellE2E, AUtf8TextOfManyScriptsShowsMovesAndSavesAsItsCharacters) {
   const struct {
     const char* key;
     int column;
-  } moves[] = {{"End", 24}, {"Left", 23}, {"Left", 22}, {"C-Left", 19}, {"C-Left", 11},
-               {"Left", 10}, {"Left", 9}, {"Home", 1}, {"C-Right", 4}};
+  } moves[] = {{"End", 24},  {"Left", 23}, {"Left", 22}, {"C-Left", 19}, {"C-Left", 11},
+               {"Left", 10}, {"Left", 9},  {"Home", 1},  {"C-Right", 4}};
   for (const auto& m : moves) {
     Pane().Keys({m.key});
-    EXPECT_TRUE(WaitUntil([&] { return Pane().Query("#{cursor_x}") == std::to_string(m.column); }, 3000))
+    EXPECT_TRUE(
+        WaitUntil([&] { return Pane().Query("#{cursor_x}") == std::to_string(m.column); }, 3000))
         << m.key << " to " << m.column << ", cursor at " << Pane().Query("#{cursor_x}");
   }
   // Typed and pasted characters, then a Backspace over the combined é: one character.
@@ -130,15 +135,19 @@ TEST_F(ShellE2E, AUtf8TextOfManyScriptsShowsMovesAndSavesAsItsCharacters) {
   Pane().Server().Run({"paste-buffer", "-p"});
   ASSERT_TRUE(Shows("caf\xC3\xA8\xE2\x80\x9C\xE5\xAD\x97\xF0\x9F\x91\x8D\xE2\x80\x9D!"));
   Pane().Keys({"F2"});
-  const std::string expected = "It\xE2\x80\x99s \xE2\x80\x94 \xE2\x82\xAC" "5 \xE6\xBC\xA2\xE5\xAD\x97 "
-                               "\xF0\x9F\x98\x80 caf\xC3\xA8\xE2\x80\x9C\xE5\xAD\x97\xF0\x9F\x91\x8D\xE2\x80\x9D!\n";
-  EXPECT_TRUE(WaitUntil([&] { return dir.Read("many.txt") == expected; }, 5000)) << dir.Read("many.txt");
+  const std::string expected =
+      "It\xE2\x80\x99s \xE2\x80\x94 \xE2\x82\xAC"
+      "5 \xE6\xBC\xA2\xE5\xAD\x97 "
+      "\xF0\x9F\x98\x80 caf\xC3\xA8\xE2\x80\x9C\xE5\xAD\x97\xF0\x9F\x91\x8D\xE2\x80\x9D!\n";
+  EXPECT_TRUE(WaitUntil([&] { return dir.Read("many.txt") == expected; }, 5000))
+      << dir.Read("many.txt");
   // The art file, opened, shown and saved unchanged.
   Pane().Keys({"F3"});
   ASSERT_TRUE(Shows("Open a file"));
   Pane().Type("art.txt");
   Pane().Keys({"Enter"});
-  ASSERT_TRUE(Shows("\xE2\x96\x88\xE2\x96\x88\xE2\x96\x93\xE2\x96\x92\xE2\x96\x91 \xC3\xA9t\xC3\xA9"));
+  ASSERT_TRUE(
+      Shows("\xE2\x96\x88\xE2\x96\x88\xE2\x96\x93\xE2\x96\x92\xE2\x96\x91 \xC3\xA9t\xC3\xA9"));
   Pane().Keys({"End"});
   EXPECT_TRUE(WaitUntil([&] { return Pane().Query("#{cursor_x}") == "10"; }, 3000));
   Pane().Keys({"F2"});

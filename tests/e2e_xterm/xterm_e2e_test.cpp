@@ -74,8 +74,8 @@ class RealXterm : public ::testing::Test {
   void StartDisplay() {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                     "-screen", "0", "800x600x24"},
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen",
+                     "0", "800x600x24"},
                     fds[1]);
     close(fds[1]);
     std::string number;
@@ -95,11 +95,14 @@ class RealXterm : public ::testing::Test {
   void StartXterm() {
     dir_.Write("run.sh",
                "#!/bin/sh\n"
-               "cd " + dir_.Path() + "\n"
-               "LANG=C LC_ALL=C DRAVLEX_SKIP_BANNER_PAUSE=1 " DRAVLEX_BINARY_DIR "/dravlex note.txt\n"
-               "echo $? > exit.tmp && mv exit.tmp exit\n"
-               "stty -icanon -echo min 1\n"
-               "dd bs=1 count=2 of=after.tmp 2>/dev/null && mv after.tmp after\n");
+               "cd " +
+                   dir_.Path() +
+                   "\n"
+                   "LANG=C LC_ALL=C DRAVLEX_SKIP_BANNER_PAUSE=1 " DRAVLEX_BINARY_DIR
+                   "/dravlex note.txt\n"
+                   "echo $? > exit.tmp && mv exit.tmp exit\n"
+                   "stty -icanon -echo min 1\n"
+                   "dd bs=1 count=2 of=after.tmp 2>/dev/null && mv after.tmp after\n");
     chmod(dir_.File("run.sh").c_str(), 0755);
     xterm_ = Spawn({"env", "-i", "PATH=/usr/bin:/bin", "HOME=" + dir_.Path(), "DISPLAY=" + display_,
                     "LANG=C.UTF-8", "xterm", "-geometry", "80x25", "-l", "-lf",
@@ -119,8 +122,8 @@ class RealXterm : public ::testing::Test {
   void KeepScreenshot() {
     const std::string dir = std::string(DRAVLEX_BINARY_DIR) + "/tests/artefacts";
     mkdir(dir.c_str(), 0755);
-    const std::string file = dir + "/" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".xwd";
+    const std::string file =
+        dir + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".xwd";
     std::system(("xwd -display " + display_ + " -root -out " + file + " 2>/dev/null").c_str());
     std::printf("screenshot of the failed test: %s\n", file.c_str());
   }

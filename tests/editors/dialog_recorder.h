@@ -19,7 +19,7 @@ struct TDialogCall {
   std::string name;  // codes 1 to 4, 6, 11 and 12: the file name Info points to; 7 and 9: the
                      // text to find the dialog was given
   std::uint16_t options = 0;  // 7 and 9: the options the dialog was given
-  TPoint where;      // code 10: the cursor cell
+  TPoint where;               // code 10: the cursor cell
 };
 
 class DialogRecorder {
@@ -49,7 +49,8 @@ class DialogRecorder {
 
 inline std::uint16_t DialogRecorder::Answer(int code, void* info) {
   TDialogCall call{code, {}, {}, {}};
-  if ((code >= edReadError && code <= edSaveModify) || code == edChangedOnDisk || code == edReplaceFile) {
+  if ((code >= edReadError && code <= edSaveModify) || code == edChangedOnDisk ||
+      code == edReplaceFile) {
     auto* s = static_cast<const char*>(info);
     call.name.assign(s + 1, static_cast<std::uint8_t>(s[0]));
   }

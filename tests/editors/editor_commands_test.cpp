@@ -20,8 +20,8 @@ class EditorCommands : public EditorTest {
   static std::string Enabled() {
     std::string s;
     const std::pair<std::uint16_t, char> cmds[] = {
-        {cmSave, 'S'}, {cmSaveAs, 'A'}, {cmFind, 'F'}, {cmReplace, 'R'}, {cmSearchAgain, 'G'},
-        {cmCut, 't'}, {cmCopy, 'c'}, {cmPaste, 'p'}, {cmClear, 'l'}, {cmUndo, 'u'}};
+        {cmSave, 'S'}, {cmSaveAs, 'A'}, {cmFind, 'F'},  {cmReplace, 'R'}, {cmSearchAgain, 'G'},
+        {cmCut, 't'},  {cmCopy, 'c'},   {cmPaste, 'p'}, {cmClear, 'l'},   {cmUndo, 'u'}};
     for (auto [cmd, letter] : cmds) s += TView::CommandEnabled(cmd) ? letter : '-';
     return s;
   }

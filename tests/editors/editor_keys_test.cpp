@@ -19,9 +19,13 @@ TState Parse(std::string_view marked) {
   TState s;
   bool anchorSeen = false;
   for (char c : marked) {
-    if (c == '|') s.cursor = s.text.size();
-    else if (c == '{') { s.anchor = s.text.size(); anchorSeen = true; }
-    else s.text += c;
+    if (c == '|')
+      s.cursor = s.text.size();
+    else if (c == '{') {
+      s.anchor = s.text.size();
+      anchorSeen = true;
+    } else
+      s.text += c;
   }
   if (!anchorSeen) s.anchor = s.cursor;
   return s;
@@ -61,17 +65,41 @@ TEST_F(EditorKeys, SequencesTable) {
   const TKeyCase cases[] = {
       {"typing inserts", "ab|cd", {T("xy")}, "abxy|cd"},
       {"typing replaces the selection", "a{bc|d", {T("X")}, "aX|d"},
-      {"arrows and Ctrl letters move", "abc|def", {K(kbLeft), K(kbCtrlS), K(kbRight), K(kbRight), K(kbCtrlD)}, "abcd|ef"},
-      {"words by Ctrl+arrows", "one two| three", {K(kbCtrlRight), K(kbCtrlLeft), K(kbCtrlLeft)}, "|one two three"},
+      {"arrows and Ctrl letters move",
+       "abc|def",
+       {K(kbLeft), K(kbCtrlS), K(kbRight), K(kbRight), K(kbCtrlD)},
+       "abcd|ef"},
+      {"words by Ctrl+arrows",
+       "one two| three",
+       {K(kbCtrlRight), K(kbCtrlLeft), K(kbCtrlLeft)},
+       "|one two three"},
       {"Ctrl+Right goes to the next word's start", "o|ne two", {K(kbCtrlRight)}, "one |two"},
-      {"words by Ctrl+A and Ctrl+F", "|one two three", {K(kbCtrlF), K(kbCtrlF), K(kbCtrlA)}, "one |two three"},
+      {"words by Ctrl+A and Ctrl+F",
+       "|one two three",
+       {K(kbCtrlF), K(kbCtrlF), K(kbCtrlA)},
+       "one |two three"},
       {"home and end", "x\nab|cd\ny", {K(kbHome), T("<"), K(kbEnd), T(">")}, "x\n<abcd>|\ny"},
-      {"up and down keep the column", "abcdef\nab\nabcdef", {K(kbCtrlPgDn), K(kbUp), K(kbUp)}, "abcdef|\nab\nabcdef"},
-      {"Ctrl+E and Ctrl+X are up and down", "ab|c\ndef", {K(kbCtrlX), K(kbCtrlE), K(kbCtrlX)}, "abc\nde|f"},
+      {"up and down keep the column",
+       "abcdef\nab\nabcdef",
+       {K(kbCtrlPgDn), K(kbUp), K(kbUp)},
+       "abcdef|\nab\nabcdef"},
+      {"Ctrl+E and Ctrl+X are up and down",
+       "ab|c\ndef",
+       {K(kbCtrlX), K(kbCtrlE), K(kbCtrlX)},
+       "abc\nde|f"},
       {"down on the last line stays", "a\nb|c", {K(kbDown)}, "a\nb|c"},
-      {"text start and end", "a|b\ncd", {K(kbCtrlPgDn), T("!"), K(kbCtrlHome), T("^"), K(kbCtrlEnd)}, "^ab\ncd!|"},
-      {"Ctrl+Q R and Ctrl+Q C", "ab|c\nd", {K(kbCtrlQ), K(kbCtrlR), T("<"), K(kbCtrlQ), T("c"), T(">")}, "<abc\nd>|"},
-      {"Ctrl+Q S and Ctrl+Q D", "x\nab|c", {K(kbCtrlQ), T("S"), T("["), K(kbCtrlQ), K(kbCtrlD), T("]")}, "x\n[abc]|"},
+      {"text start and end",
+       "a|b\ncd",
+       {K(kbCtrlPgDn), T("!"), K(kbCtrlHome), T("^"), K(kbCtrlEnd)},
+       "^ab\ncd!|"},
+      {"Ctrl+Q R and Ctrl+Q C",
+       "ab|c\nd",
+       {K(kbCtrlQ), K(kbCtrlR), T("<"), K(kbCtrlQ), T("c"), T(">")},
+       "<abc\nd>|"},
+      {"Ctrl+Q S and Ctrl+Q D",
+       "x\nab|c",
+       {K(kbCtrlQ), T("S"), T("["), K(kbCtrlQ), K(kbCtrlD), T("]")},
+       "x\n[abc]|"},
       {"Ctrl+Q Y deletes to the line end", "ab|cd\r\nef", {K(kbCtrlQ), T("y")}, "ab|\r\nef"},
       {"Ctrl+Q H deletes to the line start", "x\nab|cd", {K(kbCtrlQ), K(kbCtrlH)}, "x\n|cd"},
       {"unknown second key is swallowed", "ab|", {K(kbCtrlQ), T("z"), T("c")}, "abc|"},
@@ -90,11 +118,20 @@ TEST_F(EditorKeys, SequencesTable) {
       {"shift with word and line moves", "ab cd|\nef", {S(kbCtrlLeft), S(kbHome)}, "|ab cd{\nef"},
       {"a plain move drops the selection", "ab|cd", {S(kbRight), K(kbRight)}, "abcd|"},
       {"delete removes the selection", "a{bc|d", {K(kbDel)}, "a|d"},
-      {"Ctrl+K B selects with the moves", "a|bcd", {K(kbCtrlK), T("b"), K(kbRight), K(kbRight)}, "a{bc|d"},
-      {"Ctrl+K H hides the selection", "a|bcd", {K(kbCtrlK), K(kbCtrlB), K(kbRight), K(kbCtrlK), T("h"), K(kbRight)}, "abc|d"},
+      {"Ctrl+K B selects with the moves",
+       "a|bcd",
+       {K(kbCtrlK), T("b"), K(kbRight), K(kbRight)},
+       "a{bc|d"},
+      {"Ctrl+K H hides the selection",
+       "a|bcd",
+       {K(kbCtrlK), K(kbCtrlB), K(kbRight), K(kbCtrlK), T("h"), K(kbRight)},
+       "abc|d"},
       {"Ctrl+U undoes the typing", "ab|", {T("cde"), K(kbCtrlU)}, "ab|"},
       {"Alt+Backspace undoes a deletion", "abc|", {K(kbBack), K(kbBack), K(kbAltBack)}, "abc|"},
-      {"undo steps back one edit at a time", "|", {T("ab"), K(kbEnter), T("cd"), K(kbCtrlU)}, "ab\n|"},
+      {"undo steps back one edit at a time",
+       "|",
+       {T("ab"), K(kbEnter), T("cd"), K(kbCtrlU)},
+       "ab\n|"},
       {"Ctrl+Backspace deletes the word before", "one two|", {K(kbCtrlBack)}, "one |"},
       {"Ctrl+Del clears the selection", "a{bc|d", {K(kbCtrlDel)}, "a|d"},
   };
@@ -104,8 +141,10 @@ TEST_F(EditorKeys, SequencesTable) {
     e->SetSelect(std::min(start.anchor, start.cursor), std::max(start.anchor, start.cursor),
                  start.cursor < start.anchor);
     for (const TKeyStep& k : c.keys) {
-      if (k.typed) SendText(k.typed);
-      else SendKey(k.code, k.shift);
+      if (k.typed)
+        SendText(k.typed);
+      else
+        SendKey(k.code, k.shift);
     }
     EXPECT_EQ(Show(e->Text()), c.after) << c.name;
     delete static_cast<TView*>(e->Owner);

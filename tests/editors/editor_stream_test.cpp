@@ -22,9 +22,7 @@ class EditorStream : public EditorTest {
     RegisterTypes(ViewTypes);
     RegisterTypes(EditorTypes);
   }
-  void TearDown() override {
-    ClearRegistrations();
-    }
+  void TearDown() override { ClearRegistrations(); }
   static std::vector<std::uint8_t> Put(const TObject* o) {
     TMemoryStream s;
     s.Put(o);

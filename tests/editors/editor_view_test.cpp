@@ -120,7 +120,8 @@ TEST_F(EditorView, IndicatorShowsLineColumnAndTheModifiedMark) {
   TEditor* e = OpenWith("ab\n\tcd");
   const int row = 23, left = 2;  // the window's bottom frame line, from column 2
   // The ':' stays in the indicator's column 8, so the figures grow outwards from it.
-  EXPECT_EQ(Row(row).substr(left, 14), std::string("\xCD\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD", 14));
+  EXPECT_EQ(Row(row).substr(left, 14),
+            std::string("\xCD\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD", 14));
   EXPECT_EQ(Attr(left, row), kFrameActive);
   SendKey(kbDown);
   SendKey(kbEnd);

@@ -56,9 +56,9 @@ TEST(EmergencySave, ARescueCutShortLeavesNoPartialFileUnderTheName) {
   const pid_t pid = fork();
   if (pid == 0) {
     TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) {
-                                if (offset > 0) raise(SIGKILL);
-                                return false;
-                              }});
+      if (offset > 0) raise(SIGKILL);
+      return false;
+    }});
     int error = 0;
     (void)WriteAside(dir.File("a.txt.save"), std::string(1 << 20, 't'), error);
     _exit(0);
@@ -66,7 +66,8 @@ TEST(EmergencySave, ARescueCutShortLeavesNoPartialFileUnderTheName) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the rescue ran to its end before the kill";
-  for (const std::string& name : dir.Names()) EXPECT_EQ(name.rfind("a.txt.save", 0), std::string::npos) << name;
+  for (const std::string& name : dir.Names())
+    EXPECT_EQ(name.rfind("a.txt.save", 0), std::string::npos) << name;
 }
 
 TEST(EmergencySave, ReportsWhyNoFileCouldBeMade) {

@@ -21,9 +21,7 @@ namespace {
 
 class FileEditorTest : public EditorTest {
  protected:
-  void TearDown() override {
-    TTextFile::SetFaultHooks({});
-    }
+  void TearDown() override { TTextFile::SetFaultHooks({}); }
   ScratchDir dir;
 };
 
@@ -358,8 +356,10 @@ TEST_F(FileEditorTest, AnEmergencySaveThatCannotGoBesideTheFileGoesElsewhere) {
     setenv("HOME", d.File("home").c_str(), 1);
     const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, "untitled.save");
     ASSERT_EQ(chdir(cwd.c_str()), 0);
-    if (oldHome) setenv("HOME", oldHome->c_str(), 1);
-    else unsetenv("HOME");  // not set to "", which is another home
+    if (oldHome)
+      setenv("HOME", oldHome->c_str(), 1);
+    else
+      unsetenv("HOME");  // not set to "", which is another home
     ASSERT_EQ(saved.size(), 1u) << c.what;
     const std::string expected = std::string(c.expectedIn) + "/f.txt.save";
     EXPECT_EQ(saved[0].savedAs, c.currentDirGone ? d.File(expected) : "f.txt.save") << c.what;
@@ -379,8 +379,8 @@ TEST_F(FileEditorTest, AnEmergencySaveOfALongNameFallsBackToTheShortName) {
   } cases[] = {
       {251, {}, "untitled.save"},
       {255, {"untitled.save"}, "untitled.save.1"},
-      {250, {}, ""},                          // NAME.save is 255 bytes: it fits
-      {250, {"@NAME.save"}, "untitled.save"}, // NAME.save.1 does not
+      {250, {}, ""},                           // NAME.save is 255 bytes: it fits
+      {250, {"@NAME.save"}, "untitled.save"},  // NAME.save.1 does not
   };
   for (const Case& c : cases) {
     ScratchDir d;
@@ -390,7 +390,8 @@ TEST_F(FileEditorTest, AnEmergencySaveOfALongNameFallsBackToTheShortName) {
     ASSERT_NE(w, nullptr);
     SendText("new ");
     w->Editor->FileName = d.File(base);  // a name of the length, in a directory of any length
-    for (const std::string& name : c.existing) d.Write(name == "@NAME.save" ? base + ".save" : name, "earlier");
+    for (const std::string& name : c.existing)
+      d.Write(name == "@NAME.save" ? base + ".save" : name, "earlier");
     const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, d.File("untitled.save"));
     ASSERT_EQ(saved.size(), 1u) << c.length;
     const std::string expected = c.expected.empty() ? base + ".save" : c.expected;

@@ -30,10 +30,10 @@ class FileEncoding : public EditorTest {
 TEST_F(FileEncoding, UnchangedFilesSaveByteForByte) {
   const std::string files[] = {
       "Caf\xC3\xA9 cr\xC3\xA8me\r\n\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n",  // UTF-8
-      "\x1b[1;31m\xDB\xDB\xB2\xB1\xB0\x1b[0m\r\n\x82",                        // code page 437 art
-      "price 5 \xE2\x82\xAC\n",                                                // UTF-8 beyond the code page
-      "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 e\xCC\x81\r\n",                     // CJK, emoji, combining
-      "almost UTF-8 \xC3\xA9 \xC3\n",                                           // cut: raw
+      "\x1b[1;31m\xDB\xDB\xB2\xB1\xB0\x1b[0m\r\n\x82",                       // code page 437 art
+      "price 5 \xE2\x82\xAC\n",                                   // UTF-8 beyond the code page
+      "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 e\xCC\x81\r\n",  // CJK, emoji, combining
+      "almost UTF-8 \xC3\xA9 \xC3\n",                             // cut: raw
       "ascii only\n",
   };
   for (const std::string& f : files) EXPECT_EQ(SaveAfter(f), f);
@@ -48,7 +48,7 @@ TEST_F(FileEncoding, AUtf8TextIsHeldAsItsBytesAndEditedAsCharacters) {
   SendKey(kbEnd);
   SendKey(kbBack);  // one character, three bytes
   SendKey(kbHome);
-  SendKey(kbDel);   // one character, two bytes
+  SendKey(kbDel);  // one character, two bytes
   ASSERT_TRUE(w->Editor->SaveFile());
   EXPECT_EQ(dir.Read("f.txt"), "t");
 }
@@ -124,7 +124,8 @@ TEST_F(FileEncoding, ACopyReachesTheSystemClipboardAsUtf8) {
     TTextEncoding encoding;
     std::string held;
   };
-  for (const Case& c : {Case{TTextEncoding::cp437, "caf\x82 \xC4\xC4 tail"}, Case{TTextEncoding::utf8, utf8}}) {
+  for (const Case& c :
+       {Case{TTextEncoding::cp437, "caf\x82 \xC4\xC4 tail"}, Case{TTextEncoding::utf8, utf8}}) {
     auto* e = static_cast<TFileEditor*>(OpenWith(""));
     e->SetEncoding(c.encoding);
     ASSERT_TRUE(e->SetText(c.held));
@@ -199,7 +200,8 @@ TEST_F(FileEncoding, APasteInsertsItsCharacters) {
     TTextEncoding encoding;
     std::string after;
   };
-  for (const Case& c : {Case{TTextEncoding::utf8, "x" + pasted}, Case{TTextEncoding::cp437, "x\x82???\n"}}) {
+  for (const Case& c :
+       {Case{TTextEncoding::utf8, "x" + pasted}, Case{TTextEncoding::cp437, "x\x82???\n"}}) {
     auto* e = static_cast<TFileEditor*>(OpenWith(""));
     e->SetEncoding(c.encoding);
     ASSERT_TRUE(e->SetText("x"));

@@ -179,7 +179,8 @@ TEST_F(LargeText, UnderAMemoryLimitAFileTooLargeForItIsRefusedAndTheProgramGoesO
         limit.rlim_cur = limit.rlim_max =
             static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (64 << 20);
         if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
-        bool refused = Open(path) == nullptr && Dialogs().Codes() == std::vector<int>{edOutOfMemory};
+        bool refused =
+            Open(path) == nullptr && Dialogs().Codes() == std::vector<int>{edOutOfMemory};
         TEditor* other = OpenWith("still here");
         SendKey(kbCtrlEnd);
         SendText("!");
@@ -200,8 +201,8 @@ TEST_F(LargeText, ATextThatFitsIsStoredInTheShortFormAsBefore) {
   editor.SetSelect(1, 3, false);
   // BufSize 65520 (the old largest, standing for the cap), three nil links, the flags
   // (undo on, auto-indent), the text with its 16-bit length, anchor, cursor and Delta.
-  const std::vector<std::uint8_t> expected = {0xF0, 0xFF, 0, 0, 0, 0, 0, 0, 0x05, 1, 3, 0, 'a', 'b',
-                                              'c', 1, 0, 3, 0, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> expected = {0xF0, 0xFF, 0,   0, 0, 0, 0, 0, 0x05, 1, 3, 0,
+                                              'a',  'b',  'c', 1, 0, 3, 0, 0, 0,    0, 0};
   const std::vector<std::uint8_t> stored = Put(&editor);
   EXPECT_EQ(EditorFields(stored, expected.size()), expected);
   bool ok = false;
@@ -239,7 +240,8 @@ TEST_F(LargeText, ALargerTextIsStoredInTheWideFormAndComesBack) {
                  {"short BufSize above the short form's largest", 0, {0xF1, 0xFF}}};
   for (const Damage& d : damages) {
     std::vector<std::uint8_t> bad = stored;
-    std::copy(d.bytes.begin(), d.bytes.end(), bad.end() - static_cast<std::ptrdiff_t>(fields - d.at));
+    std::copy(d.bytes.begin(), d.bytes.end(),
+              bad.end() - static_cast<std::ptrdiff_t>(fields - d.at));
     std::unique_ptr<TEditor> refused = Get<TEditor>(bad, ok);
     EXPECT_FALSE(ok) << d.name;
     EXPECT_EQ(refused, nullptr) << d.name;

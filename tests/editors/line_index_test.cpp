@@ -33,7 +33,8 @@ TEST(TextBuffer, RandomEditsKeepBytesAndLineIndexExact) {
     std::size_t pos = ref.empty() ? 0 : rng() % (ref.size() + 1);
     if (rng() % 3 != 0) {
       std::string ins;
-      for (int n = static_cast<int>(rng() % 6); n >= 0; --n) ins += alphabet[rng() % sizeof alphabet];
+      for (int n = static_cast<int>(rng() % 6); n >= 0; --n)
+        ins += alphabet[rng() % sizeof alphabet];
       bool fits = ref.size() + ins.size() <= b.Limit();
       ASSERT_EQ(b.Insert(pos, ins), fits);
       if (fits) ref.insert(pos, ins);

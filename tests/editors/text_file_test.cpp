@@ -54,12 +54,12 @@ struct TIdentity {
   nlink_t links;
   bool operator==(const TIdentity&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const TIdentity& id) {
-    return out << "uid " << id.uid << " gid " << id.gid << " mode " << std::oct << id.mode << std::dec
-               << " inode " << id.ino << " links " << id.links;
+    return out << "uid " << id.uid << " gid " << id.gid << " mode " << std::oct << id.mode
+               << std::dec << " inode " << id.ino << " links " << id.links;
   }
 };
 TIdentity IdentityOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (stat(path.c_str(), &st) != 0) return {};
   return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_ino, st.st_nlink};
 }
@@ -78,13 +78,17 @@ TEST_F(TextFileTest, LoadLimitsAndErrors) {
   struct Case {
     const char* name;
     TLoad expected;
-  } cases[] = {{"limit", TLoad::ok}, {"over", TLoad::tooLarge}, {"missing", TLoad::readError},
+  } cases[] = {{"limit", TLoad::ok},
+               {"over", TLoad::tooLarge},
+               {"missing", TLoad::readError},
                {"sub", TLoad::readError}};
   for (const Case& c : cases) {
     std::string bytes = "untouched";
     EXPECT_EQ(TTextFile::Load(dir.File(c.name), kLimit, bytes), c.expected) << c.name;
-    if (c.expected == TLoad::ok) EXPECT_EQ(bytes.size(), kLimit);
-    else EXPECT_EQ(bytes, "untouched") << c.name;
+    if (c.expected == TLoad::ok)
+      EXPECT_EQ(bytes.size(), kLimit);
+    else
+      EXPECT_EQ(bytes, "untouched") << c.name;
   }
 }
 
@@ -104,8 +108,8 @@ TEST(TextFileNames, BackupNameTable) {
   struct Case {
     const char* path;
     const char* backup;
-  } cases[] = {{"/d/FILE.TXT", "/d/FILE.BAK"}, {"/d/README", "/d/README.BAK"},
-               {"/d.x/notes", "/d.x/notes.BAK"}, {"a.tar.gz", "a.tar.BAK"},
+  } cases[] = {{"/d/FILE.TXT", "/d/FILE.BAK"},     {"/d/README", "/d/README.BAK"},
+               {"/d.x/notes", "/d.x/notes.BAK"},   {"a.tar.gz", "a.tar.BAK"},
                {"/d/.profile", "/d/.profile.BAK"}, {"/d/OLD.BAK", "/d/OLD.BAK"}};
   for (const Case& c : cases) EXPECT_EQ(TTextFile::BackupName(c.path), c.backup) << c.path;
 }
@@ -117,7 +121,7 @@ TEST_F(TextFileTest, SaveKeepsTheOldFileAsBackupReplacingAnOlderOne) {
   ASSERT_EQ(TTextFile::Save(dir.File("FILE.TXT"), "new", true), TSave::ok);
   EXPECT_EQ(dir.Read("FILE.TXT"), "new");
   EXPECT_EQ(dir.Read("FILE.BAK"), "old");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(dir.File("FILE.TXT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"FILE.TXT", "FILE.BAK"}));
@@ -130,7 +134,7 @@ TEST_F(TextFileTest, SaveWithoutBackupsOrOfANewFileMakesNoBackup) {
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"a.txt", "b.txt"}));
   mode_t mask = umask(0);
   umask(mask);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(dir.File("b.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
 }
@@ -147,7 +151,7 @@ TEST_F(TextFileTest, SavingThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
   dir.Write("real/doc.txt", "old");
   ASSERT_EQ(symlink("real/doc.txt", dir.File("link.txt").c_str()), 0);
   ASSERT_EQ(TTextFile::Save(dir.File("link.txt"), "new", true), TSave::ok);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(lstat(dir.File("link.txt").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(dir.Read("real/doc.txt"), "new");
@@ -182,14 +186,14 @@ TEST_F(TextFileTest, WriteFailureAtAnyPointLeavesFileAndBackupUntouched) {
   dir.Write("f.BAK", "older text");
   std::string big(50000, 'n');
   for (std::size_t failAt : {std::size_t{0}, std::size_t{1}, std::size_t{40000}}) {
-    TTextFile::SetFaultHooks({.failWrite = [failAt](std::size_t offset) { return offset >= failAt; }});
+    TTextFile::SetFaultHooks(
+        {.failWrite = [failAt](std::size_t offset) { return offset >= failAt; }});
     EXPECT_EQ(TTextFile::Save(dir.File("f.txt"), big, true), TSave::writeError) << failAt;
   }
   EXPECT_TRUE(dir.Read("f.txt") == "old text");
   EXPECT_TRUE(dir.Read("f.BAK") == "older text");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "f.BAK"}));
 }
-
 
 TEST_F(TextFileTest, AFileSizeLimitHitMidWriteIsAWriteError) {
   dir.Write("f.txt", "old text");
@@ -198,7 +202,9 @@ TEST_F(TextFileTest, AFileSizeLimitHitMidWriteIsAWriteError) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(TTextFile::Save(dir.File("f.txt"), std::string(60000, 'n'), true) == TSave::writeError ? 0 : 1);
+    _exit(TTextFile::Save(dir.File("f.txt"), std::string(60000, 'n'), true) == TSave::writeError
+              ? 0
+              : 1);
   });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -211,9 +217,9 @@ TEST_F(TextFileTest, AProgramKilledMidSaveLeavesTheOldFileAndNoTemporaryFile) {
   dir.Write("f.txt", "old text");
   int status = InChild([&] {
     TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) {
-                                if (offset > 0) raise(SIGKILL);
-                                return false;
-                              }});
+      if (offset > 0) raise(SIGKILL);
+      return false;
+    }});
     std::string text(1 << 20, 'n');
     (void)TTextFile::Save(dir.File("f.txt"), text, true);
   });
@@ -225,7 +231,7 @@ TEST_F(TextFileTest, AProgramKilledMidSaveLeavesTheOldFileAndNoTemporaryFile) {
 TEST_F(TextFileTest, AFileTheUserMayNotWriteIsRefusedAndKeptWithItsOwner) {
   dir.Write("ro.txt", "old text");
   chmod(dir.File("ro.txt").c_str(), 0444);
-  struct stat before{};
+  struct stat before {};
   ASSERT_EQ(stat(dir.File("ro.txt").c_str(), &before), 0);
   // The directory may be written; only the file's own permission forbids the save. Root
   // may write any file, so the save is tried as a user without privileges.
@@ -236,7 +242,7 @@ TEST_F(TextFileTest, AFileTheUserMayNotWriteIsRefusedAndKeptWithItsOwner) {
   });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  struct stat after{};
+  struct stat after {};
   ASSERT_EQ(stat(dir.File("ro.txt").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_uid, before.st_uid);
@@ -258,9 +264,12 @@ TEST_F(TextFileTest, TheOldTextIsKeptByACopyWhenRefusedALinkAndTheSaveStopsWhenN
     ScratchDir d;
     d.Write("f.txt", "old text");
     chmod(d.File("f.txt").c_str(), 0604);
-    if (c.backupIsDirectory) mkdir(d.File("f.BAK").c_str(), 0700);
-    else d.Write("f.BAK", "older text");
-    TTextFile::SetFaultHooks({.failLink = [&] { return c.failLink; }, .failCopy = [&] { return c.failCopy; }});
+    if (c.backupIsDirectory)
+      mkdir(d.File("f.BAK").c_str(), 0700);
+    else
+      d.Write("f.BAK", "older text");
+    TTextFile::SetFaultHooks(
+        {.failLink = [&] { return c.failLink; }, .failCopy = [&] { return c.failCopy; }});
     EXPECT_EQ(TTextFile::Save(d.File("f.txt"), "new text", true), c.expected) << c.what;
     EXPECT_EQ(d.Names(), (std::set<std::string>{"f.txt", "f.BAK"})) << c.what;
     const bool saved = c.expected == TSave::ok;
@@ -268,7 +277,7 @@ TEST_F(TextFileTest, TheOldTextIsKeptByACopyWhenRefusedALinkAndTheSaveStopsWhenN
     if (!c.backupIsDirectory) {
       EXPECT_EQ(d.Read("f.BAK"), saved ? "old text" : "older text") << c.what;
     }
-    struct stat st{};
+    struct stat st {};
     if (saved) {
       ASSERT_EQ(stat(d.File("f.BAK").c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 07777, 0604u);
@@ -289,8 +298,7 @@ TEST_F(TextFileTest, WhatASaveKilledAtTheRenamesLeftIsGoneAfterTheNextSave) {
   dir.Write(".f.txt.1-0.sav", "in flight");
   dir.Write(".f.txt.old", "the user's own");
   ASSERT_EQ(TTextFile::Save(dir.File("f.txt"), "new text", true), TSave::ok);
-  EXPECT_EQ(dir.Names(),
-            (std::set<std::string>{"f.txt", "f.BAK", ".f.txt.1-0.sav", ".f.txt.old"}));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"f.txt", "f.BAK", ".f.txt.1-0.sav", ".f.txt.old"}));
   EXPECT_TRUE(dir.Read("f.txt") == "new text");
   EXPECT_TRUE(dir.Read("f.BAK") == "old text");
 }
@@ -318,7 +326,8 @@ class InPlaceTest : public TextFileTest {
       }
       _exit(static_cast<int>(TTextFile::Save(dir.File("f.txt"), bytes, backup)));
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 100) << "the child could not change its ids";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 100)
+        << "the child could not change its ids";
     return static_cast<TSave>(WIFEXITED(status) ? WEXITSTATUS(status) : 99);
   }
   TIdentity before{};
@@ -335,7 +344,8 @@ TEST_F(InPlaceTest, AFileOfAnotherOwnerKeepsOwnerGroupModeAndInode) {
       EXPECT_EQ(dir.Read("f.BAK"), "old text");
       EXPECT_EQ(IdentityOf(dir.File("f.BAK")).mode, 0664u);
     }
-    const std::set<std::string> names = backup ? std::set<std::string>{"f.txt", "f.BAK"} : std::set<std::string>{"f.txt"};
+    const std::set<std::string> names =
+        backup ? std::set<std::string>{"f.txt", "f.BAK"} : std::set<std::string>{"f.txt"};
     EXPECT_EQ(dir.Names(), names);
     // A shorter text is cut to its length.
     ASSERT_EQ(SaveAsMember("short", backup), TSave::ok);
@@ -392,9 +402,9 @@ TEST_F(InPlaceTest, WhatASaveKilledMidWriteKeptIsShownNeverReplacingAFile) {
   int status = InChild([&] {
     if (!BecomeGroupMember()) _exit(100);
     TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) {
-                                if (offset > 0) raise(SIGKILL);
-                                return false;
-                              }});
+      if (offset > 0) raise(SIGKILL);
+      return false;
+    }});
     (void)TTextFile::Save(dir.File("f.txt"), std::string(60000, 'n'), false);
   });
   ASSERT_TRUE(WIFSIGNALED(status)) << "the save ran to its end before the kill";
@@ -421,7 +431,8 @@ TEST_F(TextFileTest, AFileWithAnAccessListKeepsIt) {
   };
   struct {
     std::uint32_t version = 2;
-    Entry entries[5] = {{0x01, 6, any}, {0x02, 6, kNobody}, {0x04, 4, any}, {0x10, 6, any}, {0x20, 0, any}};
+    Entry entries[5] = {
+        {0x01, 6, any}, {0x02, 6, kNobody}, {0x04, 4, any}, {0x10, 6, any}, {0x20, 0, any}};
   } acl;
   static_assert(sizeof acl == 4 + 5 * 8, "the system's form has no padding");
   const char* name = "system.posix_acl_access";
@@ -431,7 +442,8 @@ TEST_F(TextFileTest, AFileWithAnAccessListKeepsIt) {
   ASSERT_EQ(TTextFile::Save(dir.File("f.txt"), "new text", true), TSave::ok);
   EXPECT_EQ(IdentityOf(dir.File("f.txt")), before);
   std::string kept(sizeof acl, '\0');
-  EXPECT_EQ(getxattr(dir.File("f.txt").c_str(), name, kept.data(), kept.size()), static_cast<ssize_t>(sizeof acl));
+  EXPECT_EQ(getxattr(dir.File("f.txt").c_str(), name, kept.data(), kept.size()),
+            static_cast<ssize_t>(sizeof acl));
   EXPECT_EQ(kept, std::string(reinterpret_cast<const char*>(&acl), sizeof acl));
   EXPECT_EQ(dir.Read("f.txt"), "new text");
   EXPECT_EQ(dir.Read("f.BAK"), "old text");

@@ -72,26 +72,41 @@ TEST(TextModel, EditsTable) {
     bool selectionAfter;
   } cases[] = {
       {"type inserts", "ac", 1, 1, [](auto& m) { (void)m.TypeChar('b', false); }, "abc", 2, false},
-      {"type replaces the selection", "a123c", 1, 4, [](auto& m) { (void)m.TypeChar('b', false); }, "abc", 2, false},
-      {"overwrite replaces one", "axc", 1, 1, [](auto& m) { (void)m.TypeChar('b', true); }, "abc", 2, false},
-      {"overwrite at line end inserts", "a\r\nb", 1, 1, [](auto& m) { (void)m.TypeChar('z', true); }, "az\r\nb", 2, false},
-      {"backspace joins CR LF lines", "ab\r\ncd", 4, 4, [](auto& m) { m.Backspace(); }, "abcd", 2, false},
-      {"backspace at start does nothing", "ab", 0, 0, [](auto& m) { m.Backspace(); }, "ab", 0, false},
-      {"backspace deletes the selection", "abcd", 3, 1, [](auto& m) { m.Backspace(); }, "ad", 1, false},
+      {"type replaces the selection", "a123c", 1, 4, [](auto& m) { (void)m.TypeChar('b', false); },
+       "abc", 2, false},
+      {"overwrite replaces one", "axc", 1, 1, [](auto& m) { (void)m.TypeChar('b', true); }, "abc",
+       2, false},
+      {"overwrite at line end inserts", "a\r\nb", 1, 1,
+       [](auto& m) { (void)m.TypeChar('z', true); }, "az\r\nb", 2, false},
+      {"backspace joins CR LF lines", "ab\r\ncd", 4, 4, [](auto& m) { m.Backspace(); }, "abcd", 2,
+       false},
+      {"backspace at start does nothing", "ab", 0, 0, [](auto& m) { m.Backspace(); }, "ab", 0,
+       false},
+      {"backspace deletes the selection", "abcd", 3, 1, [](auto& m) { m.Backspace(); }, "ad", 1,
+       false},
       {"delete joins LF lines", "ab\ncd", 2, 2, [](auto& m) { m.DeleteChar(); }, "abcd", 2, false},
       {"delete whole CR LF", "ab\r\ncd", 2, 2, [](auto& m) { m.DeleteChar(); }, "abcd", 2, false},
       {"delete at end does nothing", "ab", 2, 2, [](auto& m) { m.DeleteChar(); }, "ab", 2, false},
       {"delete word", "foo bar baz", 4, 4, [](auto& m) { m.DeleteWord(); }, "foo baz", 4, false},
-      {"delete word from blanks", "foo   bar", 3, 3, [](auto& m) { m.DeleteWord(); }, "foobar", 3, false},
-      {"delete line with its end", "one\r\ntwo\r\nsix", 6, 6, [](auto& m) { m.DeleteLine(); }, "one\r\nsix", 5, false},
+      {"delete word from blanks", "foo   bar", 3, 3, [](auto& m) { m.DeleteWord(); }, "foobar", 3,
+       false},
+      {"delete line with its end", "one\r\ntwo\r\nsix", 6, 6, [](auto& m) { m.DeleteLine(); },
+       "one\r\nsix", 5, false},
       {"delete last line", "one\ntwo", 5, 5, [](auto& m) { m.DeleteLine(); }, "one\n", 4, false},
-      {"delete to line start", "one two\nx", 4, 4, [](auto& m) { m.DeleteToLineStart(); }, "two\nx", 0, false},
-      {"delete to line end", "one two\r\nx", 3, 3, [](auto& m) { m.DeleteToLineEnd(); }, "one\r\nx", 3, false},
-      {"new line in LF text", "ab", 1, 1, [](auto& m) { (void)m.NewLine(false); }, "a\nb", 2, false},
-      {"new line in CR LF text", "ab\r\n", 1, 1, [](auto& m) { (void)m.NewLine(false); }, "a\r\nb\r\n", 3, false},
-      {"auto indent copies the indent", "\t  x\r\n", 4, 4, [](auto& m) { (void)m.NewLine(true); }, "\t  x\r\n\t  \r\n", 9, false},
-      {"auto indent up to the cursor", "    x", 2, 2, [](auto& m) { (void)m.NewLine(true); }, "  \n    x", 5, false},
-      {"replace selecting the new text", "a--d", 1, 3, [](auto& m) { (void)m.ReplaceSelection("bc", TEditKind::other, true); }, "abcd", 3, true},
+      {"delete to line start", "one two\nx", 4, 4, [](auto& m) { m.DeleteToLineStart(); }, "two\nx",
+       0, false},
+      {"delete to line end", "one two\r\nx", 3, 3, [](auto& m) { m.DeleteToLineEnd(); }, "one\r\nx",
+       3, false},
+      {"new line in LF text", "ab", 1, 1, [](auto& m) { (void)m.NewLine(false); }, "a\nb", 2,
+       false},
+      {"new line in CR LF text", "ab\r\n", 1, 1, [](auto& m) { (void)m.NewLine(false); },
+       "a\r\nb\r\n", 3, false},
+      {"auto indent copies the indent", "\t  x\r\n", 4, 4, [](auto& m) { (void)m.NewLine(true); },
+       "\t  x\r\n\t  \r\n", 9, false},
+      {"auto indent up to the cursor", "    x", 2, 2, [](auto& m) { (void)m.NewLine(true); },
+       "  \n    x", 5, false},
+      {"replace selecting the new text", "a--d", 1, 3,
+       [](auto& m) { (void)m.ReplaceSelection("bc", TEditKind::other, true); }, "abcd", 3, true},
   };
   for (const Case& c : cases) {
     TTextModel m = Model(c.text, c.anchor, c.cursor);
@@ -106,7 +121,8 @@ TEST(TextModel, LineEndStyleComesFromTheFirstLineEnd) {
   struct Case {
     const char* text;
     bool crlf;
-  } cases[] = {{"a\r\nb\nc", true}, {"a\nb\r\nc", false}, {"abc", false}, {"", false}, {"\r\n", true}};
+  } cases[] = {
+      {"a\r\nb\nc", true}, {"a\nb\r\nc", false}, {"abc", false}, {"", false}, {"\r\n", true}};
   for (const Case& c : cases) {
     TTextModel m = Model(c.text, 0, 0);
     EXPECT_EQ(m.CrLfLineEnds(), c.crlf) << c.text;
@@ -119,8 +135,8 @@ TEST(TextModel, LineEndStyleComesFromTheFirstLineEnd) {
   struct Own {
     const char* text;
     bool inCrLf, inLf;
-  } own[] = {{"a\r\nb\r\n", true, false}, {"a\nb\n", false, true}, {"a\r\nb\n", false, false},
-             {"\nx", false, true}, {"no break\r", true, true}, {"", true, true}};
+  } own[] = {{"a\r\nb\r\n", true, false}, {"a\nb\n", false, true},    {"a\r\nb\n", false, false},
+             {"\nx", false, true},        {"no break\r", true, true}, {"", true, true}};
   for (const Own& o : own) {
     EXPECT_EQ(crlf.HasOwnLineEnds(o.text), o.inCrLf) << o.text;
     EXPECT_EQ(lf.HasOwnLineEnds(o.text), o.inLf) << o.text;
@@ -142,7 +158,8 @@ TEST(TextModel, EditsPastTheLimitFailAndChangeNothing) {
   EXPECT_EQ(TextOf(m), "1234567890");
   m.Select(0, 3);
   EXPECT_TRUE(m.ReplaceSelection("abc", TEditKind::other));
-  EXPECT_FALSE(m.ReplaceSelection("", TEditKind::other) && m.ReplaceSelection("wxyz", TEditKind::other));
+  EXPECT_FALSE(m.ReplaceSelection("", TEditKind::other) &&
+               m.ReplaceSelection("wxyz", TEditKind::other));
 }
 
 TEST(TextModel, TypingRunsUndoAsOneAndMovesSplitThem) {
@@ -216,7 +233,8 @@ TEST(TextModel, HistoryStaysInsideItsBudgetAndTheNewestEditsStillUndo) {
   TTextModel m = Model(big, 0, 0);
   for (int i = 0; i < 40; ++i) {
     m.Select(0, m.Length());
-    ASSERT_TRUE(m.ReplaceSelection(std::string(60000, static_cast<char>('a' + i % 26)), TEditKind::other));
+    ASSERT_TRUE(
+        m.ReplaceSelection(std::string(60000, static_cast<char>('a' + i % 26)), TEditKind::other));
     EXPECT_LE(m.UndoMemoryUsed(), TUndoHistory::kMemoryBudget);
   }
   ASSERT_TRUE(m.Undo());
@@ -236,14 +254,16 @@ TEST(TextModel, RandomEditsUndoThroughEarlierStatesToTheOriginal) {
     switch (rng() % 9) {
       case 0: m.SetCursor(a, false); break;
       case 1: m.Select(a, b); break;
-      case 2: case 3: (void)m.TypeChar("xy \t"[rng() % 4], rng() % 4 == 0); break;
+      case 2:
+      case 3: (void)m.TypeChar("xy \t"[rng() % 4], rng() % 4 == 0); break;
       case 4: m.Backspace(); break;
       case 5: m.DeleteChar(); break;
       case 6: (void)m.NewLine(true); break;
       case 7: m.DeleteWord(); break;
       case 8:
         m.BeginGroup();
-        for (int k = 0; k < 3; ++k) (void)m.Replace(rng() % (m.Length() + 1), rng() % 3, "R", TEditKind::other);
+        for (int k = 0; k < 3; ++k)
+          (void)m.Replace(rng() % (m.Length() + 1), rng() % 3, "R", TEditKind::other);
         m.EndGroup();
         break;
     }
@@ -295,10 +315,10 @@ TEST(TextModel, ReplaceOfARangeEndingInsideACrLfTakesTheWholeLineEnd) {
     std::size_t pos, count;
     const char* expected;
   } cases[] = {
-      {1, 2, "aXcd"},      // from b through the CR: the LF goes with it
-      {3, 0, "abX\r\ncd"}, // an insertion between CR and LF lands before the CR
-      {3, 1, "abXcd"},     // the LF alone: the CR goes with it
-      {2, 1, "abXcd"},     // the CR alone
+      {1, 2, "aXcd"},       // from b through the CR: the LF goes with it
+      {3, 0, "abX\r\ncd"},  // an insertion between CR and LF lands before the CR
+      {3, 1, "abXcd"},      // the LF alone: the CR goes with it
+      {2, 1, "abXcd"},      // the CR alone
   };
   for (const Case& c : cases) {
     TTextModel m = Model("ab\r\ncd", 0, 0);

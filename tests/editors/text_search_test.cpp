@@ -25,7 +25,7 @@ TEST(TextSearch, OptionsTable) {
       {"cat_x cat", "cat", efWholeWordsOnly, 0, 6},
       {"cat", "cat", efWholeWordsOnly, 0, 0},
       {"(cat)", "cat", efWholeWordsOnly | efCaseSensitive, 0, 1},
-      {"x\x82t\xE9", "\x90T", 0, 0, 1},            // é/É fold in the code page
+      {"x\x82t\xE9", "\x90T", 0, 0, 1},  // é/É fold in the code page
       {"x\x82t", "\x90T", efCaseSensitive, 0, npos},
       {"abc", "", 0, 0, npos},
       {"ab", "abc", 0, 0, npos},
@@ -62,8 +62,14 @@ TEST(TextSearch, Utf8Table) {
       {"case sensitive", "x CAF\xC3\x89 caf\xC3\xA9", "caf\xC3\xA9", efCaseSensitive, 8, 5},
       {"greek", "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91", "\xCF\x83\xCE\xBF\xCF\x86", 0, 0, 6},
       {"cyrillic", "\xD0\x9C\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80", 0, 0, 6},
-      {"sharp s folds to ss", "STRASSE", "stra\xC3\x9F" "e", 0, 0, 7},
-      {"ss finds sharp s", "die Stra\xC3\x9F" "e", "strasse", 0, 4, 7},
+      {"sharp s folds to ss", "STRASSE",
+       "stra\xC3\x9F"
+       "e",
+       0, 0, 7},
+      {"ss finds sharp s",
+       "die Stra\xC3\x9F"
+       "e",
+       "strasse", 0, 4, 7},
       {"not half a combined character", "cafe\xCC\x81 cafe", "cafe", 0, 7, 4},
       {"combined character whole", "cafe\xCC\x81", "cafe\xCC\x81", 0, 0, 6},
       {"cjk", "\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2", "\xE5\xAD\x97", 0, 3, 3},

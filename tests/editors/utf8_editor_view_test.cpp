@@ -21,11 +21,14 @@ class Utf8EditorView : public EditorTest {
     EXPECT_TRUE(w->Editor->SetText(text));
     return w->Editor;
   }
-  static std::string Line(TFileEditor* e, int y) { return ViewRows(e)[static_cast<std::size_t>(y)]; }
+  static std::string Line(TFileEditor* e, int y) {
+    return ViewRows(e)[static_cast<std::size_t>(y)];
+  }
 };
 
 // "a" and six CJK characters: thirteen columns in a view of ten.
-const std::string kWide = "a\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97";
+const std::string kWide =
+    "a\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97\xE6\xBC\xA2\xE5\xAD\x97";
 
 TEST_F(Utf8EditorView, AWideCharacterCutByAnEdgeShowsAsABlank) {
   TFileEditor* e = Show(kWide);
@@ -48,7 +51,8 @@ TEST_F(Utf8EditorView, AWideCharacterCutByAnEdgeShowsAsABlank) {
 TEST_F(Utf8EditorView, TheCursorStandsWhereEachCharacterIsDrawn) {
   // a, é (combining), 漢, tab, 😀, control picture.
   TFileEditor* e = Show("ae\xCC\x81\xE6\xBC\xA2\t\xF0\x9F\x98\x80\x01");
-  EXPECT_EQ(Line(e, 0), "ae\xCC\x81\xE6\xBC\xA2    \xF0\x9F\x98\x80");  // the picture is past the edge
+  EXPECT_EQ(Line(e, 0),
+            "ae\xCC\x81\xE6\xBC\xA2    \xF0\x9F\x98\x80");  // the picture is past the edge
   const int columns[] = {0, 1, 2, 4, 8, 10, 11};
   for (int column : columns) {
     SCOPED_TRACE(column);

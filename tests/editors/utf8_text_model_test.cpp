@@ -31,13 +31,27 @@ const std::vector<LineCase>& Lines() {
       {"ascii", "abc", {0, 1, 2, 3}, {0, 1, 2, 3}},
       {"precomposed accent", "caf\xC3\xA9!", {0, 1, 2, 3, 5, 6}, {0, 1, 2, 3, 4, 5}},
       {"combining accent", "cafe\xCC\x81!", {0, 1, 2, 3, 6, 7}, {0, 1, 2, 3, 4, 5}},
-      {"cjk", "\xE6\xBC\xA2\xE5\xAD\x97" "a", {0, 3, 6, 7}, {0, 2, 4, 5}},
+      {"cjk",
+       "\xE6\xBC\xA2\xE5\xAD\x97"
+       "a",
+       {0, 3, 6, 7},
+       {0, 2, 4, 5}},
       {"emoji", "\xF0\x9F\x98\x80x", {0, 4, 5}, {0, 2, 3}},
-      {"zwj family", "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7" "b",
-       {0, 1, 19, 20}, {0, 1, 3, 4}},
-      {"two flags", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", {0, 8, 16}, {0, 2, 4}},
+      {"zwj family",
+       "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
+       "b",
+       {0, 1, 19, 20},
+       {0, 1, 3, 4}},
+      {"two flags",
+       "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",
+       {0, 8, 16},
+       {0, 2, 4}},
       {"tab", "a\tb\xE2\x82\xAC\tc", {0, 1, 2, 3, 6, 7, 8}, {0, 1, 8, 9, 10, 16, 17}},
-      {"control pictures", "a\x01\x1B" "b", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+      {"control pictures",
+       "a\x01\x1B"
+       "b",
+       {0, 1, 2, 3, 4},
+       {0, 1, 2, 3, 4}},
   };
   return lines;
 }
@@ -106,8 +120,9 @@ TEST(Utf8TextModel, SelectionGrowsByWholeCharacters) {
 
 TEST(Utf8TextModel, WordsAreLettersAndDigitsOfEveryScript) {
   // "naïve Ωμέγα 漢字, ٣٤ x"
-  const std::string text = "na\xC3\xAFve \xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xE6\xBC\xA2\xE5\xAD\x97, "
-                           "\xD9\xA3\xD9\xA4 x";
+  const std::string text =
+      "na\xC3\xAFve \xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xE6\xBC\xA2\xE5\xAD\x97, "
+      "\xD9\xA3\xD9\xA4 x";
   TTextModel m = Utf8Model(text);
   std::vector<std::size_t> starts;
   for (std::size_t pos = 0; pos < m.Length();) starts.push_back(pos = m.NextWord(pos));
@@ -117,16 +132,24 @@ TEST(Utf8TextModel, WordsAreLettersAndDigitsOfEveryScript) {
 }
 
 TEST(Utf8TextModel, TypingInsertsAndOverwritesWholeCharacters) {
-  TTextModel m = Utf8Model("a\xE6\xBC\xA2" "b");
+  TTextModel m = Utf8Model(
+      "a\xE6\xBC\xA2"
+      "b");
   m.SetCursor(1, false);
   ASSERT_TRUE(m.TypeText("\xC3\xA9", false));
   ASSERT_TRUE(m.TypeText("\xE2\x82\xAC", false));
-  EXPECT_EQ(TextOf(m), "a\xC3\xA9\xE2\x82\xAC\xE6\xBC\xA2" "b");
+  EXPECT_EQ(TextOf(m),
+            "a\xC3\xA9\xE2\x82\xAC\xE6\xBC\xA2"
+            "b");
   EXPECT_EQ(m.Cursor(), 6u);
   ASSERT_TRUE(m.TypeText("x", true));  // the wide character goes whole
-  EXPECT_EQ(TextOf(m), "a\xC3\xA9\xE2\x82\xAC" "xb");
+  EXPECT_EQ(TextOf(m),
+            "a\xC3\xA9\xE2\x82\xAC"
+            "xb");
   ASSERT_TRUE(m.Undo());  // one run of typing
-  EXPECT_EQ(TextOf(m), "a\xE6\xBC\xA2" "b");
+  EXPECT_EQ(TextOf(m),
+            "a\xE6\xBC\xA2"
+            "b");
 }
 
 TEST(Utf8TextModel, ARawTextKeepsItsBytesAsCharacters) {

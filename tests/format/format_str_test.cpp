@@ -33,7 +33,8 @@ TEST(FormatStr, Conversions) {
     std::string expected;
   } cases[] = {
       {FormatStr("Error reading file %s.", name), "Error reading file /home/ann/A.TXT."},
-      {FormatStr("%s has been modified. Save?", std::string_view("B")), "B has been modified. Save?"},
+      {FormatStr("%s has been modified. Save?", std::string_view("B")),
+       "B has been modified. Save?"},
       {FormatStr("[%6s][%-6s][%2s]", "ab", "ab", "long"), "[    ab][ab    ][long]"},
       {FormatStr("[%d][%5d][%05d][%-5d]", -42, 42, -42, 7), "[-42][   42][-0042][7    ]"},
       {FormatStr("[%x][%04x][%x]", 255, 10, -1), "[FF][000A][FFFFFFFF]"},

@@ -51,7 +51,7 @@ std::string Mutate(std::string bytes, std::mt19937& rng) {
   for (int e = 0; e < edits && !bytes.empty(); ++e) {
     const std::size_t at = rng() % bytes.size();
     switch (rng() % 4) {
-      case 0: bytes[at] = static_cast<char>(rng()); break;                   // any byte
+      case 0: bytes[at] = static_cast<char>(rng()); break;  // any byte
       case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (rng() % 8))); break;
       case 2: bytes[at] = static_cast<char>(rng() % 2 ? 0xFF : 0x7F); break;  // large counts
       case 3: bytes.erase(at, 1 + rng() % 4); break;

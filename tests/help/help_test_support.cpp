@@ -84,6 +84,6 @@ std::string HelpFileOf(const std::vector<std::pair<std::uint16_t, const TTopicPa
                        static_cast<char>(v >> 24)};
   };
   const auto tablePos = static_cast<std::uint32_t>(12 + body.size());
-  return "FBHF" + le32(static_cast<std::uint32_t>(tablePos + tableBytes.size() - 8)) + le32(tablePos) +
-         body + tableBytes;
+  return "FBHF" + le32(static_cast<std::uint32_t>(tablePos + tableBytes.size() - 8)) +
+         le32(tablePos) + body + tableBytes;
 }

@@ -49,10 +49,18 @@ TEST_F(HelpVolumeTest, ExampleFileReadsBack) {
 // Header, then a table at 12 with EntryCount 2 and SlotCount 3: contexts 5, 9 and a third
 // slot, positions 100, 200 and 500.
 const std::string kThreeSlotFile(
-    "FBHF" "\x1C\x00\x00\x00" "\x0C\x00\x00\x00"
-    "\x11\x27" "\x02\x00" "\x03\x00"
-    "\x05\x00" "\x09\x00" "\x00\x00"
-    "\x64\x00\x00\x00" "\xC8\x00\x00\x00" "\xF4\x01\x00\x00",
+    "FBHF"
+    "\x1C\x00\x00\x00"
+    "\x0C\x00\x00\x00"
+    "\x11\x27"
+    "\x02\x00"
+    "\x03\x00"
+    "\x05\x00"
+    "\x09\x00"
+    "\x00\x00"
+    "\x64\x00\x00\x00"
+    "\xC8\x00\x00\x00"
+    "\xF4\x01\x00\x00",
     36);
 
 TEST_F(HelpVolumeTest, LookupFallsThroughToTheSlotBehindTheEntries) {
@@ -61,13 +69,16 @@ TEST_F(HelpVolumeTest, LookupFallsThroughToTheSlotBehindTheEntries) {
   const TContextTable& table = *volume.GetTable();
   EXPECT_EQ(table.GetEntryCount(), 2);
   EXPECT_EQ(table.GetSlotCount(), 3);
-  struct { std::uint16_t context; std::int32_t pos; } cases[] = {
-      {0, 100}, {5, 100}, {6, 200}, {9, 200}, {10, 500}, {0xFFFF, 500}};
+  struct {
+    std::uint16_t context;
+    std::int32_t pos;
+  } cases[] = {{0, 100}, {5, 100}, {6, 200}, {9, 200}, {10, 500}, {0xFFFF, 500}};
   for (const auto& c : cases) EXPECT_EQ(table.TopicPos(c.context), c.pos) << c.context;
 }
 
 TEST_F(HelpVolumeTest, FileWithoutSignatureIsEmptyAndWrittenBackAsAHelpFile) {
-  for (const std::string& content : {std::string(), std::string("FBHF"), std::string("not a help file")}) {
+  for (const std::string& content :
+       {std::string(), std::string("FBHF"), std::string("not a help file")}) {
     std::string written;
     {
       THelpVolume volume(CapturingStreamOf(content, written));
@@ -97,8 +108,8 @@ TEST_F(HelpVolumeTest, UnusableTablesLeaveAnErrorStatus) {
   std::string entriesBeyondSlots = kExampleFile;
   entriesBeyondSlots[26] = 2;  // EntryCount 2, SlotCount 1
   const std::string truncatedTable = kExampleFile.substr(0, 33);
-  for (const std::string& bytes :
-       {tableIsATopic, tableBeyondEnd, negativeTable, nilTable, entriesBeyondSlots, truncatedTable}) {
+  for (const std::string& bytes : {tableIsATopic, tableBeyondEnd, negativeTable, nilTable,
+                                   entriesBeyondSlots, truncatedTable}) {
     THelpVolume volume(StreamOf(bytes));
     EXPECT_FALSE(volume.GetStream().Ok());
     EXPECT_NE(volume.ReadTopic(2), nullptr);
@@ -107,7 +118,8 @@ TEST_F(HelpVolumeTest, UnusableTablesLeaveAnErrorStatus) {
 
 TEST_F(HelpVolumeTest, TopicThatIsNotAPageGivesTheBuiltInTopicAndAnError) {
   // Two contexts: 2 at the topic page, 3 at the context table itself.
-  helpc::CompileResult result = helpc::CompileHelp({{"two.txt", ".topic A 2\n|Hi\n.topic B 3\n|Ho\n"}});
+  helpc::CompileResult result =
+      helpc::CompileHelp({{"two.txt", ".topic A 2\n|Hi\n.topic B 3\n|Ho\n"}});
   ASSERT_TRUE(result.Ok());
   std::string bytes = result.Bytes;
   THelpVolume probe(StreamOf(bytes));

@@ -23,14 +23,16 @@ class ShippedHelpTest : public HelpTypesTest {
  protected:
   void SetUp() override {
     HelpTypesTest::SetUp();
-    volume_ = std::make_unique<THelpVolume>(FileStreamOf(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP"));
+    volume_ = std::make_unique<THelpVolume>(
+        FileStreamOf(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP"));
     ASSERT_TRUE(volume_->GetStream().Ok()) << "KLVHELP.HLP missing or unreadable";
   }
 
   bool HasOwnTopic(std::uint16_t context) const {
     const auto& contexts = volume_->GetTable()->GetContexts();
     const auto entries = contexts.begin() + volume_->GetTable()->GetEntryCount();
-    return std::find(contexts.begin(), entries, context) != entries && volume_->GetTable()->TopicPos(context) > 0;
+    return std::find(contexts.begin(), entries, context) != entries &&
+           volume_->GetTable()->TopicPos(context) > 0;
   }
 
   std::set<std::uint16_t> TargetsOf(std::uint16_t context) {
@@ -63,7 +65,8 @@ TEST_F(ShippedHelpTest, TheEditingKeysAreReachedFromTheContentsAndTheEditMenu) {
   for (int n = 1; n <= page->GetLineCount(); ++n)
     for (char c : page->FetchLine(n) + " ")
       if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
-  for (const char* point : {"Ctrl+V switches", "Shift+Ins is every terminal's own paste", "Ctrl+PgUp"})
+  for (const char* point :
+       {"Ctrl+V switches", "Shift+Ins is every terminal's own paste", "Ctrl+PgUp"})
     EXPECT_NE(text.find(point), std::string::npos) << point;
 }
 
@@ -106,7 +109,8 @@ TEST_F(ShippedHelpTest, LinesFitThePaneWithoutScrolling) {
     page->SetWrapWidth(kPaneWidth);
     for (const std::string& line : AllLines(*page)) {
       const std::size_t shown = line.find_last_not_of(' ') + 1;  // a broken line keeps its blank
-      EXPECT_LE(shown, static_cast<std::size_t>(kPaneWidth)) << "context " << context << ": " << line;
+      EXPECT_LE(shown, static_cast<std::size_t>(kPaneWidth))
+          << "context " << context << ": " << line;
     }
   }
 }
@@ -116,7 +120,8 @@ TEST_F(ShippedHelpTest, LinesFitThePaneWithoutScrolling) {
 template <TNamedContext TAccessoryType::*Which>
 constexpr auto AccessoryContexts() {
   std::array<std::uint16_t, ProgramAccessories.size()> numbers{};
-  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = (ProgramAccessories[i].*Which).Number;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    numbers[i] = (ProgramAccessories[i].*Which).Number;
   return numbers;
 }
 constexpr auto kAccessoryItems = AccessoryContexts<&TAccessoryType::ItemHelp>();
@@ -137,11 +142,17 @@ std::vector<std::uint16_t> SystemItems() {
 TEST_F(ShippedHelpTest, MenusLeadToTheirItemsAndItemsBackToTheirMenu) {
   const MenuItems menus[] = {
       {"system", hcSystemMenu, SystemItems()},
-      {"file", hcFileMenu, {hcNew, hcOpen, hcSave, hcSaveAs, hcSaveAll, hcChangeDir, hcDosShell, hcExit}},
+      {"file",
+       hcFileMenu,
+       {hcNew, hcOpen, hcSave, hcSaveAs, hcSaveAll, hcChangeDir, hcDosShell, hcExit}},
       {"edit", hcEditMenu, {hcUndo, hcCut, hcCopy, hcPaste, hcClear, hcShowClipboardItem}},
       {"search", hcSearchMenu, {hcFindItem, hcReplaceItem, hcSearchAgainItem}},
-      {"window", hcWindowMenu, {hcTile, hcCascade, hcCloseAll, hcResize, hcZoom, hcNext, hcPrev, hcClose}},
-      {"options", hcOptionsMenu, {hcMouseItem, hcColorsItem, hcSaveDesktopItem, hcRetrieveDesktopItem}},
+      {"window",
+       hcWindowMenu,
+       {hcTile, hcCascade, hcCloseAll, hcResize, hcZoom, hcNext, hcPrev, hcClose}},
+      {"options",
+       hcOptionsMenu,
+       {hcMouseItem, hcColorsItem, hcSaveDesktopItem, hcRetrieveDesktopItem}},
   };
   for (const MenuItems& m : menus)
     for (std::uint16_t item : m.items) {
@@ -171,7 +182,8 @@ TEST_F(ShippedHelpTest, EveryTopicLeadsBackToTheContentsAndTheContentsToTheMenus
       EXPECT_TRUE(Leads(context, hcNoContext)) << "context " << context;
     }
   }
-  for (std::uint16_t menu : {hcSystemMenu, hcFileMenu, hcEditMenu, hcSearchMenu, hcWindowMenu, hcOptionsMenu})
+  for (std::uint16_t menu :
+       {hcSystemMenu, hcFileMenu, hcEditMenu, hcSearchMenu, hcWindowMenu, hcOptionsMenu})
     EXPECT_TRUE(Leads(hcNoContext, menu)) << menu;
 }
 

@@ -34,8 +34,9 @@ TEST(TopicPageTest, PageWithoutParagraphsHasNoLines) {
 
 // Random prose in wrapped and kept paragraphs, some empty.
 std::vector<ParaSpec> RandomParas(std::mt19937& rng) {
-  static const char* kWords[] = {"a", "help", "window", "cross-reference", "x", "blank",
-                                 "0123456789abcdefghijklmnop", "\r", "\n", ""};
+  static const char* kWords[] = {
+      "a",  "help", "window", "cross-reference", "x", "blank", "0123456789abcdefghijklmnop",
+      "\r", "\n",   ""};
   std::vector<ParaSpec> paras;
   const int count = std::uniform_int_distribution<int>(1, 6)(rng);
   for (int p = 0; p < count; ++p) {
@@ -68,7 +69,8 @@ TEST(TopicPageTest, LineCacheGivesTheLinesOfFreshWalks) {
       // Starts beyond the line the previous width left cached (2), so a cache that outlived
       // the width change would be used.
       std::vector<int> order = {3, 1, 2, 3, 2, 4, count, count + 1, 1};
-      for (int i = 0; i < 12; ++i) order.push_back(std::uniform_int_distribution<int>(0, count + 2)(rng));
+      for (int i = 0; i < 12; ++i)
+        order.push_back(std::uniform_int_distribution<int>(0, count + 2)(rng));
       for (int n = 1; n <= count; ++n) order.push_back(n);
       order.push_back(2);
       for (int n : order)
@@ -86,14 +88,19 @@ std::unique_ptr<TTopicPage> TwoParaPage() {
   page->AppendLink({100, static_cast<std::int16_t>(firstLen + 1), 3});  // "one"
   page->AppendLink({101, static_cast<std::int16_t>(firstLen + 5), 3});  // "two"
   page->AppendLink({102, static_cast<std::int16_t>(firstLen + 9), 5});  // "three"
-  page->AppendLink({103, 5, 3});                                         // "def"
+  page->AppendLink({103, 5, 3});                                        // "def"
   page->SetWrapWidth(8);
   return page;
 }
 
 TEST(TopicPageTest, LinkPlacesFollowTheCutLines) {
   auto page = TwoParaPage();
-  struct Expect { int n; TPoint place; std::uint8_t span; std::uint16_t target; };
+  struct Expect {
+    int n;
+    TPoint place;
+    std::uint8_t span;
+    std::uint16_t target;
+  };
   const Expect expected[] = {
       {1, {0, 3}, 3, 100},  // first byte of the second paragraph: column 0 after its last line
       {2, {4, 3}, 3, 101},
@@ -135,7 +142,9 @@ TEST_F(TopicPageStreamTest, StoredPageLoadsBackWithItsLinesAndLinks) {
   EXPECT_EQ(PutToBytes(*loaded), bytes);
 }
 
-void WriteMarker(TStream& s, std::uint16_t target) { s.WriteU16(static_cast<std::uint16_t>(~target)); }
+void WriteMarker(TStream& s, std::uint16_t target) {
+  s.WriteU16(static_cast<std::uint16_t>(~target));
+}
 
 TEST_F(TopicPageStreamTest, LinkWriterHookWritesEachTarget) {
   auto page = MakePage({{false, "ab"}});
@@ -155,17 +164,28 @@ std::string StoredPage(std::uint16_t textLen, const std::string& links) {
   std::string s("\x10\x27\x01\x00", 4);
   s += static_cast<char>(textLen & 0xFF);
   s += static_cast<char>(textLen >> 8);
-  s += std::string("\x00" "ab", 3);
+  s += std::string(
+      "\x00"
+      "ab",
+      3);
   return s + links;
 }
 
 TEST_F(TopicPageStreamTest, DamagedPagesLeaveAnErrorAndNoPage) {
-  struct Case { const char* what; std::string bytes; int status; };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int status;
+  };
   const Case cases[] = {
-      {"link before the text", StoredPage(2, std::string("\x01\x00\x05\x00\x00\x00\x01", 7)), stGetError},
-      {"link after the text", StoredPage(2, std::string("\x01\x00\x05\x00\x03\x00\x01", 7)), stGetError},
-      {"negative link position", StoredPage(2, std::string("\x01\x00\x05\x00\x00\x80\x01", 7)), stGetError},
-      {"more links than bytes", StoredPage(2, std::string("\xFF\x7F\x05\x00\x01\x00\x01", 7)), stReadError},
+      {"link before the text", StoredPage(2, std::string("\x01\x00\x05\x00\x00\x00\x01", 7)),
+       stGetError},
+      {"link after the text", StoredPage(2, std::string("\x01\x00\x05\x00\x03\x00\x01", 7)),
+       stGetError},
+      {"negative link position", StoredPage(2, std::string("\x01\x00\x05\x00\x00\x80\x01", 7)),
+       stGetError},
+      {"more links than bytes", StoredPage(2, std::string("\xFF\x7F\x05\x00\x01\x00\x01", 7)),
+       stReadError},
       {"text longer than the stream", StoredPage(0xFFF0, std::string("\x00\x00", 2)), stReadError},
       {"no link count", StoredPage(2, ""), stReadError},
   };

@@ -93,8 +93,12 @@ class TopicPaneTest : public HelpTypesTest {
     e.mouse.doubleClick = doubleClick;
     return Send(e);
   }
-  static std::string PaneRow(int row) { return ScreenBuffer.RowText(kPaneY + row).substr(kPaneX, 46); }
-  static std::uint8_t PaneAttr(int col, int row) { return ScreenBuffer.At(kPaneX + col, kPaneY + row).attr; }
+  static std::string PaneRow(int row) {
+    return ScreenBuffer.RowText(kPaneY + row).substr(kPaneX, 46);
+  }
+  static std::uint8_t PaneAttr(int col, int row) {
+    return ScreenBuffer.At(kPaneX + col, kPaneY + row).attr;
+  }
 
   // Runs the window modally on the input pushed so far.
   std::uint16_t RunModal() {
@@ -135,7 +139,12 @@ TEST_F(TopicPaneTest, TabAndShiftTabGoRoundTheReferences) {
     std::uint16_t key;
     int curLink;
   };
-  for (Step s : {Step{kbTab, 2}, {kbTab, 3}, {kbTab, 1}, {kbShiftTab, 3}, {kbShiftTab, 2}, {kbShiftTab, 1}}) {
+  for (Step s : {Step{kbTab, 2},
+                 {kbTab, 3},
+                 {kbTab, 1},
+                 {kbShiftTab, 3},
+                 {kbShiftTab, 2},
+                 {kbShiftTab, 1}}) {
     EXPECT_TRUE(Key(s.key));
     EXPECT_EQ(pane->CurLink, s.curLink);
     for (int n = 1; n <= 3; ++n)

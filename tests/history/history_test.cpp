@@ -44,9 +44,9 @@ TEST_F(HistoryTest, NewestFirstPerIdAndRepeatsMoveToTheFront) {
   EXPECT_EQ(HistoryCount(101), 0);
   EXPECT_EQ(HistoryStr(10, 2), "");
   EXPECT_EQ(HistoryStr(10, -1), "");
-  EXPECT_EQ(StoredBlock(), (Bytes{32, 0, 100, 5, 'A', '.', 'T', 'X', 'T', 10, 5, 'o', 't', 'h', 'e',
-                                  'r', 10, 7, 'f', 'i', 'n', 'd', ' ', 'm', 'e', 11, 7, 'f', 'i',
-                                  'n', 'd', ' ', 'm', 'e'}))
+  EXPECT_EQ(StoredBlock(), (Bytes{32,  0,   100, 5,   'A', '.', 'T', 'X', 'T', 10,  5,   'o',
+                                  't', 'h', 'e', 'r', 10,  7,   'f', 'i', 'n', 'd', ' ', 'm',
+                                  'e', 11,  7,   'f', 'i', 'n', 'd', ' ', 'm', 'e'}))
       << "oldest record first in the block";
 }
 

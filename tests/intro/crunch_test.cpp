@@ -81,10 +81,10 @@ TEST(CrunchPicture, UsesRunsAndChangesColoursOnlyWhenNeeded) {
   picture[2][79] = ArtCell{'y', 0x44};
   const std::vector<std::uint8_t> bytes = crunch::CrunchPicture(picture);
   const std::vector<std::uint8_t> expected = {
-      4, 20, 25, 79,                   // one colour change, 80 blanks as one run
-      24, 'x', 26, 0, 5,               // a control character as a run of one
-      24, 7, 16, 25, 78, 4, 20, 'y',   // undrawn blanks as cleared, not in the red in force
-      24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24};
+      4,  20,  25, 79,                   // one colour change, 80 blanks as one run
+      24, 'x', 26, 0,  5,                // a control character as a run of one
+      24, 7,   16, 25, 78, 4,  20, 'y',  // undrawn blanks as cleared, not in the red in force
+      24, 24,  24, 24, 24, 24, 24, 24,  24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24};
   EXPECT_EQ(bytes, expected);
 }
 
@@ -134,9 +134,11 @@ TEST(ReadArt, ReportsTheLineOfAFault) {
     std::string error;
   } cases[] = {
       {head + "picture\nab\nend\ncolours\nax\nend\n", "line 8: unknown colour letter 'x'"},
-      {head + "picture\nab\nend\ncolours\na\nend\n", "line 8: column 2 has a character but no colour"},
+      {head + "picture\nab\nend\ncolours\na\nend\n",
+       "line 8: column 2 has a character but no colour"},
       {head + "picture\n" + std::string(81, 'a') + "\nend\n", "line 5: wider than 80 columns"},
-      {head + "picture\n\xE2\x82\xAC\nend\n", "line 5: a character that code page 437 has no glyph for"},
+      {head + "picture\n\xE2\x82\xAC\nend\n",
+       "line 5: a character that code page 437 has no glyph for"},
       {head + "picture\n\xE2\x96\nend\n", "line 5: not UTF-8"},
       {head + "picture\n" + std::string(25, '\n') + "end\n", "line 29: more than 24 rows"},
       {head + "picture\nab\n", "line 5: section without end"},

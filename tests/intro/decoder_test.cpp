@@ -25,7 +25,9 @@ struct Case {
   std::vector<Cells> expected;
 };
 
-std::vector<std::uint8_t> Repeat(std::uint8_t b, int n) { return std::vector<std::uint8_t>(static_cast<std::size_t>(n), b); }
+std::vector<std::uint8_t> Repeat(std::uint8_t b, int n) {
+  return std::vector<std::uint8_t>(static_cast<std::size_t>(n), b);
+}
 
 std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> parts) {
   std::vector<std::uint8_t> all;
@@ -35,28 +37,63 @@ std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> 
 
 const Case kCases[] = {
     {"EmptyLengthWritesNothing", {'a', 'b'}, 0, 0, {}},
-    {"CharactersBeforeAnyColourAreBlackOnBlack", {'H', 'i'}, -1, 0, {{0, 1, 'H', 0x00}, {1, 1, 'i', 0x00}}},
-    {"ForegroundKeepsBackgroundAndBlink", {27, 20, 'a', 3, 'b'}, -1, 0, {{0, 1, 'a', 0xC0}, {1, 1, 'b', 0xC3}}},
-    {"BackgroundKeepsForegroundAndBlink", {27, 14, 'a', 18, 'b', 23, 'c'}, -1, 0,
+    {"CharactersBeforeAnyColourAreBlackOnBlack",
+     {'H', 'i'},
+     -1,
+     0,
+     {{0, 1, 'H', 0x00}, {1, 1, 'i', 0x00}}},
+    {"ForegroundKeepsBackgroundAndBlink",
+     {27, 20, 'a', 3, 'b'},
+     -1,
+     0,
+     {{0, 1, 'a', 0xC0}, {1, 1, 'b', 0xC3}}},
+    {"BackgroundKeepsForegroundAndBlink",
+     {27, 14, 'a', 18, 'b', 23, 'c'},
+     -1,
+     0,
      {{0, 1, 'a', 0x8E}, {1, 1, 'b', 0xAE}, {2, 1, 'c', 0xFE}}},
-    {"BlinkToggledTwiceRestores", {5, 27, 'x', 27, 'y'}, -1, 0, {{0, 1, 'x', 0x85}, {1, 1, 'y', 0x05}}},
+    {"BlinkToggledTwiceRestores",
+     {5, 27, 'x', 27, 'y'},
+     -1,
+     0,
+     {{0, 1, 'x', 0x85}, {1, 1, 'y', 0x05}}},
     {"SpaceRunOfOne", {12, 25, 0, 'z'}, -1, 0, {{0, 1, ' ', 0x0C}, {1, 1, 'z', 0x0C}}},
-    {"SpaceRunOf256WrapsIntoLaterRows", {1, 25, 255, 'e'}, -1, 0, {{0, 256, ' ', 0x01}, {256, 1, 'e', 0x01}}},
-    {"CharacterRunTakesAnyByteAsCharacter", {26, 2, 24, 26, 0, 27, 'k'}, -1, 0,
+    {"SpaceRunOf256WrapsIntoLaterRows",
+     {1, 25, 255, 'e'},
+     -1,
+     0,
+     {{0, 256, ' ', 0x01}, {256, 1, 'e', 0x01}}},
+    {"CharacterRunTakesAnyByteAsCharacter",
+     {26, 2, 24, 26, 0, 27, 'k'},
+     -1,
+     0,
      {{0, 3, 24, 0x00}, {3, 1, 27, 0x00}, {4, 1, 'k', 0x00}}},
     {"TwoNewRowsLeaveARowUntouched", {'a', 24, 24, 'b'}, -1, 0, {{0, 1, 'a', 0}, {160, 1, 'b', 0}}},
-    {"NewRowGoesBelowTheRowStartNotTheWrappedRow", Join({Repeat('x', 100), {24, 'y'}}), -1, 0,
+    {"NewRowGoesBelowTheRowStartNotTheWrappedRow",
+     Join({Repeat('x', 100), {24, 'y'}}),
+     -1,
+     0,
      {{0, 100, 'x', 0}, {80, 1, 'y', 0}}},
     {"NewRowKeepsTheAttribute", {4, 24, 'r'}, -1, 0, {{80, 1, 'r', 0x04}}},
     {"CodesTwentyEightToThirtyOneDoNothing", {28, 29, 30, 31, 'q'}, -1, 0, {{0, 1, 'q', 0x00}}},
     {"LengthEndingInASpaceRunArgument", {'a', 25}, -1, 0, {{0, 1, 'a', 0}}},
     {"LengthEndingInACharacterRunArgument", {'a', 26, 3, 'z'}, 3, 0, {{0, 1, 'a', 0}}},
     {"OnlyTheGivenLengthIsRead", {'a', 'b', 'c'}, 2, 0, {{0, 1, 'a', 0}, {1, 1, 'b', 0}}},
-    {"ImageStartsAtTheDestination", {9, 'd', 24, 'e'}, -1, 2 * 80 + 10, {{170, 1, 'd', 0x09}, {250, 1, 'e', 0x09}}},
-    {"CellsPastTheLastCellAreDropped", Join({Repeat(24, 24), {26, 255, '#', 'X', 24, 24, 'Y'}}), -1, 0,
+    {"ImageStartsAtTheDestination",
+     {9, 'd', 24, 'e'},
+     -1,
+     2 * 80 + 10,
+     {{170, 1, 'd', 0x09}, {250, 1, 'e', 0x09}}},
+    {"CellsPastTheLastCellAreDropped",
+     Join({Repeat(24, 24), {26, 255, '#', 'X', 24, 24, 'Y'}}),
+     -1,
+     0,
      {{24 * 80, 80, '#', 0x00}}},
-    {"RunsStopAtTheEndOfTheScreen", {25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 'w'},
-     -1, 0, {{0, 2000, ' ', 0x00}}},
+    {"RunsStopAtTheEndOfTheScreen",
+     {25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 25, 255, 'w'},
+     -1,
+     0,
+     {{0, 2000, ' ', 0x00}}},
 };
 
 class Decoder : public ::testing::TestWithParam<Case> {};
@@ -75,9 +112,10 @@ TEST_P(Decoder, WritesExactlyTheExpectedCells) {
   const int length = c.length < 0 ? static_cast<int>(c.source.size()) : c.length;
   std::vector<std::uint8_t> source(c.source.begin(), c.source.begin() + length);
   const std::size_t origin = static_cast<std::size_t>(2 * c.originCell);
-  intro::DrawCrunchedImage(source.data(),
-                           std::span<std::uint8_t>(memory.data() + origin, runtime::kTextScreenBytes - origin),
-                           static_cast<std::uint16_t>(length));
+  intro::DrawCrunchedImage(
+      source.data(),
+      std::span<std::uint8_t>(memory.data() + origin, runtime::kTextScreenBytes - origin),
+      static_cast<std::uint16_t>(length));
   for (std::size_t i = 0; i < memory.size(); i += 2) {
     ASSERT_EQ(memory[i], expected[i]) << "character of cell " << i / 2;
     ASSERT_EQ(memory[i + 1], expected[i + 1]) << "attribute of cell " << i / 2;

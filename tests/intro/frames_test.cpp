@@ -18,14 +18,19 @@ class Frame {
       cells_[i] = ' ';
       cells_[i + 1] = runtime::kNormalAttribute;
     }
-    const intro::CrunchedImage& image = intro::kCrunchedFrames[static_cast<std::size_t>(number - 1)];
+    const intro::CrunchedImage& image =
+        intro::kCrunchedFrames[static_cast<std::size_t>(number - 1)];
     intro::DrawCrunchedImage(image.data, cells_, image.length);
   }
   std::uint8_t Ch(int column, int row) const { return cells_[Index(column, row)]; }
   std::uint8_t Attr(int column, int row) const { return cells_[Index(column, row) + 1]; }
-  bool Cleared(int column, int row) const { return Ch(column, row) == ' ' && Attr(column, row) == runtime::kNormalAttribute; }
+  bool Cleared(int column, int row) const {
+    return Ch(column, row) == ' ' && Attr(column, row) == runtime::kNormalAttribute;
+  }
   // A cell that shows something: a character, or a blank in a coloured background.
-  bool Visible(int column, int row) const { return Ch(column, row) != ' ' || (Attr(column, row) & 0x70) != 0; }
+  bool Visible(int column, int row) const {
+    return Ch(column, row) != ' ' || (Attr(column, row) & 0x70) != 0;
+  }
   std::string Text(int column, int row, int length) const {
     std::string s;
     for (int c = column; c < column + length; ++c) s += static_cast<char>(Ch(c, row));
@@ -34,7 +39,9 @@ class Frame {
   const runtime::TextCells& Cells() const { return cells_; }
 
  private:
-  static std::size_t Index(int column, int row) { return static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2); }
+  static std::size_t Index(int column, int row) {
+    return static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2);
+  }
   runtime::TextCells cells_{};
 };
 
@@ -51,7 +58,8 @@ int NewRowCodes(const intro::CrunchedImage& image) {
 }
 
 constexpr std::uint8_t kHalfBlocks[] = {0xDF, 0xDC, 0xDB, ' '};
-constexpr std::uint8_t kDropGlyphs[] = {0xDB, 0xDF, 0xDC, 0xDD, 0xDE, 0xB0, 0xB1, 0xB2, 0xFE, 0xF9, 0xFA};
+constexpr std::uint8_t kDropGlyphs[] = {0xDB, 0xDF, 0xDC, 0xDD, 0xDE, 0xB0,
+                                        0xB1, 0xB2, 0xFE, 0xF9, 0xFA};
 
 class FrameArt : public ::testing::TestWithParam<int> {};
 
@@ -61,7 +69,8 @@ TEST_P(FrameArt, HasTheSharedPicture) {
 
   const std::string headline = "THiS FiLE WAS COURiERED BY:";
   EXPECT_EQ(f.Text(14, 4, static_cast<int>(headline.size())), headline);
-  for (int c = 14; c < 14 + static_cast<int>(headline.size()); ++c) EXPECT_EQ(f.Attr(c, 4), 0x0F) << c;
+  for (int c = 14; c < 14 + static_cast<int>(headline.size()); ++c)
+    EXPECT_EQ(f.Attr(c, 4), 0x0F) << c;
 
   const std::set<std::uint8_t> logoGlyphs = {'_', '|', '/', '<', '=', '>'};
   for (int row = 5; row <= 13; ++row) {
@@ -86,7 +95,8 @@ TEST_P(FrameArt, HasTheSharedPicture) {
     for (int c = 1; c <= 80; ++c) {
       if (!f.Visible(c, row)) continue;
       EXPECT_TRUE(c >= 52 && c <= 60) << "shape row " << row << " column " << c;
-      EXPECT_NE(std::find(std::begin(kHalfBlocks), std::end(kHalfBlocks), f.Ch(c, row)), std::end(kHalfBlocks));
+      EXPECT_NE(std::find(std::begin(kHalfBlocks), std::end(kHalfBlocks), f.Ch(c, row)),
+                std::end(kHalfBlocks));
       EXPECT_EQ(shapeAttrs.count(f.Attr(c, row)), 1u) << std::hex << int(f.Attr(c, row));
       attrsSeen.insert(f.Attr(c, row));
     }
@@ -94,7 +104,8 @@ TEST_P(FrameArt, HasTheSharedPicture) {
   EXPECT_EQ(attrsSeen, shapeAttrs);
 
   for (int row = 22; row <= 25; ++row) {
-    for (int c = 1; c <= 80; ++c) EXPECT_TRUE(f.Cleared(c, row)) << "row " << row << " column " << c;
+    for (int c = 1; c <= 80; ++c)
+      EXPECT_TRUE(f.Cleared(c, row)) << "row " << row << " column " << c;
   }
   // Around the headline, the logo and the shape nothing is written but the drop: the rest
   // stays as the clearing left it.
@@ -124,7 +135,8 @@ TEST(FrameArt, DropReachesFurtherEachFrame) {
       if (!f.Visible(55, row)) continue;
       lowest = row;
       EXPECT_EQ(dropAttrs.count(f.Attr(55, row)), 1u) << "frame " << n << " row " << row;
-      EXPECT_NE(std::find(std::begin(kDropGlyphs), std::end(kDropGlyphs), f.Ch(55, row)), std::end(kDropGlyphs))
+      EXPECT_NE(std::find(std::begin(kDropGlyphs), std::end(kDropGlyphs), f.Ch(55, row)),
+                std::end(kDropGlyphs))
           << "frame " << n << " row " << row;
     }
     EXPECT_EQ(lowest, lowestRow[n - 1]) << "frame " << n;
@@ -132,8 +144,10 @@ TEST(FrameArt, DropReachesFurtherEachFrame) {
     for (int row = 1; row <= 25; ++row) {
       for (int c = 1; c <= 80; ++c) {
         if (c == 55 && row >= 3) continue;
-        ASSERT_EQ(f.Ch(c, row), first.Ch(c, row)) << "frame " << n << " row " << row << " column " << c;
-        ASSERT_EQ(f.Attr(c, row), first.Attr(c, row)) << "frame " << n << " row " << row << " column " << c;
+        ASSERT_EQ(f.Ch(c, row), first.Ch(c, row))
+            << "frame " << n << " row " << row << " column " << c;
+        ASSERT_EQ(f.Attr(c, row), first.Attr(c, row))
+            << "frame " << n << " row " << row << " column " << c;
       }
     }
   }

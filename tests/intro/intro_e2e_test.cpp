@@ -22,7 +22,8 @@ const std::string kCredit = "Coded By: Torvek [KaLVoRiN PREZ]";
 std::string IntroScript() {
   return "trap : INT\n"
          "before=$(stty -g)\n"
-         "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro\n"
+         "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR
+         "/klvintro\n"
          "rc=$?\n"
          "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
          "echo \"rc=$rc modes=$modes\"\n"
@@ -32,7 +33,8 @@ std::string IntroScript() {
 }
 
 // Polls the pane until `done` holds for a capture, handing every capture to `seen`.
-bool PollUntil(TmuxPane& pane, std::chrono::milliseconds limit, const std::function<bool(const PaneScreen&)>& done) {
+bool PollUntil(TmuxPane& pane, std::chrono::milliseconds limit,
+               const std::function<bool(const PaneScreen&)>& done) {
   const auto end = Clock::now() + limit;
   while (Clock::now() < end) {
     if (done(pane.Capture())) return true;
@@ -91,12 +93,15 @@ Replay ReplayLog(const std::string& log, std::size_t from) {
   Replay replay;
   for (std::size_t i = from; i < log.size(); ++i) {
     vt.Feed(std::string_view(log).substr(i, 1));
-    if (i + 1 < log.size() && (static_cast<unsigned char>(log[i + 1]) & 0xC0) == 0x80) continue;  // inside a glyph
+    if (i + 1 < log.size() && (static_cast<unsigned char>(log[i + 1]) & 0xC0) == 0x80)
+      continue;  // inside a glyph
     const int frame = FrameShown(vt);
-    if (frame > 0 && (replay.frames.empty() || replay.frames.back() != frame)) replay.frames.push_back(frame);
+    if (frame > 0 && (replay.frames.empty() || replay.frames.back() != frame))
+      replay.frames.push_back(frame);
     if (frame == 0) {
       std::string top = vt.RowText(0);
-      if (replay.topRows.empty() || replay.topRows.back() != top) replay.topRows.push_back(std::move(top));
+      if (replay.topRows.empty() || replay.topRows.back() != top)
+        replay.topRows.push_back(std::move(top));
     }
   }
   return replay;
@@ -111,7 +116,8 @@ int RowWith(const PaneScreen& rows, const std::string& prefix) {
 
 // Polls until a row starts with prefix and gives that capture (the last one when none did,
 // which the caller's check of the row then reports).
-PaneScreen CaptureOnceARowStarts(TmuxPane& pane, const std::string& prefix, std::chrono::milliseconds limit) {
+PaneScreen CaptureOnceARowStarts(TmuxPane& pane, const std::string& prefix,
+                                 std::chrono::milliseconds limit) {
   PaneScreen rows;
   PollUntil(pane, limit, [&](const PaneScreen& r) {
     rows = r;
@@ -150,10 +156,12 @@ TEST(IntroE2E, HeadlineAndLogoInTheirColours) {
 
 TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   TmuxPane pane(IntroScript());
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), [](const PaneScreen& r) { return FrameShown(r) == 3; }));
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3),
+                        [](const PaneScreen& r) { return FrameShown(r) == 3; }));
   const std::size_t sentAt = pane.Log().size();
   pane.SendKeys("x");
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10), [](const PaneScreen& r) { return RowWith(r, "key=[") >= 0; }));
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(10),
+                        [](const PaneScreen& r) { return RowWith(r, "key=[") >= 0; }));
   const Replay replay = ReplayLog(pane.Log(), sentAt);
 
   // The cycle ran to its end, frame 7, and no new cycle began once the key was read. On a
@@ -172,8 +180,10 @@ TEST(IntroE2E, KeyDuringFrameThreeThenScrollerCreditAndExit) {
   // The scroller's first step: "Coded By:" in columns 72 to 80, nothing of it further left.
   const std::string firstStep = std::string(71, ' ') + "Coded By:";
   const auto step = std::find(replay.topRows.begin(), replay.topRows.end(), firstStep);
-  ASSERT_TRUE(step != replay.topRows.end()) << "no state of row 1 with \"Coded By:\" in columns 72 to 80";
-  for (auto row = replay.topRows.begin(); row != step; ++row) EXPECT_EQ(row->find_first_not_of(' '), std::string::npos);
+  ASSERT_TRUE(step != replay.topRows.end())
+      << "no state of row 1 with \"Coded By:\" in columns 72 to 80";
+  for (auto row = replay.topRows.begin(); row != step; ++row)
+    EXPECT_EQ(row->find_first_not_of(' '), std::string::npos);
 
   const PaneScreen rows = pane.Capture();
   EXPECT_EQ(rows.Row(0), kCredit + std::string(80 - kCredit.size(), ' '));
@@ -212,7 +222,8 @@ TEST(IntroE2E, EverySignalThatEndsItGivesTheTerminalBack) {
   TmuxPane pane(
       "before=$(stty -g)\n"
       "for sig in TERM HUP USR1 USR2 PIPE ALRM XCPU VTALRM PROF TRAP SYS XFSZ; do\n"
-      "  env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro </dev/tty &\n"
+      "  env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR
+      "/klvintro </dev/tty &\n"
       "  pid=$!\n"
       "  sleep 0.15\n"
       "  kill -$sig $pid\n"
@@ -228,9 +239,10 @@ TEST(IntroE2E, EverySignalThatEndsItGivesTheTerminalBack) {
       "sleep 30\n");
   const PaneScreen rows = CaptureOnceARowStarts(pane, "done", std::chrono::seconds(15));
   ASSERT_GE(RowWith(rows, "done"), 0) << rows.Text();
-  const std::vector<std::string> ending = {"TERM", "HUP",  "USR1",   "USR2", "PIPE", "ALRM",
+  const std::vector<std::string> ending = {"TERM", "HUP",    "USR1", "USR2", "PIPE", "ALRM",
                                            "XCPU", "VTALRM", "PROF", "TRAP", "SYS"};
-  for (const std::string& sig : ending) EXPECT_GE(RowWith(rows, sig + " alive=no modes=same"), 0) << sig;
+  for (const std::string& sig : ending)
+    EXPECT_GE(RowWith(rows, sig + " alive=no modes=same"), 0) << sig;
   EXPECT_GE(RowWith(rows, "XFSZ alive=yes"), 0);
 }
 
@@ -238,7 +250,8 @@ TEST(IntroE2E, EverySignalThatEndsItGivesTheTerminalBack) {
 TEST(IntroE2E, RefusesAStandardOutputThatIsNotATerminal) {
   TmuxPane pane(
       "before=$(stty -g)\n"
-      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro | head -c 100 > /dev/null\n"
+      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR
+      "/klvintro | head -c 100 > /dev/null\n"
       "rc=${PIPESTATUS[0]}\n"
       "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
       "echo \"rc=$rc modes=$modes\"\n"
@@ -255,7 +268,8 @@ TEST(IntroE2E, CtrlZStopsWithTheTerminalRestoredAndAKeyStillEndsItAfterFg) {
   TmuxPane pane(
       "set -m\n"
       "before=$(stty -g)\n"
-      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR "/klvintro\n"
+      "env TERM=xterm-256color LANG=C.UTF-8 " DRAVLEX_BINARY_DIR
+      "/klvintro\n"
       "[ \"$before\" = \"$(stty -g)\" ] && modes=same || modes=changed\n"
       "echo \"stopped modes=$modes\"\n"
       "sleep 0.3\n"
@@ -266,7 +280,8 @@ TEST(IntroE2E, CtrlZStopsWithTheTerminalRestoredAndAKeyStillEndsItAfterFg) {
   pane.SendKeys("C-z");
   const PaneScreen stopped = CaptureOnceARowStarts(pane, "stopped modes=", std::chrono::seconds(3));
   EXPECT_GE(RowWith(stopped, "stopped modes=same"), 0) << stopped.Text();
-  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline)) << "the frames come back whole";
+  ASSERT_TRUE(PollUntil(pane, std::chrono::seconds(3), ShowsHeadline))
+      << "the frames come back whole";
   pane.SendKeys("x");
   const PaneScreen ended = CaptureOnceARowStarts(pane, "rc=", std::chrono::seconds(8));
   EXPECT_GE(RowWith(ended, "rc=0"), 0) << ended.Text();

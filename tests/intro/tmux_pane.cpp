@@ -50,4 +50,3 @@ void TmuxPane::SendKeys(const std::string& keys) { server_.SendKey(keys); }
 PaneScreen TmuxPane::Capture() { return server_.Capture(); }
 
 std::string TmuxPane::Query(const std::string& format) { return server_.Query(format); }
-

@@ -6,7 +6,6 @@
 #include "tests/support/pane_screen.h"
 #include "tests/support/tmux_server.h"
 
-
 class TmuxPane {
  public:
   // Starts a private tmux server with an 80 x 25 session that runs `script` with bash,

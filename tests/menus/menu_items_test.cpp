@@ -38,21 +38,37 @@ class CommandsGuard {
 }  // namespace
 
 TEST(StandardItems, FileEditAndWindowItemsAreTheDocumentedOnes) {
-  struct Case { TMenuItem* (*build)(TMenuItem*); std::vector<Item> want; } cases[] = {
+  struct Case {
+    TMenuItem* (*build)(TMenuItem*);
+    std::vector<Item> want;
+  } cases[] = {
       {StdFileMenuItems,
-       {{"~N~ew", "", 0, 30, 0xFF01}, {"~O~pen...", "F3", 0x3D00, 31, 0xFF02},
-        {"~S~ave", "F2", 0x3C00, 32, 0xFF03}, {"S~a~ve as...", "", 0, 33, 0xFF04},
-        {"Save a~l~l", "", 0, 34, 0xFF05}, kLine, {"~C~hange dir...", "", 0, 35, 0xFF06},
-        {"~D~OS shell", "", 0, 36, 0xFF07}, {"E~x~it", "Alt+X", 0x2D00, 1, 0xFF08}}},
+       {{"~N~ew", "", 0, 30, 0xFF01},
+        {"~O~pen...", "F3", 0x3D00, 31, 0xFF02},
+        {"~S~ave", "F2", 0x3C00, 32, 0xFF03},
+        {"S~a~ve as...", "", 0, 33, 0xFF04},
+        {"Save a~l~l", "", 0, 34, 0xFF05},
+        kLine,
+        {"~C~hange dir...", "", 0, 35, 0xFF06},
+        {"~D~OS shell", "", 0, 36, 0xFF07},
+        {"E~x~it", "Alt+X", 0x2D00, 1, 0xFF08}}},
       {StdEditMenuItems,
-       {{"~U~ndo", "", 0x0800, 23, 0xFF10}, kLine, {"Cu~t~", "Shift+Del", 0x0700, 20, 0xFF11},
-        {"~C~opy", "Ctrl+Ins", 0x0400, 21, 0xFF12}, {"~P~aste", "Shift+Ins", 0x0500, 22, 0xFF13},
+       {{"~U~ndo", "", 0x0800, 23, 0xFF10},
+        kLine,
+        {"Cu~t~", "Shift+Del", 0x0700, 20, 0xFF11},
+        {"~C~opy", "Ctrl+Ins", 0x0400, 21, 0xFF12},
+        {"~P~aste", "Shift+Ins", 0x0500, 22, 0xFF13},
         {"C~l~ear", "Ctrl+Del", 0x0600, 24, 0xFF14}}},
       {StdWindowMenuItems,
-       {{"~T~ile", "", 0, 25, 0xFF20}, {"C~a~scade", "", 0, 26, 0xFF21},
-        {"Cl~o~se all", "", 0, 37, 0xFF22}, kLine, {"~S~ize/Move", "Ctrl+F5", 0x6200, 6, 0xFF23},
-        {"~Z~oom", "F5", 0x3F00, 5, 0xFF24}, {"~N~ext", "F6", 0x4000, 7, 0xFF25},
-        {"~P~revious", "Shift+F6", 0x5900, 8, 0xFF26}, {"~C~lose", "Alt+F3", 0x6A00, 4, 0xFF27}}},
+       {{"~T~ile", "", 0, 25, 0xFF20},
+        {"C~a~scade", "", 0, 26, 0xFF21},
+        {"Cl~o~se all", "", 0, 37, 0xFF22},
+        kLine,
+        {"~S~ize/Move", "Ctrl+F5", 0x6200, 6, 0xFF23},
+        {"~Z~oom", "F5", 0x3F00, 5, 0xFF24},
+        {"~N~ext", "F6", 0x4000, 7, 0xFF25},
+        {"~P~revious", "Shift+F6", 0x5900, 8, 0xFF26},
+        {"~C~lose", "Alt+F3", 0x6A00, 4, 0xFF27}}},
   };
   for (const Case& c : cases) {
     TMenuItem* items = c.build(nullptr);
@@ -62,7 +78,8 @@ TEST(StandardItems, FileEditAndWindowItemsAreTheDocumentedOnes) {
 }
 
 TEST(StandardItems, TheListGivenIsAppendedAfterTheBuildersOwnItems) {
-  TMenuItem* items = StdEditMenuItems(NewLine(NewItem("~S~how clipboard", "", 0, 1012, 15, nullptr)));
+  TMenuItem* items =
+      StdEditMenuItems(NewLine(NewItem("~S~how clipboard", "", 0, 1012, 15, nullptr)));
   std::vector<Item> all = Flatten(items);
   ASSERT_EQ(all.size(), 8u);
   EXPECT_EQ(all[5].name, "C~l~ear");
@@ -102,8 +119,10 @@ TEST(Builders, AnItemStartsDisabledWhenItsCommandIsDisabled) {
 
 TEST(Builders, StatusKeysKeepAnEmptyTextAndTheHiddenStandardKeys) {
   TStatusItem* keys = StdStatusKeys(nullptr);
-  struct Want { std::uint16_t key, command; } want[] = {
-      {kbAltX, cmQuit}, {kbF10, cmMenu}, {kbAltF3, cmClose}, {kbF5, cmZoom}, {kbCtrlF5, cmResize}, {kbF6, cmNext}};
+  struct Want {
+    std::uint16_t key, command;
+  } want[] = {{kbAltX, cmQuit}, {kbF10, cmMenu},      {kbAltF3, cmClose},
+              {kbF5, cmZoom},   {kbCtrlF5, cmResize}, {kbF6, cmNext}};
   TStatusItem* t = keys;
   for (const Want& w : want) {
     ASSERT_NE(t, nullptr);

@@ -29,10 +29,13 @@ class TMenuApp : public TApplication {
     TRect r = GetExtent();
     r.b.y = r.a.y + 1;
     MenuBar = new TMenuBar(
-        r, NewMenu(NewSubMenu(kSystemTitle, hcSystem, NewMenu(NewItem("~A~bout", "", 0, cmAbout, hcAbout, nullptr)),
-                   NewSubMenu("~F~ile", 13, NewMenu(StdFileMenuItems(nullptr)),
-                   NewSubMenu("~E~dit", 14, NewMenu(StdEditMenuItems(nullptr)),
-                   NewSubMenu("~W~indow", 20, NewMenu(StdWindowMenuItems(nullptr)), nullptr))))));
+        r,
+        NewMenu(NewSubMenu(
+            kSystemTitle, hcSystem, NewMenu(NewItem("~A~bout", "", 0, cmAbout, hcAbout, nullptr)),
+            NewSubMenu("~F~ile", 13, NewMenu(StdFileMenuItems(nullptr)),
+                       NewSubMenu("~E~dit", 14, NewMenu(StdEditMenuItems(nullptr)),
+                                  NewSubMenu("~W~indow", 20, NewMenu(StdWindowMenuItems(nullptr)),
+                                             nullptr))))));
   }
   // Records the commands that no view took.
   void HandleEvent(TEvent& e) override {
@@ -90,7 +93,7 @@ TEST_F(Menus, AnOpenBoxIsDrawnWithFrameItemsKeyTextsAndSeparators) {
   EXPECT_EQ(rows[6], " ├───────────────┤ ");
   EXPECT_EQ(rows[9], " │ Exit    Alt+X │ ");
   EXPECT_EQ(rows[10], " └───────────────┘ ");
-  EXPECT_EQ(newAttr, 0x20);   // highlighted item
+  EXPECT_EQ(newAttr, 0x20);  // highlighted item
   EXPECT_EQ(openAttr, 0x70);
   EXPECT_TRUE(Commands().empty());
   // Esc closed it: the desktop shows again under it.
@@ -98,9 +101,9 @@ TEST_F(Menus, AnOpenBoxIsDrawnWithFrameItemsKeyTextsAndSeparators) {
 }
 
 TEST_F(Menus, AltLetterAltSpaceAndHotLettersInsideABox) {
-  Keys({kbAltF, 'n'});       // File, then ~N~ew by its letter
+  Keys({kbAltF, 'n'});          // File, then ~N~ew by its letter
   Keys({kbAltSpace, kbEnter});  // the menu titled with character 240
-  Keys({kbAltE, 'C'});       // letters match in either case
+  Keys({kbAltE, 'C'});          // letters match in either case
   env.RunApp();
   EXPECT_EQ(Commands(), (std::vector<std::uint16_t>{cmNew, cmAbout, cmCopy}));
 }
@@ -158,9 +161,12 @@ TEST_F(Menus, TheHighlightedItemGivesTheHelpContextWhileTheMenuIsOpen) {
   env.Backend().SetIdleHook([&] {
     ++idles;
     contexts.push_back(Application->GetHelpCtx());
-    if (idles == 1) env.Backend().PushKey(kbDown);
-    else if (idles == 2) env.Backend().PushKey(kbEsc);
-    else if (idles == 3) env.App().PutEvent(TEvent::Command(evCommand, cmQuit));
+    if (idles == 1)
+      env.Backend().PushKey(kbDown);
+    else if (idles == 2)
+      env.Backend().PushKey(kbEsc);
+    else if (idles == 3)
+      env.App().PutEvent(TEvent::Command(evCommand, cmQuit));
   });
   env.App().Execute();
   ASSERT_GE(contexts.size(), 3u);
@@ -202,8 +208,10 @@ class TStatusApp : public TApplication {
     TRect r = GetExtent();
     r.a.y = r.b.y - 1;
     StatusLine = new THintLine(
-        r, NewStatusDef(0, 49, NewStatusKey("~F2~ Save", kbF2, cmSave, NewStatusKey("", kbF9, 1100, nullptr)),
-           NewStatusDef(50, 0xFFFF, NewStatusKey("~F3~ Open", kbF3, cmOpen, nullptr), nullptr)));
+        r,
+        NewStatusDef(
+            0, 49, NewStatusKey("~F2~ Save", kbF2, cmSave, NewStatusKey("", kbF9, 1100, nullptr)),
+            NewStatusDef(50, 0xFFFF, NewStatusKey("~F3~ Open", kbF3, cmOpen, nullptr), nullptr)));
   }
   // Records the commands that no view took.
   void HandleEvent(TEvent& e) override {
@@ -228,10 +236,10 @@ TEST(StatusLineTest, ShowsTheDefinitionOfTheCurrentHelpContextAndItsHint) {
 
 TEST(StatusLineTest, HiddenKeysWorkAndClicksOnAnItemChooseIt) {
   StartedWorld<TStatusApp> env({.width = 60, .height = 12});
-  env.Backend().PushKey(kbF9);                         // hidden key of the first definition
-  env.Backend().PushMouse({3, 11}, mbLeftButton);      // on " F2 Save "
+  env.Backend().PushKey(kbF9);                     // hidden key of the first definition
+  env.Backend().PushMouse({3, 11}, mbLeftButton);  // on " F2 Save "
   env.Backend().PushMouse({3, 11}, 0);
-  env.Backend().PushMouse({30, 11}, mbLeftButton);     // on nothing
+  env.Backend().PushMouse({30, 11}, mbLeftButton);  // on nothing
   env.Backend().PushMouse({30, 11}, 0);
   env.RunApp();
   EXPECT_EQ(env.App().commands, (std::vector<std::uint16_t>{1100, cmSave}));
@@ -268,7 +276,8 @@ TEST(MenuStreams, MenuBarAndStatusLineComeBackWithTheirItems) {
   barOnly.Put(MenuBar);
   const std::size_t barBytes = barOnly.Bytes().size();
   for (std::size_t n = 0; n < barBytes; ++n) {
-    TMemoryStream cut(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    TMemoryStream cut(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
     EXPECT_EQ(cut.Get(), nullptr) << n;
     EXPECT_FALSE(cut.Ok()) << n;
   }

@@ -36,7 +36,8 @@ class FileStreamTest : public ::testing::Test {
   }
   void MakeFile(const std::string& path, const Bytes& bytes) const {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   std::filesystem::path dir_;

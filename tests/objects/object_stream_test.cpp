@@ -100,7 +100,8 @@ TEST_F(ObjectStreamTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
 
 TEST_F(ObjectStreamTest, NestingUpToTheLimitLoads) {
   Bytes bytes;
-  for (int i = 0; i < MaxGetDepth - 1; ++i) bytes.insert(bytes.end(), {otCollection, 0, 1, 0, 0, 0});
+  for (int i = 0; i < MaxGetDepth - 1; ++i)
+    bytes.insert(bytes.end(), {otCollection, 0, 1, 0, 0, 0});
   bytes.insert(bytes.end(), {otCollection, 0, 0, 0, 0, 0});
   TMemoryStream s(bytes);
   std::unique_ptr<TObject> o(s.Get());

@@ -32,7 +32,8 @@ TEST(StreamPrimitives, StringsAreLengthPrefixedAndCutAt255) {
     std::string written;
     std::size_t storedLength;
   };
-  const Case cases[] = {{"", 0}, {"abc", 3}, {std::string(255, 'x'), 255}, {std::string(300, 'y'), 255}};
+  const Case cases[] = {
+      {"", 0}, {"abc", 3}, {std::string(255, 'x'), 255}, {std::string(300, 'y'), 255}};
   for (const Case& c : cases) {
     TMemoryStream s;
     s.WriteStr(c.written);
@@ -93,7 +94,7 @@ TEST(StreamPrimitives, MemoryStreamThatCannotGrowSetsWriteError) {
 TEST(StreamGuards, CountsAreCheckedAgainstWhatRemainsAndTheMaximum) {
   struct Case {
     const char* what;
-    Bytes bytes;       // a 16-bit count, then the items
+    Bytes bytes;  // a 16-bit count, then the items
     std::size_t itemBytes;
     std::uint32_t maxCount;
     std::uint16_t expected;

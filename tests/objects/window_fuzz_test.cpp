@@ -46,7 +46,9 @@ void Mutate(Bytes& b, std::mt19937& rng) {
       case 0: b[i] = static_cast<std::uint8_t>(rng()); break;
       case 1: b[i] ^= static_cast<std::uint8_t>(1u << (rng() % 8)); break;
       case 2: b.resize(i); break;
-      case 3: b.insert(b.begin() + static_cast<std::ptrdiff_t>(i), static_cast<std::uint8_t>(rng())); break;
+      case 3:
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(i), static_cast<std::uint8_t>(rng()));
+        break;
       default: b[i] = static_cast<std::uint8_t>(b[i] + 1); break;
     }
   }

@@ -20,9 +20,11 @@ TEST(DosClock, FixedMomentWithItsDayOfWeek) {
     runtime::SetClockForTesting(c.moment);
     const runtime::DosDate d = runtime::GetDate();
     const runtime::DosTime t = runtime::GetTime();
-    EXPECT_EQ(d, (runtime::DosDate{static_cast<std::uint16_t>(c.moment.year), static_cast<std::uint8_t>(c.moment.month),
+    EXPECT_EQ(d, (runtime::DosDate{static_cast<std::uint16_t>(c.moment.year),
+                                   static_cast<std::uint8_t>(c.moment.month),
                                    static_cast<std::uint8_t>(c.moment.day), c.dayOfWeek}));
-    EXPECT_EQ(t, (runtime::DosTime{static_cast<std::uint8_t>(c.moment.hour), static_cast<std::uint8_t>(c.moment.minute),
+    EXPECT_EQ(t, (runtime::DosTime{static_cast<std::uint8_t>(c.moment.hour),
+                                   static_cast<std::uint8_t>(c.moment.minute),
                                    static_cast<std::uint8_t>(c.moment.second),
                                    static_cast<std::uint8_t>(c.moment.hundredths)}));
   }

@@ -35,7 +35,9 @@ TEST_F(ConsoleTest, BeforeTheScreenIsTakenOutputGoesStraightOut) {
   runtime::Write("A\xDB");
   runtime::WriteLn("b");
   // A full block, as the locale lets the terminal show it.
-  EXPECT_EQ(Take(), runtime::ProcessLocaleIsUtf8() ? "A\xE2\x96\x88" "b\r\n" : "A#b\r\n");
+  EXPECT_EQ(Take(), runtime::ProcessLocaleIsUtf8() ? "A\xE2\x96\x88"
+                                                     "b\r\n"
+                                                   : "A#b\r\n");
 }
 
 TEST_F(ConsoleTest, OutputReachesTheTerminalWhenTheProgramWaits) {
@@ -85,8 +87,8 @@ TEST_F(ConsoleTest, WritingPastTheLastRowScrolls) {
   runtime::GotoXY(1, 25);
   runtime::WriteLn("last");
   const auto& cells = runtime::TextScreen();
-  EXPECT_EQ(cells[0], ' ');                 // "top" scrolled off
-  EXPECT_EQ(cells[23 * 160], 'l');          // "last" moved up a row
+  EXPECT_EQ(cells[0], ' ');         // "top" scrolled off
+  EXPECT_EQ(cells[23 * 160], 'l');  // "last" moved up a row
   EXPECT_EQ(cells[24 * 160], ' ');
   EXPECT_EQ(runtime::WhereY(), 25);
 }

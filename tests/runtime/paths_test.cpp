@@ -87,15 +87,16 @@ TEST_F(FSearchTest, FirstExistingFileAlongTheList) {
     std::string list;
     std::string expected;
   } cases[] = {
-      {"HELP.HLP", one + ";" + two, two + "/HELP.HLP"},        // the directory of that name is skipped
+      {"HELP.HLP", one + ";" + two, two + "/HELP.HLP"},  // the directory of that name is skipped
       {"HELP.HLP", one + "/;" + two + "/", two + "/HELP.HLP"},  // no second '/'
       {"other", two + ";;" + one, one + "/other"},              // empty entries are skipped
       {"missing", one + ";" + two, ""},
-      {"help.hlp", two, ""},                                    // letter case counts
+      {"help.hlp", two, ""},  // letter case counts
       {"", two, ""},
-      {two + "/HELP.HLP", "", two + "/HELP.HLP"},               // the bare name first
+      {two + "/HELP.HLP", "", two + "/HELP.HLP"},  // the bare name first
   };
-  for (const auto& c : cases) EXPECT_EQ(runtime::FSearch(c.name, c.list), c.expected) << c.name << " in " << c.list;
+  for (const auto& c : cases)
+    EXPECT_EQ(runtime::FSearch(c.name, c.list), c.expected) << c.name << " in " << c.list;
 }
 
 TEST_F(FSearchTest, BareNameIsTriedBeforeTheList) {

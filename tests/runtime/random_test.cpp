@@ -12,15 +12,21 @@ TEST(Random, FirstDrawsForAGivenSeed) {
     std::uint32_t value;
   };
   // Worked out by hand from Seed * 134775813 + 1 and the high half of Seed * range.
-  const Draw fromZero[] = {{100, 1, 0}, {100, 134775814, 3}, {100, 3698175007u, 86},
-                           {100, 870078620, 20}, {100, 1172187917, 27}};
+  const Draw fromZero[] = {{100, 1, 0},
+                           {100, 134775814, 3},
+                           {100, 3698175007u, 86},
+                           {100, 870078620, 20},
+                           {100, 1172187917, 27}};
   runtime::RandSeed = 0;
   for (const auto& d : fromZero) {
     EXPECT_EQ(runtime::Random(d.range), d.value);
     EXPECT_EQ(runtime::RandSeed, d.seedAfter);
   }
-  const Draw from12345[] = {{10, 1655067934, 3}, {1000, 1242767767, 289}, {65535, 342459380, 5225},
-                            {1, 2377737157u, 0}, {0x7FFFFFFF, 2721613530u, 1360806764}};
+  const Draw from12345[] = {{10, 1655067934, 3},
+                            {1000, 1242767767, 289},
+                            {65535, 342459380, 5225},
+                            {1, 2377737157u, 0},
+                            {0x7FFFFFFF, 2721613530u, 1360806764}};
   runtime::RandSeed = 12345;
   for (const auto& d : from12345) {
     EXPECT_EQ(runtime::Random(d.range), d.value);

@@ -65,7 +65,8 @@ TEST(WriteFullyWaiting, GivesUpOnAFullTerminalWhenTheCallerSaysSoAfterASignal) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   const std::string bytes(4 * fcntl(pipeFds[1], F_GETPIPE_SZ), 'x');
-  struct sigaction sa {}, previous {};
+  struct sigaction sa {
+  }, previous{};
   sa.sa_handler = Interrupted;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;  // as the terminal guard's: no restart of the write

@@ -42,8 +42,9 @@ VtCell Expected(std::uint8_t ch, std::uint8_t attr) {
 void ExpectShows(const VtScreen& vt, const TextCells& cells, int columns, int rows) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      const VtCell want = r < 25 && c < 80 ? Expected(cells[r * 160 + 2 * c], cells[r * 160 + 2 * c + 1])
-                                           : Expected(' ', 0x07);
+      const VtCell want = r < 25 && c < 80
+                              ? Expected(cells[r * 160 + 2 * c], cells[r * 160 + 2 * c + 1])
+                              : Expected(' ', 0x07);
       const VtCell got = vt.Cell(c, r);
       ASSERT_EQ(got.glyph, want.glyph) << "column " << c << " row " << r;
       if (want.glyph != " " || (c == vt.CursorX() && r == vt.CursorY())) {
@@ -66,7 +67,8 @@ TEST(TextScreenPainter, PcColoursBecomeAnsiColours) {
       {0x70, 0, 7, false},  {0x87, 7, 0, true},   {0xE9, 12, 3, true}, {0x07, -1, -1, false},
   };
   TextCells cells = Blank();
-  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) Put(cells, i, 3, 'A' + i, cases[i].attr);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+    Put(cells, i, 3, 'A' + i, cases[i].attr);
   TextScreenPainter painter;
   VtScreen vt(80, 25);
   vt.Feed(painter.Paint(cells, {}, 80, 25));
@@ -84,30 +86,30 @@ TEST(TextScreenPainter, EveryPaintBringsTheTerminalUpToDate) {
     int columns, rows;
   } sizes[] = {{80, 25}, {100, 30}, {40, 10}, {80, 24}, {1, 1}};
   for (TLineFeed feed : {TLineFeed::uncertain, TLineFeed::keepsColumn})
-  for (const Size& size : sizes) {
-    SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows) + " feed " +
-                 std::to_string(static_cast<int>(feed)));
-    TextScreenPainter painter;
-    painter.LineFeeds(feed);
-    VtScreen vt(size.columns, size.rows);
-    vt.Feed("stale text from the shell");
-    TextCells cells = Blank();
-    std::uint32_t x = 7;
-    for (int step = 0; step < 12; ++step) {
-      const int changes = step == 0 ? 3000 : 1 + step * 37;
-      for (int i = 0; i < changes; ++i) {
-        x = x * 1103515245u + 12345u;
-        const int cell = static_cast<int>((x >> 8) % 2000);
-        cells[2 * cell] = static_cast<std::uint8_t>(x >> 20);
-        cells[2 * cell + 1] = static_cast<std::uint8_t>(x >> 12);
+    for (const Size& size : sizes) {
+      SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows) + " feed " +
+                   std::to_string(static_cast<int>(feed)));
+      TextScreenPainter painter;
+      painter.LineFeeds(feed);
+      VtScreen vt(size.columns, size.rows);
+      vt.Feed("stale text from the shell");
+      TextCells cells = Blank();
+      std::uint32_t x = 7;
+      for (int step = 0; step < 12; ++step) {
+        const int changes = step == 0 ? 3000 : 1 + step * 37;
+        for (int i = 0; i < changes; ++i) {
+          x = x * 1103515245u + 12345u;
+          const int cell = static_cast<int>((x >> 8) % 2000);
+          cells[2 * cell] = static_cast<std::uint8_t>(x >> 20);
+          cells[2 * cell + 1] = static_cast<std::uint8_t>(x >> 12);
+        }
+        const TextCursor cursor{static_cast<int>(x % 80), static_cast<int>((x >> 7) % 25)};
+        vt.Feed(painter.Paint(cells, cursor, size.columns, size.rows));
+        ExpectShows(vt, cells, size.columns, size.rows);
+        EXPECT_EQ(vt.CursorX(), std::min(cursor.column, size.columns - 1));
+        EXPECT_EQ(vt.CursorY(), std::min(cursor.row, size.rows - 1));
       }
-      const TextCursor cursor{static_cast<int>(x % 80), static_cast<int>((x >> 7) % 25)};
-      vt.Feed(painter.Paint(cells, cursor, size.columns, size.rows));
-      ExpectShows(vt, cells, size.columns, size.rows);
-      EXPECT_EQ(vt.CursorX(), std::min(cursor.column, size.columns - 1));
-      EXPECT_EQ(vt.CursorY(), std::min(cursor.row, size.rows - 1));
     }
-  }
 }
 
 TEST(TextScreenPainter, SendsOnlyWhatChanged) {
@@ -192,7 +194,8 @@ TEST(TextScreenPainter, ResizeOrForgetRepaintsFromAClearScreen) {
 TEST(TextScreenPainter, WithoutUtf8EveryCellIsOneAsciiCharacter) {
   TextCells cells = Blank();
   const std::uint8_t picture[] = {0xDC, 0xDF, 0xDB, 0xB2, 0xB1, 0xB0, 0xFA, 0xFE, 0x01, 'K', 0x82};
-  for (int i = 0; i < static_cast<int>(std::size(picture)); ++i) Put(cells, 10 + i, 2, picture[i], 0x4C);
+  for (int i = 0; i < static_cast<int>(std::size(picture)); ++i)
+    Put(cells, 10 + i, 2, picture[i], 0x4C);
   TextScreenPainter painter(false);
   VtScreen vt(80, 25, false);
   std::string bytes = painter.Paint(cells, {}, 80, 25);

@@ -16,11 +16,15 @@ struct LoadCase {
 
 const LoadCase kLoadCases[] = {
     {"AsciiOnly", "plain text\r\nline two\n", false},
-    {"Accents", "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\n", true},
-    {"BoxLines", "\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n\xE2\x95\x91 \xE2\x96\x91\xE2\x96\x93\n", true},
-    {"OutsideTheCodePage", "price: 5 \xE2\x82\xAC\n", false},                  // the euro sign
-    {"SmileyIsAControlCodePicture", "hello \xE2\x98\xBA\n", false},            // the glyph of 0x01
-    {"HouseIsAPictureToo", "\xE2\x8C\x82 and \xC3\xA9", false},                // the glyph of 0x7F
+    {"Accents",
+     "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+     "e\n",
+     true},
+    {"BoxLines", "\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n\xE2\x95\x91 \xE2\x96\x91\xE2\x96\x93\n",
+     true},
+    {"OutsideTheCodePage", "price: 5 \xE2\x82\xAC\n", false},        // the euro sign
+    {"SmileyIsAControlCodePicture", "hello \xE2\x98\xBA\n", false},  // the glyph of 0x01
+    {"HouseIsAPictureToo", "\xE2\x8C\x82 and \xC3\xA9", false},      // the glyph of 0x7F
     {"InvalidUtf8", "caf\xE9\n", false},
     {"CutInsideACharacter", "caf\xC3", false},
     {"OverlongEncoding", "\xC0\xAF", false},
@@ -54,10 +58,10 @@ TEST(Utf8Text, EveryHighByteGoesToUtf8AndBack) {
 
 TEST(Utf8Text, FileNamesShowTheirCharacters) {
   EXPECT_EQ(utf8_text::DisplayName("caf\xC3\xA9.txt"), "caf\x82.txt");
-  EXPECT_EQ(utf8_text::DisplayName("\xE2\x82\xAC.txt"), "?.txt");        // no glyph: a substitute
-  EXPECT_EQ(utf8_text::DisplayName("caf\x82.txt"), "caf\x82.txt");       // not UTF-8: the bytes
+  EXPECT_EQ(utf8_text::DisplayName("\xE2\x82\xAC.txt"), "?.txt");   // no glyph: a substitute
+  EXPECT_EQ(utf8_text::DisplayName("caf\x82.txt"), "caf\x82.txt");  // not UTF-8: the bytes
   EXPECT_EQ(utf8_text::DisplayName("plain.txt"), "plain.txt");
-  EXPECT_EQ(utf8_text::DisplayName("\xE2\x98\xBA"), "?");                // a control picture
+  EXPECT_EQ(utf8_text::DisplayName("\xE2\x98\xBA"), "?");  // a control picture
 }
 
 }  // namespace

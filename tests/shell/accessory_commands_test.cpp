@@ -2,7 +2,6 @@
 // with its help context, and any number can be open at once.
 #include <gtest/gtest.h>
 
-
 #include "accessories/calendar.h"
 #include "accessories/char_chart.h"
 #include "accessories/puzzle.h"
@@ -24,8 +23,7 @@ bool Is(const TWindow* w) {
   return dynamic_cast<const T*>(w) != nullptr;
 }
 
-class AccessoryCommands : public ShellTest,
-                          public ::testing::WithParamInterface<AccessoryCase> {};
+class AccessoryCommands : public ShellTest, public ::testing::WithParamInterface<AccessoryCase> {};
 
 TEST_P(AccessoryCommands, EachCommandOpensANewWindowInFront) {
   const AccessoryCase& c = GetParam();
@@ -51,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     , AccessoryCommands,
     ::testing::Values(
         AccessoryCase{"Puzzle", cmOpenPuzzle, hcPuzzleWindow, "Puzzle", Is<TTileWindow>},
-        AccessoryCase{"Calendar", cmOpenCalendar, hcCalendarWindow, "Calendar",
-                      Is<TMonthWindow>},
+        AccessoryCase{"Calendar", cmOpenCalendar, hcCalendarWindow, "Calendar", Is<TMonthWindow>},
         AccessoryCase{"CharChart", cmOpenCharChart, hcCharChartWindow, "ASCII Chart",
                       Is<TCharChartWindow>}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "help/topic_window.h"
-#include "tests/shell/shell_world.h"
 #include "shell/shell_help.h"
 #include "shell/shell_texts.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class ContextHelpTest : public ShellTest {
   void InstallShippedHelp() {
     std::ifstream shipped(std::string(DRAVLEX_BINARY_DIR) + "/KLVHELP.HLP", std::ios::binary);
     Scratch().Write(std::string(txtHelpFileName),
-                  {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()});
+                    {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()});
   }
   int HelpWindows() {
     int n = 0;
@@ -118,7 +118,8 @@ class HelpLocatorTest : public ShellTest {
 TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataBesideItThenDataDirectory) {
   const std::string program = Scratch().File("bin/dravlex");
   const std::string configured = Scratch().File("configured");
-  for (const char* dir : {"bin", "share", "share/dravlex", "configured"}) mkdir(Scratch().File(dir).c_str(), 0755);
+  for (const char* dir : {"bin", "share", "share/dravlex", "configured"})
+    mkdir(Scratch().File(dir).c_str(), 0755);
   struct Case {
     bool inCurrent, inProgramDir, besideProgram, inDataDir;
     std::string expected;
@@ -132,7 +133,9 @@ TEST_F(HelpLocatorTest, CurrentDirectoryThenProgramDirectoryThenDataBesideItThen
   };
   for (const Case& c : cases) {
     for (const char* dir : {"", "bin", "share/dravlex", "configured"})
-      std::remove(Scratch().File(std::string(dir) + (*dir ? "/" : "") + std::string(txtHelpFileName)).c_str());
+      std::remove(Scratch()
+                      .File(std::string(dir) + (*dir ? "/" : "") + std::string(txtHelpFileName))
+                      .c_str());
     if (c.inCurrent) Place("");
     if (c.inProgramDir) Place("bin");
     if (c.besideProgram) Place("share/dravlex");
@@ -155,7 +158,8 @@ TEST_F(HelpLocatorTest, DirectoriesNamedLikeTheFileAreSkippedAndLongPathsAreNotC
     from = slash == std::string::npos ? deep.size() : slash + 1;
   }
   Place(deep);
-  EXPECT_EQ(FindHelpFile(Scratch().File(deep + "/dravlex"), "", ""), Scratch().File(deep + "/KLVHELP.HLP"));
+  EXPECT_EQ(FindHelpFile(Scratch().File(deep + "/dravlex"), "", ""),
+            Scratch().File(deep + "/KLVHELP.HLP"));
   // Beyond what the system takes as a path: not found, and nothing else in its place.
   const std::string tooLong = Scratch().File(std::string(5000, 'x') + "/dravlex");
   EXPECT_EQ(FindHelpFile(tooLong, "../share/dravlex", ""), "");

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/app/background.h"
-#include "platform/dialogs/history_list.h"
-#include "platform/core/heap_account.h"
 #include "platform/app/memory.h"
+#include "platform/core/heap_account.h"
 #include "platform/dialogs/dialog.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/dialogs/list_box.h"
 #include "platform/editors/text_file.h"
 #include "platform/menus/menu_bar.h"
@@ -99,7 +99,8 @@ TEST_F(DamagedDesktop, AFileThatCannotBeOpenedOrIsNoDesktopFileChangesNothing) {
       {"shorter than the signature", [&] { WriteFile(good.substr(0, 20)); }, invalid},
       {"letter case", [&] { WriteFile("v" + good.substr(1)); }, invalid},
       {"no byte 26", [&] { WriteFile(good.substr(0, 20) + good.substr(21)); }, invalid},
-      {"another byte 26", [&] { WriteFile(good.substr(0, 20) + "\x1B" + good.substr(21)); }, invalid},
+      {"another byte 26", [&] { WriteFile(good.substr(0, 20) + "\x1B" + good.substr(21)); },
+       invalid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,7 +122,8 @@ TEST_F(DamagedDesktop, AFileCutAtAnyByteIsReportedAndKeepsTheWindowsReadWhole) {
   for (std::size_t cut = 0; cut < good.size(); ++cut) {
     SCOPED_TRACE(cut);
     const std::vector<std::string> says = RestoreBytes(good.substr(0, cut));
-    EXPECT_EQ(says, Errors({cut < kSignature.size() ? "Error: Invalid Desktop file." : "Error reading desktop file"}));
+    EXPECT_EQ(says, Errors({cut < kSignature.size() ? "Error: Invalid Desktop file."
+                                                    : "Error reading desktop file"}));
     const std::size_t count = Windows().size();
     EXPECT_GE(count, lastCount);  // a longer piece never gives fewer windows
     EXPECT_LE(count, whole);
@@ -148,10 +150,12 @@ TEST_F(DamagedDesktop, ThePaletteTheColourSelectionAndTheHistoriesAsDecided) {
       {"134 entries", Desk("", "\x86" + std::string(134, '\x5A')), true, false, false, true},
       {"136 entries", Desk("", "\x88" + std::string(136, '\x5A')), true, false, false, true},
       {"a selection of 6 groups",
-       Desk("", std::string(1, '\0'), std::string("\x08\x04\x06\x01\x01\x01\x01\x01\x01", 9) + U16(0)),
+       Desk("", std::string(1, '\0'),
+            std::string("\x08\x04\x06\x01\x01\x01\x01\x01\x01", 9) + U16(0)),
        false, false, true, true},
       {"a selection whose length does not fit its groups",
-       Desk("", std::string(1, '\0'), std::string("\x05\x04\x06\x01\x01\x01", 6) + U16(3) + "\x0A\x01x"),
+       Desk("", std::string(1, '\0'),
+            std::string("\x05\x04\x06\x01\x01\x01", 6) + U16(3) + "\x0A\x01x"),
        false, false, false, false},
       {"histories over 1024 bytes",
        Desk("", std::string(1, '\0'), std::string(1, '\0') + U16(1025) + std::string(1025, '\x0A')),
@@ -163,8 +167,8 @@ TEST_F(DamagedDesktop, ThePaletteTheColourSelectionAndTheHistoriesAsDecided) {
     ColorIndexes.reset(new TColorIndex{1, {0, 0, 0, 0, 0, 0}});
     ClearHistory();
     HistoryAdd(hlFindText, "kept");
-    EXPECT_EQ(RestoreBytes(c.file), c.readError ? Errors({"Error reading desktop file"})
-                                                : std::vector<std::string>{});
+    EXPECT_EQ(RestoreBytes(c.file),
+              c.readError ? Errors({"Error reading desktop file"}) : std::vector<std::string>{});
     EXPECT_EQ(App().GetPalette()->At(1), c.coloursChange ? 0x5A : palettes[AppPalette][1]);
     EXPECT_EQ(App().GetPalette()->Size(), ShellPaletteSize);
     ASSERT_TRUE(ColorIndexes);
@@ -292,9 +296,11 @@ TEST_F(DamagedDesktop, ASaveThatFailsKeepsTheEarlierFile) {
     std::function<void()> arrange;
     std::function<void()> undo;
   } cases[] = {
-      {"a write fails", [] { TTextFile::SetFaultHooks({.failWrite = [](std::size_t) { return true; }}); },
+      {"a write fails",
+       [] { TTextFile::SetFaultHooks({.failWrite = [](std::size_t) { return true; }}); },
        [] { TTextFile::SetFaultHooks({}); }},
-      {"the file cannot be made", [] { TTextFile::SetFaultHooks({.failCreate = [] { return true; }}); },
+      {"the file cannot be made",
+       [] { TTextFile::SetFaultHooks({.failCreate = [] { return true; }}); },
        [] { TTextFile::SetFaultHooks({}); }},
       {"a window holds a type with no registration",
        [] { FirstWindow()->Insert(new TUnregisteredView(TRect(1, 1, 5, 2))); },
@@ -312,7 +318,7 @@ TEST_F(DamagedDesktop, ASaveThatFailsKeepsTheEarlierFile) {
   unlink(Scratch().File(kFile).c_str());
   ASSERT_EQ(mkdir(Scratch().File(kFile).c_str(), 0755), 0);
   EXPECT_EQ(Save(), couldNot);
-  struct stat st{};
+  struct stat st {};
   EXPECT_TRUE(stat(Scratch().File(kFile).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
@@ -345,7 +351,8 @@ TEST_F(DamagedDesktop, ASaveOverTheFileSizeLimitIsReportedAndKeepsTheEarlierFile
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal "
+                                 << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(FileBytes() == earlier);
   EXPECT_EQ(Scratch().Names(), names);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs/history_list.h"
 #include "platform/colorsel/color_indexes.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/editors/editors_const.h"
 #include "platform/objects/memory_stream.h"
 #include "shell/program_windows.h"
@@ -19,7 +19,6 @@
 #include "tests/shell/desktop_file_fixture.h"
 
 namespace {
-
 
 std::string Lines(int n) {
   std::string text;
@@ -61,7 +60,7 @@ void DesktopFile::MakeDesktop(TShellApp& app, const ScratchDir& dir) {
   TEditWindow* c = OpenEditWindow(dir.File("c.txt"), true);
   ASSERT_TRUE(c);
   c->Locate(TRect(52, 14, 80, 23));  // the accessories stay in sight
-  b->Select();  // stacking: b, c, the accessories, a, the clipboard
+  b->Select();                       // stacking: b, c, the accessories, a, the clipboard
 }
 
 TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
@@ -84,7 +83,8 @@ TEST_F(DesktopFile, EveryWindowComesBackWithItsTextPlaceAndStackingOrder) {
   EXPECT_EQ(Clipboard, ClipboardWindow->Editor);
   auto* b = static_cast<TEditWindow*>(Windows()[0]);
   b->Editor->ClipPaste();
-  EXPECT_EQ(EditorText(b).substr(0, 47), "an untitled text\r\nwith two lines" + Lines(80).substr(30, 15));
+  EXPECT_EQ(EditorText(b).substr(0, 47),
+            "an untitled text\r\nwith two lines" + Lines(80).substr(30, 15));
   // The commands follow the focused editor, as after opening it.
   EXPECT_TRUE(TView::CommandEnabled(cmSave));
 }
@@ -186,7 +186,8 @@ TEST_F(DesktopFile, AfterTheEndMarkComeThePaletteTheColourSelectionAndTheHistori
     const std::string selection =
         remembered ? std::string("\x08\x02\x06\x00\x01\x02\x03\x04\x05", 9) : std::string(1, '\0');
     EXPECT_EQ(palette.size(), 136u);
-    EXPECT_EQ(file.substr(static_cast<std::size_t>(s.GetPos())), palette + selection + Bytes(histories));
+    EXPECT_EQ(file.substr(static_cast<std::size_t>(s.GetPos())),
+              palette + selection + Bytes(histories));
     ColorIndexes.reset();
   }
 }
@@ -207,7 +208,8 @@ TEST_F(DesktopFile, TheStoredPaletteReplacesThePaletteOfTheModeInForce) {
       AppPalette = restored;
       EXPECT_TRUE(Restore().empty());
       for (int m : {apColor, apBlackWhite, apMonochrome}) {
-        TShellPalette expected = DefaultShellPalettes()[static_cast<std::size_t>(m == restored ? saved : m)];
+        TShellPalette expected =
+            DefaultShellPalettes()[static_cast<std::size_t>(m == restored ? saved : m)];
         if (m == restored) expected[1] = 0x5A;
         EXPECT_EQ(ShellPalettes[static_cast<std::size_t>(m)], expected) << m;
       }

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/app/memory.h"
+#include "platform/dialogs/history_list.h"
 #include "runtime/paths.h"
 #include "shell/edit_windows.h"
 #include "shell/shell_commands.h"
-#include "platform/dialogs/history_list.h"
 #include "tests/shell/shell_world.h"
 
 namespace {
@@ -226,7 +226,7 @@ TEST_F(EditWindows, QuittingAsksForEachModifiedWindowAndCancelKeepsRunning) {
   Then([] { EXPECT_TRUE(FocusedEditWindow()); });  // still running, window kept
   Keys({kbAltX});
   Keys({PlainKeyCode('n')});
-  RunApp();  // returns: the program ended once the question was answered No
+  RunApp();                         // returns: the program ended once the question was answered No
   EXPECT_EQ(Windows().size(), 2u);  // nothing was closed along the way
 }
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/dialogs/history_list.h"
 #include "platform/editors/editors_const.h"
 #include "shell/shell_editor_dialog.h"
-#include "platform/dialogs/history_list.h"
 #include "tests/shell/shell_world.h"
 
 namespace {
@@ -34,15 +34,13 @@ void SetRecordString(std::uint8_t* bytes, const std::string& text) {
 
 class EditorDialogTest : public ShellTest {
  protected:
-  void SetUp() override {
-    Start();
-  }
+  void SetUp() override { Start(); }
 };
 
 struct MessageCase {
   int code;
-  std::string name;     // for the codes that name a file
-  std::string text;     // as shown
+  std::string name;  // for the codes that name a file
+  std::string text;  // as shown
   std::string title;
   std::vector<std::string> buttons;
   std::uint16_t key;
@@ -57,13 +55,13 @@ TEST_F(EditorDialogTest, MessagesForErrorsAndQuestions) {
       {edReadError, "/t/A.TXT", "Error reading file /t/A.TXT.", "Error", ok, kbEsc, cmCancel},
       {edWriteError, "/t/B.TXT", "Error writing file /t/B.TXT.", "Error", ok, kbEnter, cmOK},
       {edCreateError, "/t/C.TXT", "Error creating file /t/C.TXT.", "Error", ok, kbEnter, cmOK},
-      {edSaveModify, "/t/D.TXT", "/t/D.TXT has been modified. Save?", "Information",
-       yesNoCancel, PlainKeyCode('n'), cmNo},
-      {edSaveUntitled, "", "Save untitled file?", "Information", yesNoCancel,
-       PlainKeyCode('y'), cmYes},
+      {edSaveModify, "/t/D.TXT", "/t/D.TXT has been modified. Save?", "Information", yesNoCancel,
+       PlainKeyCode('n'), cmNo},
+      {edSaveUntitled, "", "Save untitled file?", "Information", yesNoCancel, PlainKeyCode('y'),
+       cmYes},
       // A name in UTF-8 shows its characters: \x82 is é.
-      {edSaveModify, "/t/caf\xC3\xA9.txt", "/t/caf\x82.txt has been modified. Save?",
-       "Information", yesNoCancel, kbEsc, cmCancel},
+      {edSaveModify, "/t/caf\xC3\xA9.txt", "/t/caf\x82.txt has been modified. Save?", "Information",
+       yesNoCancel, kbEsc, cmCancel},
       {edSaveUntitled, "", "Save untitled file?", "Information", yesNoCancel, kbEsc, cmCancel},
       {edSearchFailed, "", "Search string not found.", "Error", ok, kbEnter, cmOK},
   };

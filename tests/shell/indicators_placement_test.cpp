@@ -20,7 +20,9 @@ std::string Figure(std::int32_t n) {
   return std::string(9 - digits.size(), ' ') + digits;
 }
 
-struct Screen { int w, h; };
+struct Screen {
+  int w, h;
+};
 
 class IndicatorPlacement : public ShellTest, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -34,8 +36,7 @@ class IndicatorPlacement : public ShellTest, public ::testing::WithParamInterfac
     EXPECT_EQ(app.MemoryIndicator->GetBounds().a, (TPoint{w - 10, h - 1}));
     EXPECT_EQ(app.MemoryIndicator->GetBounds().b, (TPoint{w - 1, h}));
     EXPECT_EQ(Row(0).substr(static_cast<std::size_t>(w - 9)), "09:05:03 ");
-    EXPECT_EQ(Row(h - 1).substr(static_cast<std::size_t>(w - 10), 9),
-              Figure(MemoryFreeBytes()));
+    EXPECT_EQ(Row(h - 1).substr(static_cast<std::size_t>(w - 10), 9), Figure(MemoryFreeBytes()));
     // In the menu bar's and status line's normal colour.
     EXPECT_EQ(Attr(w - 9, 0), ShellPalettes[apColor][2]);
     EXPECT_EQ(Attr(w - 10, h - 1), ShellPalettes[apColor][2]);

@@ -5,10 +5,10 @@
 
 #include "platform/colorsel/color_items.h"
 #include "shell/option_dialogs.h"
-#include "tests/shell/shell_world.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_palettes.h"
 #include "shell/shell_texts.h"
+#include "tests/shell/shell_world.h"
 
 namespace {
 
@@ -28,12 +28,13 @@ TEST_F(OptionDialogsTest, AboutBoxShowsThreeCentredLinesAndClosesWithEnter) {
     // 40 x 11 centred on the desktop (rows 1 to 23): at (20, 7); the text 38 wide from (21, 8).
     EXPECT_NE(Row(7, 20, 40).find("About"), std::string::npos);
     const std::string version = "Version " DRAVLEX_VERSION_FOR_TEST;
-    const std::vector<std::string> lines{std::string(txtAboutName), version, std::string(txtAboutWhat)};
+    const std::vector<std::string> lines{std::string(txtAboutName), version,
+                                         std::string(txtAboutWhat)};
     for (int i = 0; i < 3; ++i) {
       const std::string& line = lines[static_cast<std::size_t>(i)];
       const int indent = (38 - static_cast<int>(line.size())) / 2;
-      EXPECT_EQ(Row(9 + 2 * i, 21, 38), std::string(indent, ' ') + line +
-                                           std::string(38 - indent - line.size(), ' '));
+      EXPECT_EQ(Row(9 + 2 * i, 21, 38),
+                std::string(indent, ' ') + line + std::string(38 - indent - line.size(), ' '));
       EXPECT_EQ(Row(8 + 2 * i, 21, 38), std::string(38, ' '));
     }
     EXPECT_NE(Row(15, 35, 10).find("OK"), std::string::npos);
@@ -49,7 +50,7 @@ TEST_F(OptionDialogsTest, ColourGroupsNameThePaletteEntriesOfTheProgramsViews) {
     std::string name;
     int items, first, last;
   };
-  const Group expected[] = {{"Desktop", 1, 1, 1},        {"Menus", 6, 2, 7},
+  const Group expected[] = {{"Desktop", 1, 1, 1},         {"Menus", 6, 2, 7},
                             {"Dialogs/Calc", 29, 33, 61}, {"Editor/Puzzle", 6, 8, 13},
                             {"Ascii table", 6, 24, 29},   {"Calendar", 7, 16, 22}};
   ASSERT_EQ(colorsel::GroupCount(groups.get()), 6);
@@ -77,7 +78,8 @@ TEST_F(OptionDialogsTest, ColourDialogOKRepaintsAndCancelLeavesTheScreenAlone) {
     Keys({kbAltF, kbRight});
     Keys({ending});
     Then([&, ending] {
-      const std::uint8_t expected = ending == kbEsc ? before : static_cast<std::uint8_t>(before + 1);
+      const std::uint8_t expected =
+          ending == kbEsc ? before : static_cast<std::uint8_t>(before + 1);
       EXPECT_EQ(ShellPalettes[apColor][1], expected);
       EXPECT_EQ(Attr(0, 1), expected);
       EXPECT_EQ(Attr(79, 23), expected);

@@ -9,8 +9,8 @@ namespace {
 struct PlacementCase {
   TPoint deskOrigin;
   TPoint deskSize;
-  int cursorRow;  // screen row
-  TRect expected; // desktop coordinates
+  int cursorRow;   // screen row
+  TRect expected;  // desktop coordinates
 };
 
 TEST(ReplacePromptPlacement, AwayFromTheCursorAtSeveralDesktopSizes) {
@@ -31,8 +31,8 @@ TEST(ReplacePromptPlacement, AwayFromTheCursorAtSeveralDesktopSizes) {
       {{0, 3}, {80, 20}, 13, TRect(20, 1, 60, 8)},
   };
   for (const PlacementCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.deskSize.x << "x" << c.deskSize.y << " row "
-                                    << c.cursorRow);
+    SCOPED_TRACE(testing::Message()
+                 << c.deskSize.x << "x" << c.deskSize.y << " row " << c.cursorRow);
     const TRect r = ReplacePromptBounds({7, c.cursorRow}, c.deskOrigin, c.deskSize);
     EXPECT_EQ(r.a.x, c.expected.a.x);
     EXPECT_EQ(r.a.y, c.expected.a.y);
@@ -48,7 +48,7 @@ TEST_F(ReplacePromptOnScreen, ShowsAtTheRuleAndGivesTheAnswer) {
   Start();
   struct Case {
     int cursorRow;
-    int topRow;        // the screen row of the box's top frame line
+    int topRow;  // the screen row of the box's top frame line
     std::uint16_t key;
     std::uint16_t answer;
   };
@@ -62,7 +62,7 @@ TEST_F(ReplacePromptOnScreen, ShowsAtTheRuleAndGivesTheAnswer) {
     SCOPED_TRACE(c.cursorRow);
     Then([&] {
       EXPECT_EQ(RowOf("Information"), c.topRow);
-      EXPECT_EQ(Row(c.topRow).find('\xC9'), 20u);   // the frame's top-left corner
+      EXPECT_EQ(Row(c.topRow).find('\xC9'), 20u);      // the frame's top-left corner
       EXPECT_EQ(Row(c.topRow + 6).find('\xC8'), 20u);  // and its bottom-left one
       const int textRow = RowOf("Replace this occurence?");
       EXPECT_GT(textRow, c.topRow);

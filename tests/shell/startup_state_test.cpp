@@ -23,11 +23,17 @@ TEST_F(StartupState, StatusLineKeysForEveryContext) {
   EXPECT_EQ(def->Min, 0);
   EXPECT_EQ(def->Max, 0xFFFF);
   EXPECT_EQ(def->Next, nullptr);
-  struct Key { std::string text; std::uint16_t key, command; };
-  const std::vector<Key> expected = {
-      {"~Alt-X~ Exit", 0x2D00, 1}, {"~F1~ Help", 0x3B00, 9},   {"~F3~ Open", 0x3D00, 31},
-      {"~Alt-F3~ Close", 0x6A00, 4}, {"~F5~ Zoom", 0x3F00, 5}, {"", 0x4400, 3},
-      {"", 0x6200, 6}};
+  struct Key {
+    std::string text;
+    std::uint16_t key, command;
+  };
+  const std::vector<Key> expected = {{"~Alt-X~ Exit", 0x2D00, 1},
+                                     {"~F1~ Help", 0x3B00, 9},
+                                     {"~F3~ Open", 0x3D00, 31},
+                                     {"~Alt-F3~ Close", 0x6A00, 4},
+                                     {"~F5~ Zoom", 0x3F00, 5},
+                                     {"", 0x4400, 3},
+                                     {"", 0x6200, 6}};
   std::size_t n = 0;
   for (const TStatusItem* i = def->Items; i; i = i->Next, ++n) {
     ASSERT_LT(n, expected.size());
@@ -41,17 +47,17 @@ TEST_F(StartupState, StatusLineKeysForEveryContext) {
 TEST_F(StartupState, EmptyDesktopWithEditorCommandsDisabled) {
   Start();
   Then([] {
-    EXPECT_EQ(Row(0), "  \xF0  File  Edit  Search  Window  Options" + std::string(31, ' ') +
-                          "09:05:03 ");
+    EXPECT_EQ(Row(0),
+              "  \xF0  File  Edit  Search  Window  Options" + std::string(31, ' ') + "09:05:03 ");
     EXPECT_EQ(Row(24).substr(0, 53), " Alt-X Exit  F1 Help  F3 Open  Alt-F3 Close  F5 Zoom ");
     EXPECT_EQ(Row(24).substr(70, 9), "    " + std::to_string(MemoryFreeBytes()));
     for (int y = 1; y < 24; ++y) ASSERT_EQ(Row(y), std::string(80, '\xB0')) << y;
-    for (std::uint16_t cmd : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs,
-                              cmCloseAll, cmFind, cmReplace, cmSearchAgain, cmTile, cmCascade,
-                              cmClose, cmZoom, cmResize, cmNext, cmPrev})
+    for (std::uint16_t cmd :
+         {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmCloseAll, cmFind, cmReplace,
+          cmSearchAgain, cmTile, cmCascade, cmClose, cmZoom, cmResize, cmNext, cmPrev})
       EXPECT_FALSE(TView::CommandEnabled(cmd)) << cmd;
-    for (std::uint16_t cmd : {cmNew, cmOpen, cmSaveAll, cmChangeDir, cmDosShell, cmQuit,
-                              cmShowClipboard, cmAboutBox})
+    for (std::uint16_t cmd :
+         {cmNew, cmOpen, cmSaveAll, cmChangeDir, cmDosShell, cmQuit, cmShowClipboard, cmAboutBox})
       EXPECT_TRUE(TView::CommandEnabled(cmd)) << cmd;
   });
   Keys({kbAltE});
@@ -104,8 +110,8 @@ TEST_P(PaletteMode, TheModesPaletteIsUsedAndWrittenInPlace) {
   EXPECT_EQ(p->Data(), ShellPalettes[mode].data());
   EXPECT_EQ(p->Size(), 135);
   Then([mode] {
-    EXPECT_EQ(Attr(5, 5), ShellPalettes[mode][1]);            // the desktop
-    EXPECT_EQ(Attr(3, 0), ShellPalettes[mode][2]);            // the menu bar
+    EXPECT_EQ(Attr(5, 5), ShellPalettes[mode][1]);  // the desktop
+    EXPECT_EQ(Attr(3, 0), ShellPalettes[mode][2]);  // the menu bar
   });
   Then([this] {
     // What the colour dialog does after a change.

@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
+#include "platform/dialogs/history_list.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/dir_list_box.h"
 #include "runtime/paths.h"
-#include "platform/dialogs/history_list.h"
-#include "tests/support/test_world.h"
 #include "temp_tree.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ class ChDirDialogTest : public WorldTest {
     tree.File("plain");
     ASSERT_EQ(chdir(tree.Root().c_str()), 0);
   }
-  void TearDown() override {
-    EXPECT_EQ(chdir(saved_.c_str()), 0);
-  }
+  void TearDown() override { EXPECT_EQ(chdir(saved_.c_str()), 0); }
 
   static std::vector<std::string> Dirs(const TDirListBox* list) {
     std::vector<std::string> out;
@@ -55,7 +53,11 @@ TEST_F(ChDirDialogTest, ShowsTheWayDownAndTheSubdirectories) {
   Then([&] {
     EXPECT_EQ(Row(kTreeY, kTreeX + 1, 1), "/");
     const int betaRow = kTreeY + static_cast<int>(t.Entries.size()) - 1;
-    EXPECT_NE(Row(betaRow, kTreeX, 28).find("\xC0\xC4\xC4" "beta"), std::string::npos) << Row(betaRow);
+    EXPECT_NE(Row(betaRow, kTreeX, 28)
+                  .find("\xC0\xC4\xC4"
+                        "beta"),
+              std::string::npos)
+        << Row(betaRow);
     EXPECT_TRUE(OnScreen("Change Directory"));
     EXPECT_TRUE(OnScreen("Help"));
   });
@@ -107,7 +109,8 @@ TEST_F(ChDirDialogTest, ChdirAndRevertMoveTheDialogOnly) {
 }
 
 TEST_F(ChDirDialogTest, ImpossibleChangeIsRefusedAndChangesNothing) {
-  for (const std::string& typed : {tree.Path("missing"), std::string("plain"), std::string("beta/x")}) {
+  for (const std::string& typed :
+       {tree.Path("missing"), std::string("plain"), std::string("beta/x")}) {
     SCOPED_TRACE(typed);
     auto* d = new TChDirDialog(cdNormal, 101);
     Type(typed);
@@ -125,21 +128,33 @@ TEST_F(ChDirDialogTest, ImpossibleChangeIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ChDirDialogTest, AUtf8DirectoryShowsItsCharactersAndIsChangedIntoAsShown) {
-  tree.Dir("\xC3\x9C" "bung/inner");  // Übung, shown as code page 437's \x9A
+  tree.Dir(
+      "\xC3\x9C"
+      "bung/inner");  // Übung, shown as code page 437's \x9A
   {
     auto* d = new TChDirDialog(cdNormal, 101);
-    Then([&] { EXPECT_TRUE(OnScreen("\xC0\xC4\xC4\x9A" "bung")); });
-    Type("\x9A" "bung/inner");
+    Then([&] {
+      EXPECT_TRUE(
+          OnScreen("\xC0\xC4\xC4\x9A"
+                   "bung"));
+    });
+    Type(
+        "\x9A"
+        "bung/inner");
     Keys({kbEnter});
     EXPECT_EQ(Run(d, nullptr), cmOK);
-    EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C" "bung/inner"));
+    EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C"
+                                               "bung/inner"));
   }
   // Started inside it, the line shows the path as characters, and OK keeps the directory.
   auto* d = new TChDirDialog(cdNormal, 101);
-  EXPECT_EQ(d->DirInput->Data, tree.Root() + "/\x9A" "bung/inner");
+  EXPECT_EQ(d->DirInput->Data, tree.Root() +
+                                   "/\x9A"
+                                   "bung/inner");
   Keys({kbEnter});
   EXPECT_EQ(Run(d, nullptr), cmOK);
-  EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C" "bung/inner"));
+  EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C"
+                                             "bung/inner"));
 }
 
 }  // namespace

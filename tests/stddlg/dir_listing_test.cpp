@@ -36,16 +36,15 @@ TEST_F(DirListingTest, MatchingFilesThenDirectoriesWithParentFirst) {
   const TDirListing listing = stddlg::ReadDirectory(tree.Root(), "*.txt");
   ASSERT_TRUE(listing.Readable);
   EXPECT_EQ(Names(listing), (std::vector<std::string>{".hidden.txt", "B.txt", "a.txt", "b.txt",
-                                                      "../", ".git/", "adir/", "x.txt/",
-                                                      "zdir/"}));
+                                                      "../", ".git/", "adir/", "x.txt/", "zdir/"}));
 }
 
 TEST_F(DirListingTest, PatternSelectsFilesOnlyAndKeepsCase) {
   tree.File("PUBLIC");
   tree.File("public");
   const TDirListing listing = stddlg::ReadDirectory(tree.Root() + "/", "PUBLIC");
-  EXPECT_EQ(Names(listing), (std::vector<std::string>{"PUBLIC", "../", ".git/", "adir/",
-                                                      "x.txt/", "zdir/"}));
+  EXPECT_EQ(Names(listing),
+            (std::vector<std::string>{"PUBLIC", "../", ".git/", "adir/", "x.txt/", "zdir/"}));
 }
 
 TEST_F(DirListingTest, RecordsSizeAndDirectoryFlag) {
@@ -84,12 +83,14 @@ TEST(DirListing, UnreadableDirectoryGivesEmptyListing) {
 
 TEST(DirListing, LargeDirectoryListsEveryMatch) {
   TempTree tree;
-  for (int i = 0; i < 1500; ++i) tree.File(std::string("f").append(std::to_string(10000 + i)).append(i % 3 ? ".c" : ".h"));
+  for (int i = 0; i < 1500; ++i)
+    tree.File(std::string("f").append(std::to_string(10000 + i)).append(i % 3 ? ".c" : ".h"));
   const TDirListing listing = stddlg::ReadDirectory(tree.Root(), "*.h");
   ASSERT_EQ(listing.Entries.size(), 500u + 1u);  // and ".."
   EXPECT_EQ(listing.Entries.front().Name, "f10000.h");
   EXPECT_EQ(listing.Entries[499].Name, "f11497.h");
-  EXPECT_TRUE(std::is_sorted(listing.Entries.begin(), listing.Entries.end(), stddlg::ListOrderLess));
+  EXPECT_TRUE(
+      std::is_sorted(listing.Entries.begin(), listing.Entries.end(), stddlg::ListOrderLess));
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/dialog.h"
+#include "platform/dialogs/history_list.h"
 #include "platform/stddlg/chdir_dialog.h"
 #include "platform/stddlg/file_dialog.h"
 #include "platform/stddlg/file_info_pane.h"
 #include "platform/stddlg/file_input_line.h"
 #include "platform/stddlg/file_list.h"
 #include "platform/stddlg/stddlg_const.h"
-#include "platform/dialogs/history_list.h"
-#include "tests/support/test_world.h"
 #include "temp_tree.h"
 #include "tests/stddlg/file_name_record.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -27,14 +27,17 @@ constexpr int kInfoY = kTop + 16;
 class FileDialogTest : public WorldTest {
  protected:
   void SetUp() override {
-    for (int i = 1; i <= 9; ++i) tree.File(std::string("f").append(std::to_string(i)).append(".txt"), static_cast<std::size_t>(i));
+    for (int i = 1; i <= 9; ++i)
+      tree.File(std::string("f").append(std::to_string(i)).append(".txt"),
+                static_cast<std::size_t>(i));
     tree.File("notes.doc");
     tree.File("sub/inner.txt", 5);
     tree.Dir(".cache");
   }
 
   TFileDialog* OpenDialog(const std::string& pattern) {
-    return new TFileDialog(tree.Path(pattern), "Open a file", "~N~ame", fdOpenButton | fdHelpButton, 100);
+    return new TFileDialog(tree.Path(pattern), "Open a file", "~N~ame", fdOpenButton | fdHelpButton,
+                           100);
   }
 
   static std::vector<std::string> Texts(TFileList* list) {
@@ -80,7 +83,8 @@ TEST_F(FileDialogTest, TypingAPatternListsAnewAndTheDialogStays) {
   Type("*.doc");
   Keys({kbEnter});
   Then([&] {
-    EXPECT_EQ(Texts(d->FileList), (std::vector<std::string>{"notes.doc", "../", ".cache/", "sub/"}));
+    EXPECT_EQ(Texts(d->FileList),
+              (std::vector<std::string>{"notes.doc", "../", ".cache/", "sub/"}));
     EXPECT_EQ(d->WildCard(), "*.doc");
     EXPECT_EQ(d->FileName->Data, "*.doc");
     EXPECT_EQ(Cell(0, 0), "notes.doc");
@@ -112,17 +116,25 @@ TEST_F(FileDialogTest, ChoosingFromTheListGivesTheFullPath) {
     std::function<void()> choose;
     std::string expected;
   } cases[] = {
-      {"keys", [this] { Keys({kbTab, kbDown, kbDown, kbEnter}); }, tree.Path("f3.txt")},
-      {"double click", [this] {
+      {"keys",
+       [this] {
+         Keys({kbTab, kbDown, kbDown, kbEnter});
+       },
+       tree.Path("f3.txt")},
+      {"double click",
+       [this] {
          Click({kListX + 1 + kColumnWidth, kListY});
          Click({kListX + 1 + kColumnWidth, kListY}, true);
-       }, tree.Path("f9.txt")},
-      {"parent then file", [this] {
+       },
+       tree.Path("f9.txt")},
+      {"parent then file",
+       [this] {
          // ".." focused in the list puts "../*.txt" into the name line.
          Keys({kbTab, kbCtrlPgUp});
          for (int i = 0; i < 9; ++i) Keys({kbDown});
          Keys({kbEnter});
-       }, ""},
+       },
+       ""},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -130,7 +142,8 @@ TEST_F(FileDialogTest, ChoosingFromTheListGivesTheFullPath) {
     TFileDialog* d = OpenDialog("*.txt");
     c.choose();
     if (c.expected.empty()) {
-      Then([&, d] { EXPECT_EQ(d->Directory(), tree.Root().substr(0, tree.Root().rfind('/') + 1)); });
+      Then(
+          [&, d] { EXPECT_EQ(d->Directory(), tree.Root().substr(0, tree.Root().rfind('/') + 1)); });
       Then([&, d] {
         // Coming up from a directory focuses it in the list.
         const TSearchRec* e = d->FileList->FocusedEntry();
@@ -277,7 +290,9 @@ TEST_F(FileDialogTest, HelpButtonsSendTheHelpCommand) {
     TPoint help;  // the button's face on the screen
   } cases[] = {
       {"file dialog", [this] { return OpenDialog("*.txt"); }, {kLeft + 40, kTop + 9}},
-      {"change-directory dialog", [] { return new TChDirDialog(cdHelpButton, 101); }, {16 + 39, 3 + 15}},
+      {"change-directory dialog",
+       [] { return new TChDirDialog(cdHelpButton, 101); },
+       {16 + 39, 3 + 15}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,5 +12,7 @@ struct FileNameRecord {
     for (std::size_t i = 0; i < name.size() && i < fileNameMax; ++i)
       bytes[i + 1] = static_cast<std::uint8_t>(name[i]);
   }
-  std::string Text() const { return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]); }
+  std::string Text() const {
+    return std::string(reinterpret_cast<const char*>(bytes + 1), bytes[0]);
+  }
 };

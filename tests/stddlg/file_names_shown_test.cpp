@@ -8,20 +8,24 @@
 #include "platform/stddlg/file_list.h"
 #include "platform/stddlg/file_name.h"
 #include "platform/stddlg/stddlg_const.h"
-#include "tests/support/test_world.h"
 #include "temp_tree.h"
 #include "tests/stddlg/file_name_record.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
 // The names on disk, and as code page 437 shows them.
-const std::string kCafeUtf8 = "caf\xC3\xA9.txt";    // café.txt
+const std::string kCafeUtf8 = "caf\xC3\xA9.txt";  // café.txt
 const std::string kCafeShown = "caf\x82.txt";
-const std::string kCjkUtf8 = "\xE6\x97\xA5.txt";    // a character with no glyph
+const std::string kCjkUtf8 = "\xE6\x97\xA5.txt";  // a character with no glyph
 const std::string kCjkShown = "?.txt";
 const std::string kRawCp437 = "r\x82sum\x82.txt";  // a name made of code page 437 bytes
-const std::string kDirUtf8 = "\xC3\x9C" "bung";    // Übung
-const std::string kDirShown = "\x9A" "bung";
+const std::string kDirUtf8 =
+    "\xC3\x9C"
+    "bung";  // Übung
+const std::string kDirShown =
+    "\x9A"
+    "bung";
 
 constexpr int kTop = 3;
 constexpr int kInfoY = kTop + 16;
@@ -49,8 +53,8 @@ TEST_F(FileNamesShown, TheListPaneAndNameLineShowUtf8NamesAsTheirCharacters) {
   FileNameRecord rec("PUBLIC");
   TFileDialog* d = OpenDialog();
   Then([&] {
-    EXPECT_EQ(Texts(d->FileList), (std::vector<std::string>{kCafeShown, kRawCp437, kCjkShown,
-                                                            "../", kDirShown + "/"}));
+    EXPECT_EQ(Texts(d->FileList),
+              (std::vector<std::string>{kCafeShown, kRawCp437, kCjkShown, "../", kDirShown + "/"}));
   });
   Keys({kbTab});
   Then([&] {
@@ -73,26 +77,43 @@ TEST_F(FileNamesShown, WhatTheNameLineHoldsOpensTheFileUnderItsBytes) {
     std::string expected;
   } cases[] = {
       // The list's third entry shows as "?.txt", which typed would be a pattern.
-      {"chosen from the list", [](TestWorld& w, TFileDialog*) { w.Keys({kbTab, kbDown, kbDown, kbEnter}); },
+      {"chosen from the list",
+       [](TestWorld& w, TFileDialog*) {
+         w.Keys({kbTab, kbDown, kbDown, kbEnter});
+       },
        tree.Path(kCjkUtf8)},
-      {"typed as shown", [](TestWorld& w, TFileDialog*) { w.Type(kCafeShown); w.Keys({kbEnter}); },
+      {"typed as shown",
+       [](TestWorld& w, TFileDialog*) {
+         w.Type(kCafeShown);
+         w.Keys({kbEnter});
+       },
        tree.Path(kCafeUtf8)},
-      {"typed, a code page 437 name", [](TestWorld& w, TFileDialog*) { w.Type(kRawCp437); w.Keys({kbEnter}); },
+      {"typed, a code page 437 name",
+       [](TestWorld& w, TFileDialog*) {
+         w.Type(kRawCp437);
+         w.Keys({kbEnter});
+       },
        tree.Path(kRawCp437)},
-      {"typed into a UTF-8 directory", [](TestWorld& w, TFileDialog*) {
+      {"typed into a UTF-8 directory",
+       [](TestWorld& w, TFileDialog*) {
          w.Type(kDirShown + "/inner.txt");
          w.Keys({kbEnter});
-       }, tree.Path(kDirUtf8 + "/inner.txt")},
-      {"typed, a new name under a UTF-8 locale", [](TestWorld& w, TFileDialog*) {
+       },
+       tree.Path(kDirUtf8 + "/inner.txt")},
+      {"typed, a new name under a UTF-8 locale",
+       [](TestWorld& w, TFileDialog*) {
          stddlg::NewNamesInUtf8 = true;
          w.Type(kDirShown + "/n\x84u.txt");
          w.Keys({kbEnter});
-       }, tree.Path(kDirUtf8 + "/n\xC3\xA4u.txt")},
-      {"the directory from the list, then a file", [](TestWorld& w, TFileDialog*) {
+       },
+       tree.Path(kDirUtf8 + "/n\xC3\xA4u.txt")},
+      {"the directory from the list, then a file",
+       [](TestWorld& w, TFileDialog*) {
          w.Keys({kbTab, kbDown, kbDown, kbDown, kbDown, kbEnter});
          w.Type("inner.txt");
          w.Keys({kbEnter});
-       }, tree.Path(kDirUtf8 + "/inner.txt")},
+       },
+       tree.Path(kDirUtf8 + "/inner.txt")},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -116,7 +137,7 @@ TEST_F(FileNamesShown, ANameTheProgramSetsShowsAsCharactersAndComesBackAsItsByte
 }
 
 struct DiskCase {
-  std::string shown;     // below the tree's root
+  std::string shown;  // below the tree's root
   bool newNamesInUtf8;
   std::string expected;  // below the tree's root
 };

@@ -14,7 +14,7 @@ TEST(WildcardMatch, StarQuestionAndLiterals) {
       {"PUBLIC", "public", false},      // names are case-sensitive
       {"PUBLIC", "PUBLIC.TXT", false},  // no implied extension
       {"*", "anything.at.all", true},
-      {"*", ".hidden", true},           // dot-files are not special
+      {"*", ".hidden", true},  // dot-files are not special
       {"*", "", true},
       {"*.txt", "notes.txt", true},
       {"*.txt", "notes.TXT", false},
@@ -27,16 +27,15 @@ TEST(WildcardMatch, StarQuestionAndLiterals) {
       {"a?c", "ac", false},
       {"*a*b*c*", "xxaxxbxxcxx", true},
       {"*a*b*c*", "xxaxxcxxbxx", false},
-      {"a*b", "a*xb", true},            // a '*' in the name is an ordinary character
+      {"a*b", "a*xb", true},  // a '*' in the name is an ordinary character
       {"**x", "abx", true},
       {"*?", "", false},
-      {"*ab", "aab", true},             // the star must give back what it took
-      {"[ab]", "a", false},             // brackets are literal
+      {"*ab", "aab", true},  // the star must give back what it took
+      {"[ab]", "a", false},  // brackets are literal
       {"[ab]", "[ab]", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(stddlg::WildcardMatch(c.pattern, c.name), c.match)
-        << c.pattern << " vs " << c.name;
+    EXPECT_EQ(stddlg::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
 }
 
 TEST(WildcardMatch, ManyStarsStayCheap) {

@@ -24,7 +24,7 @@ std::vector<int> SgrParameters(const std::string& params) {
 // nearest their VGA values (bright white stays the basic one): read back, they are the PC's
 // colours (as terminal colours 0-15) like the basic forms of a 16-colour terminal.
 int PcColourOfPaletteEntry(int entry) {
-  static constexpr int kVgaEntries[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+  static constexpr int kVgaEntries[16] = {16,  19, 34, 37, 124, 127, 130, 248,
                                           240, 63, 83, 87, 203, 207, 227};
   for (int pc = 0; pc < 15; ++pc)
     if (kVgaEntries[pc] == entry) return AnsiOfPc(pc);
@@ -35,15 +35,24 @@ void ApplySgr(const std::string& params, Cell& pen) {
   const std::vector<int> values = SgrParameters(params);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int v = values[i];
-    if (v == 0) pen = Cell{};
-    else if (v == 5) pen.blink = true;
-    else if (v == 25) pen.blink = false;
-    else if (v >= 30 && v <= 37) pen.fg = v - 30;
-    else if (v == 39) pen.fg = -1;
-    else if (v >= 40 && v <= 47) pen.bg = v - 40;
-    else if (v == 49) pen.bg = -1;
-    else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
-    else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
+    if (v == 0)
+      pen = Cell{};
+    else if (v == 5)
+      pen.blink = true;
+    else if (v == 25)
+      pen.blink = false;
+    else if (v >= 30 && v <= 37)
+      pen.fg = v - 30;
+    else if (v == 39)
+      pen.fg = -1;
+    else if (v >= 40 && v <= 47)
+      pen.bg = v - 40;
+    else if (v == 49)
+      pen.bg = -1;
+    else if (v >= 90 && v <= 97)
+      pen.fg = v - 90 + 8;
+    else if (v >= 100 && v <= 107)
+      pen.bg = v - 100 + 8;
     else if ((v == 38 || v == 48) && i + 2 < values.size() && values[i + 1] == 5) {
       (v == 38 ? pen.fg : pen.bg) = PcColourOfPaletteEntry(values[i + 2]);
       i += 2;
@@ -87,7 +96,8 @@ CellRows ParseCapture(const std::string& text, int width, int height) {
     } else {
       // A character with its marks is one cell, a wide one two (the second holds no glyph).
       Cell cell = pen;
-      const std::size_t n = std::max(grapheme::ClusterEnd(text, i), i + Utf8Length(static_cast<unsigned char>(text[i])));
+      const std::size_t n = std::max(grapheme::ClusterEnd(text, i),
+                                     i + Utf8Length(static_cast<unsigned char>(text[i])));
       cell.glyph = text.substr(i, n - i);
       rows.back().push_back(cell);
       if (grapheme::ClusterWidth(cell.glyph) == 2) {

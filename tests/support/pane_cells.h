@@ -7,7 +7,7 @@ namespace tmuxtest {
 
 struct Cell {
   std::string glyph = " ";  // a character with its marks; "" in the right half of a wide one
-  int fg = -1;  // terminal colour 0-255 (0-15 for the PC's colours), -1 for the default
+  int fg = -1;              // terminal colour 0-255 (0-15 for the PC's colours), -1 for the default
   int bg = -1;
   bool blink = false;
 };

@@ -15,9 +15,12 @@ TEST(PaneCells, ColoursFollowEachSgrSequence) {
     bool blink;
   };
   const Case cases[] = {
-      {"\x1b[31;44mA", 1, 4, false},          {"\x1b[97;100mA", 15, 8, false},
-      {"\x1b[38;5;12;48;5;3mA", 12, 3, false}, {"\x1b[31m\x1b[39;49mA", -1, -1, false},
-      {"\x1b[5;32mA", 2, -1, true},            {"\x1b[5;32m\x1b[mA", -1, -1, false},
+      {"\x1b[31;44mA", 1, 4, false},
+      {"\x1b[97;100mA", 15, 8, false},
+      {"\x1b[38;5;12;48;5;3mA", 12, 3, false},
+      {"\x1b[31m\x1b[39;49mA", -1, -1, false},
+      {"\x1b[5;32mA", 2, -1, true},
+      {"\x1b[5;32m\x1b[mA", -1, -1, false},
       {"\x1b[5m\x1b[25mA", -1, -1, false},
   };
   for (const Case& c : cases) {
@@ -43,7 +46,10 @@ TEST(PaneCells, RowsAreFilledOutAndCellsHoldWholeGlyphs) {
 }
 
 TEST(PaneCells, AWideCharacterTakesTwoCellsAndMarksStayWithTheirLetter) {
-  const tmuxtest::CellRows rows = ParseCapture("a\u4E2Db" "e\u0301!", 6, 1);
+  const tmuxtest::CellRows rows = ParseCapture(
+      "a\u4E2Db"
+      "e\u0301!",
+      6, 1);
   const char* want[] = {"a", "\u4E2D", "", "b", "e\u0301", "!"};
   for (int x = 0; x < 6; ++x) EXPECT_EQ(rows[0][static_cast<std::size_t>(x)].glyph, want[x]) << x;
 }

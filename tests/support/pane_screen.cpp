@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-PaneScreen::PaneScreen(tmuxtest::CellRows rows, int width) : rows_(std::move(rows)), width_(width) {}
+PaneScreen::PaneScreen(tmuxtest::CellRows rows, int width)
+    : rows_(std::move(rows)), width_(width) {}
 
 const PaneCell& PaneScreen::At(int x, int y) const {
   return rows_.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x));
@@ -49,5 +50,6 @@ std::string PaneScreen::Text() const {
 }
 
 bool ShowsAttr(const PaneCell& cell, int attr) {
-  return cell.fg == tmuxtest::AnsiOfPc(attr & 0x0F) && cell.bg == tmuxtest::AnsiOfPc((attr >> 4) & 0x07);
+  return cell.fg == tmuxtest::AnsiOfPc(attr & 0x0F) &&
+         cell.bg == tmuxtest::AnsiOfPc((attr >> 4) & 0x07);
 }

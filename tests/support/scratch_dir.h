@@ -31,7 +31,7 @@ class ScratchDir {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   bool Exists(const std::string& name) const {
-    struct stat st{};
+    struct stat st {};
     return lstat(File(name).c_str(), &st) == 0;
   }
   // The names in the directory (hidden ones too), without "." and "..".
@@ -49,7 +49,7 @@ class ScratchDir {
 
  private:
   static void RemoveAll(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (path.empty() || lstat(path.c_str(), &st) != 0) return;
     if (S_ISDIR(st.st_mode)) {
       chmod(path.c_str(), 0700);  // a test may have made it read-only

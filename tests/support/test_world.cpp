@@ -132,8 +132,10 @@ void TestWorld::NextStep(bool mayQuit) {
     std::fprintf(stderr, "the event loop would not end\n");
     std::abort();
   }
-  if (strays_ % 2 || !app_) backend_->PushKey(kbEsc);
-  else app_->PutEvent(TEvent::Command(evCommand, cmQuit));
+  if (strays_ % 2 || !app_)
+    backend_->PushKey(kbEsc);
+  else
+    app_->PutEvent(TEvent::Command(evCommand, cmQuit));
 }
 
 void TestWorld::Send(TEvent event) { App().HandleEvent(event); }

@@ -157,8 +157,8 @@ class StartedWorld : public TestWorld {
 // GoogleTest fixtures on the world.
 class TestWorldFixture : public ::testing::Test, public TestWorld {
  protected:
-  using TestWorld::TestWorld;
   using TestWorld::Run;  // not the private ::testing::Test::Run
+  using TestWorld::TestWorld;
 };
 
 template <class TApp>

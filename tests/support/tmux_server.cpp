@@ -89,8 +89,9 @@ void TmuxServer::Kill() {
 void TmuxServer::StartSession(int width, int height, const std::vector<std::string>& command) {
   // A test run from inside tmux must still start a server of its own.
   unsetenv("TMUX");
-  std::vector<std::string> args = {"-f", "/dev/null", "new-session", "-d", "-x",
-                                   std::to_string(width), "-y", std::to_string(height)};
+  std::vector<std::string> args = {
+      "-f", "/dev/null",           "new-session", "-d",
+      "-x", std::to_string(width), "-y",          std::to_string(height)};
   args.insert(args.end(), command.begin(), command.end());
   Run(args);
 }
@@ -146,12 +147,13 @@ std::string TmuxServer::CaptureWithAttributes() { return Output({"capture-pane",
 PaneScreen TmuxServer::Capture() {
   // The size and the cells in one call: a capture polled for is one tmux run, not two, and
   // a resize cannot come between them.
-  const std::string out =
-      Output({"display-message", "-p", "#{pane_width} #{pane_height}", ";", "capture-pane", "-p", "-e"});
+  const std::string out = Output(
+      {"display-message", "-p", "#{pane_width} #{pane_height}", ";", "capture-pane", "-p", "-e"});
   const std::size_t sizeEnd = std::min(out.find('\n'), out.size());
   int width = 80, height = 25;
   std::sscanf(out.substr(0, sizeEnd).c_str(), "%d %d", &width, &height);
-  return PaneScreen(ParseCapture(out.substr(std::min(sizeEnd + 1, out.size())), width, height), width);
+  return PaneScreen(ParseCapture(out.substr(std::min(sizeEnd + 1, out.size())), width, height),
+                    width);
 }
 
 void TmuxServer::Resize(int width, int height) {

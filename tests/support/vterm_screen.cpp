@@ -14,8 +14,8 @@ int ColorIndex(const VTermColor& c, bool foreground) {
 
 std::uint32_t RgbOf(const VTermColor& c, bool foreground) {
   if (ColorIndex(c, foreground) != -2) return 0;
-  return static_cast<std::uint32_t>(c.rgb.red) << 16 | static_cast<std::uint32_t>(c.rgb.green) << 8 |
-         c.rgb.blue;
+  return static_cast<std::uint32_t>(c.rgb.red) << 16 |
+         static_cast<std::uint32_t>(c.rgb.green) << 8 | c.rgb.blue;
 }
 
 VTermPos CursorOf(VTerm* vt) {
@@ -28,7 +28,8 @@ VTermPos CursorOf(VTerm* vt) {
 
 struct VtScreen::Callbacks {
   static int SetTermProp(VTermProp prop, VTermValue* val, void* user) {
-    if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<VtScreen*>(user)->cursorVisible_ = val->boolean;
+    if (prop == VTERM_PROP_CURSORVISIBLE)
+      static_cast<VtScreen*>(user)->cursorVisible_ = val->boolean;
     return 1;
   }
   static int PushLine(int, const VTermScreenCell*, void* user) {
@@ -46,7 +47,8 @@ struct VtScreen::Callbacks {
   }
 };
 
-VtScreen::VtScreen(int width, int height, bool utf8) : vt_(vterm_new(height, width)), width_(width) {
+VtScreen::VtScreen(int width, int height, bool utf8)
+    : vt_(vterm_new(height, width)), width_(width) {
   vterm_set_utf8(vt_, utf8 ? 1 : 0);
   VTermScreen* screen = vterm_obtain_screen(vt_);
   vterm_screen_set_callbacks(screen, &Callbacks::Table(), this);
@@ -79,7 +81,8 @@ VtCell VtScreen::Cell(int x, int y) const {
   } else {
     out.ch = out.erased ? U' ' : c.chars[0];
     out.glyph = cp437::EncodeUtf8(out.ch);
-    for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i) out.glyph += cp437::EncodeUtf8(c.chars[i]);
+    for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i)
+      out.glyph += cp437::EncodeUtf8(c.chars[i]);
   }
   out.fg = ColorIndex(c.fg, true);
   out.bg = ColorIndex(c.bg, false);

@@ -10,7 +10,7 @@ typedef struct VTerm VTerm;
 struct VtCell {
   char32_t ch = U' ';       // the first code point; 0 in the right half of a wide character
   std::string glyph = " ";  // every code point of the cell in UTF-8 ("" in a right half)
-  int fg = -1;  // palette index, -1 for the terminal's default, -2 for an RGB colour
+  int fg = -1;              // palette index, -1 for the terminal's default, -2 for an RGB colour
   int bg = -1;
   std::uint32_t fgRgb = 0;  // the RGB colour's 0xRRGGBB where fg is -2
   std::uint32_t bgRgb = 0;

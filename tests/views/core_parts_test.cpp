@@ -17,8 +17,11 @@ std::string Chars(const TDrawBuffer& b, int from, int count) {
 
 TEST(CommandSet, OnlyCommandsUpTo255CanBeDisabled) {
   TCommandSet s{1, 255};
-  struct Case { std::uint16_t command; bool has; } cases[] = {
-      {0, false}, {1, true}, {2, false}, {255, true}, {256, true}, {1002, true}, {65535, true}};
+  struct Case {
+    std::uint16_t command;
+    bool has;
+  } cases[] = {{0, false},  {1, true},    {2, false},   {255, true},
+               {256, true}, {1002, true}, {65535, true}};
   for (const Case& c : cases) EXPECT_EQ(s.Has(c.command), c.has) << c.command;
   s.DisableCmd(1000);  // cannot be disabled
   EXPECT_TRUE(s.Has(1000));
@@ -42,8 +45,8 @@ TEST(DrawBuffer, MoveCStrSwitchesAttributesAtTildes) {
 TEST(DrawBuffer, ZeroCharacterOrAttributeKeepsThatHalf) {
   TDrawBuffer b;
   b.MoveChar(0, 'x', 0x1F, 5);
-  b.MoveChar(1, 0, 0x20, 2);   // colour only
-  b.MoveChar(3, 'y', 0, 1);    // character only
+  b.MoveChar(1, 0, 0x20, 2);  // colour only
+  b.MoveChar(3, 'y', 0, 1);   // character only
   b.MoveStr(4, "z", 0);
   EXPECT_EQ(Chars(b, 0, 5), "xxxyz");
   EXPECT_EQ(b[1].attr, 0x20);

@@ -15,15 +15,14 @@ constexpr std::uint16_t cmRunNested = 1100;
 constexpr std::uint16_t cmWake = 1101;  // handled by nobody: the loop then looks at EndState
 
 bool probeAlive = false;
-std::vector<bool> aliveAfterRun;       // the probe's state each time a nested run returned
-std::vector<TView*> running;           // the modal windows running, innermost last
+std::vector<bool> aliveAfterRun;  // the probe's state each time a nested run returned
+std::vector<TView*> running;      // the modal windows running, innermost last
 
 // On cmRunNested runs another window of its kind modally from its own HandleEvent, then
 // goes on using itself.
 class TNestingWindow : public TWindow {
  public:
-  explicit TNestingWindow(bool probe)
-      : TWindow(TRect(0, 0, 30, 10), "Nesting", 0), probe_(probe) {
+  explicit TNestingWindow(bool probe) : TWindow(TRect(0, 0, 30, 10), "Nesting", 0), probe_(probe) {
     if (probe_) probeAlive = true;
   }
   ~TNestingWindow() override {

@@ -65,12 +65,11 @@ TEST_P(GroupRules, ABrokenRuleStopsACheckedBuildAndChangesNothingInRelease) {
   EXPECT_EQ(b->First(), inB);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, GroupRules, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rules, GroupRules, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 }  // namespace

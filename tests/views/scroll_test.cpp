@@ -44,8 +44,10 @@ class Scrolling : public ::testing::Test {
 
 TEST_F(Scrolling, SetParamsKeepsTheValueInRangeAndBroadcastsOnlyRealChanges) {
   TScrollBar* bar = window->StandardScrollBar(sbVertical);
-  struct Case { int value, min, max; int wantValue, wantMax; } cases[] = {
-      {5, 0, 10, 5, 10}, {50, 0, 10, 10, 10}, {-3, 0, 10, 0, 10}, {4, 6, 2, 6, 6}};
+  struct Case {
+    int value, min, max;
+    int wantValue, wantMax;
+  } cases[] = {{5, 0, 10, 5, 10}, {50, 0, 10, 10, 10}, {-3, 0, 10, 0, 10}, {4, 6, 2, 6, 6}};
   for (const Case& c : cases) {
     bar->SetParams(c.value, c.min, c.max, 3, 1);
     EXPECT_EQ(bar->Value, c.wantValue);
@@ -76,7 +78,10 @@ TEST_F(Scrolling, ThumbPositionFollowsTheValue) {
 TEST_F(Scrolling, MouseOnArrowsAndPageAreasSteps) {
   TScrollBar* bar = window->StandardScrollBar(sbVertical);  // screen x 39, rows 2..11
   bar->SetParams(5, 0, 50, 8, 1);
-  struct Case { int y; int delta; } cases[] = {{2, -1}, {11, +1}, {10, +8}, {3, -8}};
+  struct Case {
+    int y;
+    int delta;
+  } cases[] = {{2, -1}, {11, +1}, {10, +8}, {3, -8}};
   int value = 5;
   for (const Case& c : cases) {
     env.Backend().PushMouse({39, c.y}, mbLeftButton);
@@ -91,8 +96,8 @@ TEST_F(Scrolling, MouseOnArrowsAndPageAreasSteps) {
 TEST_F(Scrolling, DraggingTheThumbSetsTheValueByPosition) {
   TScrollBar* bar = window->StandardScrollBar(sbVertical);  // 10 cells, thumb on 1..8
   bar->SetParams(0, 0, 70, 8, 1);
-  env.Backend().PushMouse({39, 3}, mbLeftButton);  // the thumb at value 0
-  env.Backend().PushMouse({39, 10}, mbLeftButton); // the last cell before the arrow
+  env.Backend().PushMouse({39, 3}, mbLeftButton);   // the thumb at value 0
+  env.Backend().PushMouse({39, 10}, mbLeftButton);  // the last cell before the arrow
   env.Backend().PushMouse({39, 10}, 0);
   env.RunApp();
   EXPECT_EQ(bar->Value, 70);
@@ -103,9 +108,11 @@ TEST_F(Scrolling, KeysOfAVerticalAndAHorizontalBar) {
   TScrollBar* h = window->StandardScrollBar(sbHorizontal | sbHandleKeyboard);
   v->SetParams(10, 0, 100, 9, 1);
   h->SetParams(10, 0, 100, 9, 1);
-  struct Case { std::uint16_t key; int v, h; } cases[] = {
-      {kbDown, 11, 10}, {kbPgDn, 20, 10}, {kbCtrlPgUp, 0, 10}, {kbRight, 0, 11},
-      {kbCtrlLeft, 0, 2}, {kbEnd, 0, 100}, {kbHome, 0, 0}};
+  struct Case {
+    std::uint16_t key;
+    int v, h;
+  } cases[] = {{kbDown, 11, 10},   {kbPgDn, 20, 10}, {kbCtrlPgUp, 0, 10}, {kbRight, 0, 11},
+               {kbCtrlLeft, 0, 2}, {kbEnd, 0, 100},  {kbHome, 0, 0}};
   for (const Case& c : cases) {
     TEvent e = TEvent::Key(c.key);
     window->HandleEvent(e);
@@ -165,9 +172,11 @@ TEST_F(Scrolling, ListViewerMovesItsFocusWithKeysAndChoosesWithSpace) {
   window->Insert(list);
   list->SetRange(12);
   list->Select();
-  struct Case { std::uint16_t key; int focused, top; } cases[] = {
-      {kbDown, 1, 0}, {kbPgDn, 6, 2}, {kbCtrlPgDn, 11, 7}, {kbUp, 10, 7}, {kbHome, 7, 7},
-      {kbCtrlPgUp, 0, 0}, {kbUp, 0, 0}};
+  struct Case {
+    std::uint16_t key;
+    int focused, top;
+  } cases[] = {{kbDown, 1, 0}, {kbPgDn, 6, 2},     {kbCtrlPgDn, 11, 7}, {kbUp, 10, 7},
+               {kbHome, 7, 7}, {kbCtrlPgUp, 0, 0}, {kbUp, 0, 0}};
   for (const Case& c : cases) {
     TEvent e = TEvent::Key(c.key);
     window->HandleEvent(e);
@@ -218,9 +227,9 @@ TEST_F(Scrolling, TheWheelScrollsScrollersAndListsUnderTheMouse) {
     int steps;
     int scrolled, focused, focusedInColumns;
   } steps[] = {
-      {s, 1, 3, 0, 0},         {s, 2, 9, 0, 0},      {s, -1, 6, 0, 0},
-      {list, 1, 6, 3, 0},      {list, 5, 6, 11, 0},  {list, -2, 6, 5, 0},
-      {columns, 1, 6, 5, 5},   {columns, 9, 6, 5, 29}, {columns, -1, 6, 5, 24},
+      {s, 1, 3, 0, 0},        {s, 2, 9, 0, 0},        {s, -1, 6, 0, 0},
+      {list, 1, 6, 3, 0},     {list, 5, 6, 11, 0},    {list, -2, 6, 5, 0},
+      {columns, 1, 6, 5, 5},  {columns, 9, 6, 5, 29}, {columns, -1, 6, 5, 24},
       {nullptr, 3, 6, 5, 24},  // over the frame: nothing moves
   };
   for (const Step& step : steps) {

@@ -35,11 +35,11 @@ TEST_F(ViewDraw, ActiveWindowFrameShowsTitleNumberIconsAndCorner) {
   EXPECT_EQ(env.Glyphs(7, 2, 20), "╚" + Repeat("═", 17) + "─┘");
   // Active frame 0x1F, icons 0x1A (blue window entries 9 and 10).
   EXPECT_EQ(env.Attr(2, 2), 0x1F);
-  EXPECT_EQ(env.Attr(3, 2), 0x1F);  // '[' in the frame colour
-  EXPECT_EQ(env.Attr(5, 2), 0x1A);  // '■' in the icon colour
-  EXPECT_EQ(env.Attr(9, 2), 0x1F);  // title
-  EXPECT_EQ(env.Attr(20, 7), 0x1A); // resize corner
-  EXPECT_EQ(env.Attr(10, 4), 0x1F); // the inside
+  EXPECT_EQ(env.Attr(3, 2), 0x1F);   // '[' in the frame colour
+  EXPECT_EQ(env.Attr(5, 2), 0x1A);   // '■' in the icon colour
+  EXPECT_EQ(env.Attr(9, 2), 0x1F);   // title
+  EXPECT_EQ(env.Attr(20, 7), 0x1A);  // resize corner
+  EXPECT_EQ(env.Attr(10, 4), 0x1F);  // the inside
 }
 
 TEST_F(ViewDraw, PassiveWindowHasSingleLineAndNoIcons) {
@@ -146,10 +146,10 @@ TEST_P(WindowSizes, FrameFitsEverySize) {
 // covers it (the narrowest window).
 INSTANTIATE_TEST_SUITE_P(
     Sweep, WindowSizes,
-    ::testing::Values(SizeCase{16, 6, "╔═[■]═ Ab ═[↑]═╗"},
-                      SizeCase{17, 7, "╔═[■]═ Ab 3═[↑]═╗"},
-                      SizeCase{24, 8, "╔═[■]" + Repeat("═", 5) + " Ab " + Repeat("═", 3) + "3═[↑]═╗"},
-                      SizeCase{40, 12, "╔═[■]" + Repeat("═", 13) + " Ab " + Repeat("═", 11) + "3═[↑]═╗"}),
+    ::testing::Values(
+        SizeCase{16, 6, "╔═[■]═ Ab ═[↑]═╗"}, SizeCase{17, 7, "╔═[■]═ Ab 3═[↑]═╗"},
+        SizeCase{24, 8, "╔═[■]" + Repeat("═", 5) + " Ab " + Repeat("═", 3) + "3═[↑]═╗"},
+        SizeCase{40, 12, "╔═[■]" + Repeat("═", 13) + " Ab " + Repeat("═", 11) + "3═[↑]═╗"}),
     [](const ::testing::TestParamInfo<SizeCase>& info) {
       return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
     });

@@ -35,9 +35,7 @@ class TProbe : public TView {
 
 class Routing : public ::testing::Test {
  protected:
-  Routing() : group(new TGroup(TRect(0, 0, 30, 10))) {
-    DeskTop->Insert(group);
-  }
+  Routing() : group(new TGroup(TRect(0, 0, 30, 10))) { DeskTop->Insert(group); }
   TProbe* Add(const char* name, TRect r, std::uint16_t options = 0, bool consume = false) {
     auto* p = new TProbe(r, name, log, consume);
     p->Options |= options;
@@ -107,9 +105,9 @@ TEST_F(Routing, AClickOnTheEdgeBetweenTwoViewsGoesToTheOneThatStartsThere) {
     TPoint local;
     const char* expected;  // "" for nobody
   } cases[] = {
-      {{0, 0}, "left"},   {{4, 2}, "left"},    {{5, 0}, "right"}, {{9, 2}, "right"},
-      {{10, 0}, ""},      {{0, 3}, "below"},   {{9, 3}, "below"}, {{10, 3}, ""},
-      {{0, 4}, ""},       {{29, 9}, "corner"}, {{28, 9}, ""},     {{29, 8}, ""},
+      {{0, 0}, "left"}, {{4, 2}, "left"},    {{5, 0}, "right"}, {{9, 2}, "right"},
+      {{10, 0}, ""},    {{0, 3}, "below"},   {{9, 3}, "below"}, {{10, 3}, ""},
+      {{0, 4}, ""},     {{29, 9}, "corner"}, {{28, 9}, ""},     {{29, 8}, ""},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -160,8 +158,10 @@ TEST(Focus, TabAndShiftTabMoveBetweenControlsInInsertionOrder) {
   }
   DeskTop->Insert(w);
   a->Select();
-  struct Step { std::uint16_t key; TView* expect; } steps[] = {
-      {kbTab, b}, {kbTab, c}, {kbTab, a}, {kbShiftTab, c}, {kbShiftTab, b}};
+  struct Step {
+    std::uint16_t key;
+    TView* expect;
+  } steps[] = {{kbTab, b}, {kbTab, c}, {kbTab, a}, {kbShiftTab, c}, {kbShiftTab, b}};
   for (const Step& s : steps) {
     TEvent e = TEvent::Key(s.key);
     w->HandleEvent(e);
@@ -256,7 +256,9 @@ class TDataView : public TView {
   TDataView(std::size_t size, char fill) : TView(TRect(0, 0, 1, 1)), value_(size, fill) {}
   std::size_t DataSize() override { return value_.size(); }
   void GetData(void* rec) override { std::memcpy(rec, value_.data(), value_.size()); }
-  void SetData(const void* rec) override { value_.assign(static_cast<const char*>(rec), value_.size()); }
+  void SetData(const void* rec) override {
+    value_.assign(static_cast<const char*>(rec), value_.size());
+  }
   std::string value_;
 };
 

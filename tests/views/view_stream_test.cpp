@@ -6,12 +6,12 @@
 #include <random>
 #include <vector>
 
+#include "platform/drivers/drivers.h"
 #include "platform/objects/memory_stream.h"
 #include "platform/views/list_viewer.h"
 #include "platform/views/register_views.h"
 #include "platform/views/scroller.h"
 #include "platform/views/window.h"
-#include "platform/drivers/drivers.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -105,7 +105,8 @@ TEST_F(Streams, EveryTruncationOfAStoredWindowGivesNothingAndAnError) {
   std::vector<std::uint8_t> bytes = Store(original);
   delete original;
   for (std::size_t n = 0; n < bytes.size(); ++n) {
-    TMemoryStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    TMemoryStream in(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
     TObject* o = in.Get();
     EXPECT_EQ(o, nullptr) << n;
     // Even the empty stream is an error: its type number cannot be read.
@@ -152,7 +153,11 @@ TEST_F(Streams, LinksAndIndexesOutsideTheGroupAreRejected) {
   // The scroller is the first subview: its vertical link follows its horizontal one.
   const std::size_t vLink = kTypeBytes + kViewBytes + kTypeBytes + kViewBytes + 2;
   const std::size_t current = good.size() - 2;
-  struct Case { const char* what; std::size_t at; std::uint16_t value; } cases[] = {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint16_t value;
+  } cases[] = {
       {"link past the last subview", vLink, 3},
       {"link to a view of the wrong kind", vLink, 1},  // the scroller itself, not a bar
       {"current past the last subview", current, 9},
@@ -179,7 +184,8 @@ TEST_F(Streams, ALoadThatFailsAfterReadingALinkLeavesNothingBehind) {
   out.Put(&g);
   std::vector<std::uint8_t> bytes = out.Bytes();
   for (std::size_t n = 0; n < bytes.size(); ++n) {
-    TMemoryStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    TMemoryStream in(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
     EXPECT_EQ(in.Get(), nullptr) << n;
     EXPECT_FALSE(in.Ok()) << n;
   }
@@ -230,7 +236,11 @@ TEST_F(Streams, DamagedFieldsAreRejected) {
   }
   const std::size_t sizeX = kTypeBytes + 4;
   const std::size_t value = kTypeBytes + kViewBytes;
-  struct Case { const char* what; std::size_t at; std::uint16_t v; } cases[] = {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint16_t v;
+  } cases[] = {
       {"negative width", sizeX, 0xFFFF},
       {"width beyond any screen", sizeX, 5000},
       {"value above the maximum", value, 10},
@@ -262,7 +272,8 @@ TEST_F(Streams, ScrollersAndListsStoredWithoutTheWheelComeBackWithIt) {
   constexpr std::size_t eventMaskAt = kTypeBytes + 20;
   TScroller scroller(TRect(0, 0, 10, 5), nullptr, nullptr);
   TListViewer list(TRect(0, 0, 10, 5), 1, nullptr, nullptr);
-  for (const TView* view : {static_cast<const TView*>(&scroller), static_cast<const TView*>(&list)}) {
+  for (const TView* view :
+       {static_cast<const TView*>(&scroller), static_cast<const TView*>(&list)}) {
     std::vector<std::uint8_t> bytes = Store(view);
     ASSERT_EQ(bytes[eventMaskAt] | (bytes[eventMaskAt + 1] << 8), view->EventMask);
     PutU16(bytes, eventMaskAt, static_cast<std::uint16_t>(view->EventMask & ~evMouseWheel));

@@ -99,8 +99,9 @@ TEST_F(ViewsTmux, MoveByMouseAndKeysZoomResizeCloseAndQuit) {
 
   // Alt+F3 closes the window; Alt+X ends the program.
   Keys("M-F3");
-  EXPECT_TRUE(WaitFor([&] { return Corner().first < 0 && Screen().find("Probe") == std::string::npos; }))
-      << Screen();
+  EXPECT_TRUE(WaitFor([&] {
+    return Corner().first < 0 && Screen().find("Probe") == std::string::npos;
+  })) << Screen();
   Keys("M-x");
   EXPECT_TRUE(WaitFor([&] { return !tmux_.HasSession(); })) << Screen();
 }

@@ -11,7 +11,9 @@ namespace {
 class TRefusingWindow : public TWindow {
  public:
   using TWindow::TWindow;
-  bool Valid(std::uint16_t command) override { return command != cmClose && TWindow::Valid(command); }
+  bool Valid(std::uint16_t command) override {
+    return command != cmClose && TWindow::Valid(command);
+  }
 };
 
 class Windows : public ::testing::Test {

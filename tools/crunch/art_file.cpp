@@ -24,7 +24,11 @@ std::vector<std::uint8_t> DecodeGlyphs(const std::string& line) {
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < line.size();) {
     const auto lead = static_cast<unsigned char>(line[i]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    const int extra = lead < 0x80         ? 0
+                      : (lead >> 5) == 6  ? 1
+                      : (lead >> 4) == 14 ? 2
+                      : (lead >> 3) == 30 ? 3
+                                          : -1;
     if (extra < 0 || i + static_cast<std::size_t>(extra) >= line.size()) throw Failure{"not UTF-8"};
     char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
@@ -100,7 +104,8 @@ class ArtReader {
   void ReadColour(std::istringstream& words) {
     std::string letter, hex;
     words >> letter >> hex;
-    if (letter.size() != 1 || hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
+    if (letter.size() != 1 || hex.size() != 2 ||
+        !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
         !std::isxdigit(static_cast<unsigned char>(hex[1]))) {
       throw Failure{"colour needs a letter and two hex digits"};
     }
@@ -110,7 +115,8 @@ class ArtReader {
   int AttrOf(char letter, int line) const {
     if (letter == ' ') return -1;
     const auto it = colours_.find(letter);
-    if (it == colours_.end()) throw Failure{std::string("unknown colour letter '") + letter + "'", line};
+    if (it == colours_.end())
+      throw Failure{std::string("unknown colour letter '") + letter + "'", line};
     return it->second;
   }
 
@@ -125,19 +131,22 @@ class ArtReader {
 
   // Row r of a section pair: the glyphs with their colour letters. Colour faults are
   // reported at the colour row, where there is one.
-  std::vector<ArtCell> Cells(const std::vector<SourceLine>& glyphRows, const std::vector<SourceLine>& colourRows,
-                             std::size_t r) const {
+  std::vector<ArtCell> Cells(const std::vector<SourceLine>& glyphRows,
+                             const std::vector<SourceLine>& colourRows, std::size_t r) const {
     const SourceLine glyphRow = r < glyphRows.size() ? glyphRows[r] : SourceLine{};
-    const SourceLine colourRow = r < colourRows.size() ? colourRows[r] : SourceLine{glyphRow.number, {}};
+    const SourceLine colourRow =
+        r < colourRows.size() ? colourRows[r] : SourceLine{glyphRow.number, {}};
     const std::vector<std::uint8_t> glyphs = Glyphs(glyphRow);
     const std::string& letters = colourRow.text;
-    if (letters.size() > static_cast<std::size_t>(kArtColumns)) throw Failure{"wider than 80 columns", colourRow.number};
+    if (letters.size() > static_cast<std::size_t>(kArtColumns))
+      throw Failure{"wider than 80 columns", colourRow.number};
     std::vector<ArtCell> cells(std::max(glyphs.size(), letters.size()));
     for (std::size_t c = 0; c < cells.size(); ++c) {
       cells[c].ch = c < glyphs.size() ? glyphs[c] : ' ';
       cells[c].attr = c < letters.size() ? AttrOf(letters[c], colourRow.number) : -1;
       if (cells[c].attr < 0 && cells[c].ch != ' ') {
-        throw Failure{"column " + std::to_string(c + 1) + " has a character but no colour", colourRow.number};
+        throw Failure{"column " + std::to_string(c + 1) + " has a character but no colour",
+                      colourRow.number};
       }
     }
     return cells;
@@ -150,11 +159,14 @@ class ArtReader {
     }
   }
 
-  void ReadDrops(const std::vector<SourceLine>& glyphRows, const std::vector<SourceLine>& colourRows) {
+  void ReadDrops(const std::vector<SourceLine>& glyphRows,
+                 const std::vector<SourceLine>& colourRows) {
     for (std::size_t r = 0; r < std::max(glyphRows.size(), colourRows.size()); ++r) {
       const std::vector<ArtCell> cells = Cells(glyphRows, colourRows, r);
-      if (cells.size() > art_.drops.size()) art_.drops.resize(cells.size(), std::vector<ArtCell>(kArtRows));
-      for (std::size_t frame = 0; frame < cells.size(); ++frame) art_.drops[frame][r] = cells[frame];
+      if (cells.size() > art_.drops.size())
+        art_.drops.resize(cells.size(), std::vector<ArtCell>(kArtRows));
+      for (std::size_t frame = 0; frame < cells.size(); ++frame)
+        art_.drops[frame][r] = cells[frame];
     }
   }
 
@@ -171,7 +183,8 @@ std::optional<ArtFile> ReadArt(std::istream& in, std::string& error) {
   try {
     return reader.Read();
   } catch (const Failure& failure) {
-    error = "line " + std::to_string(failure.line ? failure.line : reader.LineNumber()) + ": " + failure.what;
+    error = "line " + std::to_string(failure.line ? failure.line : reader.LineNumber()) + ": " +
+            failure.what;
   }
   return std::nullopt;
 }
@@ -181,7 +194,8 @@ std::vector<ArtPicture> ComposeFrames(const ArtFile& art) {
   for (std::size_t f = 0; f < frames.size(); ++f) {
     for (int r = 0; r < kArtRows; ++r) {
       const ArtCell& drop = art.drops[f][static_cast<std::size_t>(r)];
-      if (drop.attr >= 0) frames[f][static_cast<std::size_t>(r)][static_cast<std::size_t>(art.dropColumn - 1)] = drop;
+      if (drop.attr >= 0)
+        frames[f][static_cast<std::size_t>(r)][static_cast<std::size_t>(art.dropColumn - 1)] = drop;
     }
   }
   return frames;

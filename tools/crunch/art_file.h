@@ -22,7 +22,7 @@ using ArtPicture = std::array<std::array<ArtCell, kArtColumns>, kArtRows>;
 
 struct ArtFile {
   ArtPicture picture;
-  int dropColumn = 0;                   // 1-based
+  int dropColumn = 0;                       // 1-based
   std::vector<std::vector<ArtCell>> drops;  // per frame, one cell per row
 };
 

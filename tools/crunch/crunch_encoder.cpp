@@ -30,7 +30,8 @@ class Encoder {
   void SetAttribute(int target) {
     if (target == attr_) return;
     if ((target & 0x0F) != (attr_ & 0x0F)) Emit(static_cast<std::uint8_t>(target & 0x0F));
-    if ((target & 0x70) != (attr_ & 0x70)) Emit(static_cast<std::uint8_t>(kBackgroundFirst + ((target >> 4) & 7)));
+    if ((target & 0x70) != (attr_ & 0x70))
+      Emit(static_cast<std::uint8_t>(kBackgroundFirst + ((target >> 4) & 7)));
     if ((target & 0x80) != (attr_ & 0x80)) Emit(kBlinkToggle);
     attr_ = target;
   }

@@ -17,8 +17,9 @@ CompileResult CompileHelp(const std::vector<SourceFile>& sources) {
   WriteHelpFile(source, out);
   if (!out.Ok()) {
     const std::string where = sources.empty() ? std::string("helpc") : sources.front().Name;
-    result.Diagnostics.push_back({where, 0, "the help file could not be written (stream status " +
-                                                std::to_string(out.Status) + ")"});
+    result.Diagnostics.push_back(
+        {where, 0,
+         "the help file could not be written (stream status " + std::to_string(out.Status) + ")"});
     return result;
   }
   result.Bytes.assign(out.Bytes().begin(), out.Bytes().end());

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kTopicDirective = ".topic";
 
 std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -68,7 +69,8 @@ class Parser {
     if (IsTopicLine(line)) return StartTopic(line, lineNo);
     if (line.starts_with('#')) return;
     if (!builder_) {
-      if (!skipping_ && !IsBlank(line)) Report(lineNo, "text before the first " + std::string(kTopicDirective));
+      if (!skipping_ && !IsBlank(line))
+        Report(lineNo, "text before the first " + std::string(kTopicDirective));
       return;
     }
     if (line.starts_with('|')) return Text(line.substr(1), false, lineNo);

@@ -25,8 +25,8 @@ struct ContextUse {
 };
 
 struct CrossRef {
-  std::string Target;     // topic name
-  std::size_t TextPos;    // 1-based, in the topic's text
+  std::string Target;   // topic name
+  std::size_t TextPos;  // 1-based, in the topic's text
   std::size_t Span;
   int Line;
 };

@@ -24,10 +24,11 @@ TargetMap MapTargets(const HelpSource& source) {
 
 std::unique_ptr<TTopicPage> BuildPage(const Topic& topic, const TargetMap& targets) {
   auto page = std::make_unique<TTopicPage>();
-  for (const Paragraph& p : topic.Paras) page->AppendPara(std::make_unique<TParaBlock>(p.Wrapped, p.Text));
+  for (const Paragraph& p : topic.Paras)
+    page->AppendPara(std::make_unique<TParaBlock>(p.Wrapped, p.Text));
   for (const CrossRef& r : topic.Refs)
     page->AppendLink(TTopicLink{targets.at(r.Target), static_cast<std::int16_t>(r.TextPos),
-                               static_cast<std::uint8_t>(r.Span)});
+                                static_cast<std::uint8_t>(r.Span)});
   return page;
 }
 

@@ -46,8 +46,8 @@ bool TopicBuilder::AddWrapped(const InlineText& line, int lineNo, std::string& e
 bool TopicBuilder::AddKept(const InlineText& line, int lineNo, std::string& error) {
   if (line.Text.size() + 1 > static_cast<std::size_t>(kMaxLineBytes)) {
     error = "line kept as typed is " + std::to_string(line.Text.size()) +
-            " characters long; at most " + std::to_string(kMaxLineBytes - 1) +
-            " fit (" + std::to_string(kMaxLineBytes) + " bytes with its line end)";
+            " characters long; at most " + std::to_string(kMaxLineBytes - 1) + " fit (" +
+            std::to_string(kMaxLineBytes) + " bytes with its line end)";
     return false;
   }
   const bool continues = open_ && !topic_.Paras.back().Wrapped && pendingBlanks_ == 0;
