@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Says which lines clang-format, with the tree's .clang-format, would change, and how many.
-#   scripts/check_format.sh            every tracked C++ file; exits 1 when any line would change
+#   scripts/check_format.sh            every tracked C++ file; exits 1 when any line would change,
+#                                      2 when it cannot tell (no clang-format, no git checkout)
 #   scripts/check_format.sh FILE...    only these (say, the files a change touches)
 #   scripts/check_format.sh --diff ... also prints the changes
 set -euo pipefail
@@ -8,6 +9,7 @@ cd "$(dirname "$0")/.."
 show=0
 if [ "${1:-}" = "--diff" ]; then show=1; shift; fi
 if [ $# -eq 0 ]; then
+  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "not a git checkout: no file list" >&2; exit 2; }
   mapfile -t files < <(git ls-files '*.cpp' '*.h')
 else
   files=("$@")
