@@ -10,8 +10,6 @@ namespace utf8_text {
 // Decodes one UTF-8 character at the front of s: its length (0 when s ends inside it, -1
 // when the bytes are not valid UTF-8, in which case one byte should be skipped).
 int Decode(std::string_view s, char32_t& codePoint);
-// The UTF-8 of a code point (at most U+10FFFF, no surrogate).
-std::string Encode(char32_t codePoint);
 
 // True when bytes are valid UTF-8 (no overlong forms, surrogates or code points beyond
 // U+10FFFF, no character cut at the end).

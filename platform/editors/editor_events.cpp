@@ -5,7 +5,6 @@
 #include "platform/editors/editor_dialog.h"
 #include "platform/views/views_const.h"
 #include "runtime/cp437.h"
-#include "runtime/utf8_text.h"
 
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
@@ -60,7 +59,7 @@ void TEditor::HandleKey(TEvent& event) {
   } else if (prefix != TEditPrefix::none) {
     // The second key of an unknown pair is swallowed with it.
   } else if (char32_t cp = event.keyDown.codePoint; text_.Utf8() && cp >= ' ') {
-    TypeText(utf8_text::Encode(cp));
+    TypeText(cp437::EncodeUtf8(cp));
   } else if (std::uint8_t c = event.keyDown.charCode(); c >= ' ' || c == '\t') {
     TypeChar(c);
   } else {
