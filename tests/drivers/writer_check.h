@@ -3,6 +3,7 @@
 // emulator fed the writer's bytes shows our screen, glyphs as Unicode and colours mapped.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,18 @@ inline int NearestPaletteEntry(std::uint32_t rgb) {
     }
   }
   return best;
+}
+
+// NearestPaletteEntry of each PC colour's VGA value, worked out once: a screen comparison
+// asks it for every cell, which under the sanitizers made the random writer tests minutes long.
+inline int NearestPaletteEntryOfPc(int pc) {
+  static const std::array<int, 16> kEntries = [] {
+    std::array<int, 16> entries{};
+    for (int i = 0; i < 16; ++i)
+      entries[static_cast<std::size_t>(i)] = NearestPaletteEntry(kVga[i]);
+    return entries;
+  }();
+  return kEntries[static_cast<std::size_t>(pc)];
 }
 
 // What VT100 line-drawing characters look like (the emulator shows them as Unicode).
@@ -151,8 +164,8 @@ inline VtCell Expected(const TScreenCell& cell, const TTerminalCaps& caps,
     const int shownBg = blinkBit && !caps.canBlink ? bg | 8 : bg;
     e.blink = blinkBit && caps.canBlink;
     if (caps.form == TColourForm::indexed) {
-      e.fg = NearestPaletteEntry(kVga[fg]);
-      e.bg = NearestPaletteEntry(kVga[shownBg]);
+      e.fg = NearestPaletteEntryOfPc(fg);
+      e.bg = NearestPaletteEntryOfPc(shownBg);
     } else {
       e.fg = e.bg = -2;
       e.fgRgb = kVga[fg];
