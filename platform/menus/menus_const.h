@@ -37,15 +37,31 @@ constexpr std::uint16_t hcPrev = 0xFF26;
 constexpr std::uint16_t hcClose = 0xFF27;
 
 // The standard items' contexts by the names help sources use.
+// clang-format off
 inline constexpr TNamedContext StdItemHelpContexts[] = {
-    {"hcNew", hcNew},           {"hcOpen", hcOpen},       {"hcSave", hcSave},
-    {"hcSaveAs", hcSaveAs},     {"hcSaveAll", hcSaveAll}, {"hcChangeDir", hcChangeDir},
-    {"hcDosShell", hcDosShell}, {"hcExit", hcExit},       {"hcUndo", hcUndo},
-    {"hcCut", hcCut},           {"hcCopy", hcCopy},       {"hcPaste", hcPaste},
-    {"hcClear", hcClear},       {"hcTile", hcTile},       {"hcCascade", hcCascade},
-    {"hcCloseAll", hcCloseAll}, {"hcResize", hcResize},   {"hcZoom", hcZoom},
-    {"hcNext", hcNext},         {"hcPrev", hcPrev},       {"hcClose", hcClose},
+    {"hcNew", hcNew},
+    {"hcOpen", hcOpen},
+    {"hcSave", hcSave},
+    {"hcSaveAs", hcSaveAs},
+    {"hcSaveAll", hcSaveAll},
+    {"hcChangeDir", hcChangeDir},
+    {"hcDosShell", hcDosShell},
+    {"hcExit", hcExit},
+    {"hcUndo", hcUndo},
+    {"hcCut", hcCut},
+    {"hcCopy", hcCopy},
+    {"hcPaste", hcPaste},
+    {"hcClear", hcClear},
+    {"hcTile", hcTile},
+    {"hcCascade", hcCascade},
+    {"hcCloseAll", hcCloseAll},
+    {"hcResize", hcResize},
+    {"hcZoom", hcZoom},
+    {"hcNext", hcNext},
+    {"hcPrev", hcPrev},
+    {"hcClose", hcClose},
 };
+// clang-format on
 
 // Longest label and key text of an item.
 constexpr int maxMenuTextLength = 31;
