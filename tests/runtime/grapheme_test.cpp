@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text_columns.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tmux_server.h"
 #include "tests/support/vterm_screen.h"
@@ -146,5 +147,42 @@ TEST(Grapheme, WidthsAreWhatTmuxDraws) {
     EXPECT_EQ(tmux.Query("#{cursor_x}"), std::to_string(Sum(line.widths) + 1)) << line.what;
   }
 }
+
+}  // namespace
+
+namespace {
+
+struct ColumnsCase {
+  const char* name;
+  std::string text;
+  int columns;
+  std::size_t front;  // bytes of the front that fits
+  std::size_t back;   // where the end that fits starts
+};
+
+// 日本 take two columns each; "e" with U+0301 is one character of three bytes.
+const ColumnsCase kColumnsCases[] = {
+    {"AllFits", "ab", 5, 2, 0},
+    {"AsciiCut", "abcdef", 4, 4, 2},
+    {"WideLeftOutWhole", "a\xE6\x97\xA5\xE6\x9C\xAC", 2, 1, 4},
+    {"WideFitsExactly", "a\xE6\x97\xA5\xE6\x9C\xAC", 3, 4, 4},
+    {"MarkStaysWithItsBase", "cafe\xCC\x81x", 4, 6, 1},
+    {"NothingFits", "\xE6\x97\xA5", 1, 0, 3},
+    {"NoColumns", "abc", 0, 0, 3},
+    {"InvalidByteIsOneColumn", "a\x82z", 2, 2, 1},
+};
+
+class TextColumns : public ::testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(TextColumns, CutsByWholeCharactersWithinTheColumns) {
+  const ColumnsCase& c = GetParam();
+  EXPECT_EQ(grapheme::FrontWithin(c.text, c.columns), c.front);
+  EXPECT_EQ(grapheme::BackWithin(c.text, c.columns), c.back);
+  EXPECT_LE(grapheme::TextWidth(std::string_view(c.text).substr(0, c.front)), c.columns);
+  EXPECT_LE(grapheme::TextWidth(std::string_view(c.text).substr(c.back)), c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextColumns, ::testing::ValuesIn(kColumnsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
