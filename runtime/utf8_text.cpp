@@ -161,4 +161,30 @@ std::string DisplayName(std::string_view name) {
   return out;
 }
 
+std::string ShownName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 8);
+  const bool utf8 = IsUtf8(name);
+  for (std::size_t i = 0; i < name.size();) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    if (b < 0x20 || b == 0x7F || (!utf8 && b >= 0x80)) {
+      out += cp437::Utf8(b);
+      ++i;
+      continue;
+    }
+    if (b < 0x80) {
+      out += name[i++];
+      continue;
+    }
+    char32_t cp;
+    const auto length = static_cast<std::size_t>(Decode(name.substr(i), cp));
+    if (cp < 0xA0)
+      out += '?';
+    else
+      out.append(name.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace utf8_text

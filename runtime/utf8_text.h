@@ -27,8 +27,16 @@ std::string ToCp437Substituted(std::string_view utf8);
 // ASCII as it is, each byte 0x80-0xFF as the UTF-8 of its glyph: the inverse of ToCp437.
 std::string FromCp437(std::string_view cp437);
 
-// A file name as the screen shows it: a name that is UTF-8 beyond ASCII in code page 437,
-// with '?' for a character the code page has no printable glyph for; any other name as it is.
+// A file name in code page 437, for the views that still hold their texts in it: a name that
+// is UTF-8 beyond ASCII by the bytes of its characters, with '?' for a character the code
+// page has no printable glyph for; any other name as it is.
 std::string DisplayName(std::string_view name);
+
+// A file name as the screen shows it, in UTF-8, for drawing only (the name's own bytes stay
+// what every file operation uses): a name that is valid UTF-8 as its own characters, any
+// other name as the glyphs of its code page 437 bytes. Control characters never pass: a C0
+// control or DEL becomes the picture the PC showed for it, a C1 control '?', so the result
+// holds no control character at all (a name cannot break or centre a message's lines).
+std::string ShownName(std::string_view name);
 
 }  // namespace utf8_text

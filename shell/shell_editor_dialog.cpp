@@ -18,12 +18,12 @@ namespace {
 constexpr int promptWidth = 40;
 constexpr int promptHeight = 7;
 
-// A file name as the editor passes it (a length byte, then the characters), as the screen
+// A file name as the editor passes it (a length byte, then the name's bytes), as the screen
 // shows file names.
 std::string NameOf(const void* info) {
   if (!info) return {};
   const auto* bytes = static_cast<const unsigned char*>(info);
-  return utf8_text::DisplayName({reinterpret_cast<const char*>(bytes + 1), bytes[0]});
+  return utf8_text::ShownName({reinterpret_cast<const char*>(bytes + 1), bytes[0]});
 }
 
 std::uint16_t RunDialog(TDialog* dialog, void* data) {

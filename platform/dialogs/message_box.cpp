@@ -80,7 +80,9 @@ TDialog* MakeMessageBox(const TRect& bounds, std::string_view text, std::uint16_
   auto* d = new TDialog(bounds, TitleOf(options));
   // A box too small for its text gets an empty text area rather than an inverted one.
   TRect r(3, 2, std::max(3, d->Size.x - 2), std::max(2, d->Size.y - 3));
-  d->Insert(new TStaticText(r, CentreEveryLine(text)));
+  auto* message = new TStaticText(r, CentreEveryLine(text));
+  message->TextInUtf8 = true;
+  d->Insert(message);
   InsertButtons(d, options);
   return d;
 }

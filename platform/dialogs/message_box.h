@@ -7,7 +7,9 @@
 // "Information", mfConfirmation "Confirm"), the bits mfYesButton, mfNoButton,
 // mfOKButton and mfCancelButton add the buttons "~Y~es", "~N~o", "O~K~" and "Cancel" in
 // that order from left to right, centred under the text; every line of the text is centred
-// (a carriage return starts a new line). The first button is the default
+// (a carriage return starts a new line). The text is UTF-8 (a file name in it shows as its
+// characters, utf8_text::ShownName); the messages themselves are ASCII. The first button is
+// the default
 // and has the focus; Esc answers cmCancel. The answer is the command of the button chosen,
 // or cmCancel when there is no desktop to run on.
 #include <cstdint>

@@ -15,6 +15,10 @@ class TStaticText : public TView {
   explicit TStaticText(TStream& s);
 
   std::string Text;
+  // Text is UTF-8 rather than code page 437, laid out by screen columns and whole characters:
+  // a message that names a file shows the name's own characters. Not part of the stored
+  // form, which holds the Parts' texts; message boxes, which set it, are never stored.
+  bool TextInUtf8 = false;
 
   void Draw() override;
   TPalette* GetPalette() const override;
@@ -32,7 +36,9 @@ struct TStaticLine {
   std::string text;
   friend bool operator==(const TStaticLine&, const TStaticLine&) = default;
 };
-// The rows text occupies in a view width columns wide (at most maxRows rows).
-std::vector<TStaticLine> LayoutStaticText(std::string_view text, int width, int maxRows);
+// The rows text occupies in a view width columns wide (at most maxRows rows). A UTF-8 text
+// (utf8) is measured in screen columns and cut only between whole characters.
+std::vector<TStaticLine> LayoutStaticText(std::string_view text, int width, int maxRows,
+                                          bool utf8 = false);
 
 extern const TStreamRec RStaticText;

@@ -1,6 +1,8 @@
 #include "platform/editors/edit_window.h"
 
 #include "platform/editors/memo.h"
+#include "runtime/grapheme.h"
+#include "runtime/text_columns.h"
 #include "runtime/utf8_text.h"
 
 namespace {
@@ -52,15 +54,12 @@ void TEditWindow::Close() {
 }
 
 std::string TEditWindow::GetTitle(int maxSize) {
-  std::string title;
   if (Editor && Editor->IsClipboard()) return kClipboardTitle;
-  if (Editor && !Editor->FileName.empty())
-    title = utf8_text::DisplayName(Editor->FileName);
-  else
-    title = kUntitledTitle;
+  std::string title = Editor && !Editor->FileName.empty() ? utf8_text::ShownName(Editor->FileName)
+                                                          : std::string(kUntitledTitle);
   // A long path keeps its end, where the file's own name is.
-  if (maxSize > 3 && static_cast<int>(title.size()) > maxSize)
-    title = "..." + title.substr(title.size() - static_cast<std::size_t>(maxSize - 3));
+  if (maxSize > 3 && grapheme::TextWidth(title) > maxSize)
+    title = "..." + title.substr(grapheme::BackWithin(title, maxSize - 3));
   return title;
 }
 

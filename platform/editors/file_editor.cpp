@@ -8,17 +8,24 @@
 #include "platform/editors/editor_dialog.h"
 #include "platform/editors/text_file.h"
 #include "platform/views/group.h"
+#include "runtime/grapheme.h"
 #include "runtime/paths.h"
 #include "runtime/utf8_text.h"
 
 namespace {
 
 // A length byte and the name, as the dialog codes that name a file want it. A name too
-// long for its length byte is shown by its end, where the file's own name is.
+// long for its length byte is shown by its end, where the file's own name is; a UTF-8 name
+// is cut between whole characters, so that what is left still shows as characters.
 std::string NameInfo(std::string_view name) {
   std::string cut;
   if (name.size() > maxShortNameLen) {
-    cut = "..." + std::string(name.substr(name.size() - (maxShortNameLen - 3)));
+    std::size_t from = name.size() - (maxShortNameLen - 3);
+    if (utf8_text::IsUtf8(name)) {
+      const std::size_t start = grapheme::ClusterStart(name, from);
+      if (start != from) from = grapheme::ClusterEnd(name, start);
+    }
+    cut = "..." + std::string(name.substr(from));
     name = cut;
   }
   std::string info(1, static_cast<char>(name.size()));

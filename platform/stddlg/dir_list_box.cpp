@@ -2,6 +2,7 @@
 
 #include "platform/stddlg/stddlg_const.h"
 #include "platform/views/group.h"
+#include "runtime/text_columns.h"
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* vScrollBar)
     : TListViewer(bounds, 1, nullptr, vScrollBar) {}
@@ -24,10 +25,11 @@ std::string TDirListBox::FocusedDirectory() const {
 std::string TDirListBox::GetText(int item, int maxLen) {
   if (item < 0 || item >= static_cast<int>(tree_.Entries.size())) return {};
   std::string text = tree_.Entries[static_cast<std::size_t>(item)].Text;
-  if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen)
-    text.resize(static_cast<std::size_t>(maxLen));
+  if (maxLen >= 0) text.resize(grapheme::FrontWithin(text, maxLen));
   return text;
 }
+
+bool TDirListBox::TextsInUtf8() const { return true; }
 
 // The directory the dialog is in stays marked while the focus moves over the tree.
 bool TDirListBox::IsSelected(int item) { return item == tree_.Current; }

@@ -21,7 +21,9 @@ class TDirListBox : public TListViewer {
   // The directory the focused entry stands for.
   std::string FocusedDirectory() const;
 
+  // An entry's line of the tree as it shows, in UTF-8.
   std::string GetText(int item, int maxLen) override;
+  bool TextsInUtf8() const override;
   bool IsSelected(int item) override;
   void SetState(std::uint16_t aState, bool enable) override;
 

@@ -1,17 +1,20 @@
 #include "platform/stddlg/dir_tree.h"
 
+#include <cstdint>
+
 #include "platform/stddlg/dir_listing.h"
+#include "runtime/cp437.h"
 #include "runtime/paths.h"
 #include "runtime/utf8_text.h"
 
 namespace stddlg {
 namespace {
 
-// Code page 437 box-drawing characters.
-constexpr char kCorner = '\xC0';  // the last branch
-constexpr char kTee = '\xC3';     // a branch with more below
-constexpr char kLine = '\xC4';
-constexpr char kDown = '\xC2';  // the entry has branches of its own
+// Code page 437 box-drawing characters, shown in UTF-8 beside the names.
+constexpr std::uint8_t kCorner = 0xC0;  // the last branch
+constexpr std::uint8_t kTee = 0xC3;     // a branch with more below
+constexpr std::uint8_t kLine = 0xC4;
+constexpr std::uint8_t kDown = 0xC2;  // the entry has branches of its own
 constexpr int kIndentStep = 2;
 
 std::vector<std::string> Components(std::string_view path) {
@@ -26,12 +29,12 @@ std::vector<std::string> Components(std::string_view path) {
   return parts;
 }
 
-std::string Branch(int level, char joint, char tail, std::string_view name) {
+std::string Branch(int level, std::uint8_t joint, std::uint8_t tail, std::string_view name) {
   std::string text(static_cast<std::size_t>((level - 1) * kIndentStep), ' ');
-  text += joint;
-  text += kLine;
-  text += tail;
-  text += utf8_text::DisplayName(name);
+  text += cp437::Utf8(joint);
+  text += cp437::Utf8(kLine);
+  text += cp437::Utf8(tail);
+  text += utf8_text::ShownName(name);
   return text;
 }
 

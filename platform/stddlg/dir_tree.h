@@ -1,13 +1,13 @@
 #pragma once
 // The lines of the change-directory dialog's tree: the root, each directory on the way down
 // to the current one (one step further indented each), then the current directory's own
-// subdirectories, drawn with code page 437 line characters.
+// subdirectories, drawn with code page 437 line characters; a line is UTF-8, as it shows.
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct TDirEntry {
-  std::string Text;  // as shown, indentation and line characters included
+  std::string Text;  // as shown in UTF-8, indentation and line characters included
   std::string
       Directory;  // the absolute path it stands for, without a trailing '/' ("/" for the root)
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "runtime/grapheme.h"
+#include "runtime/text_columns.h"
 #include "runtime/utf8_text.h"
 
 namespace stddlg {
@@ -15,7 +17,7 @@ constexpr int kGap = 2;
 }  // namespace
 
 std::string ListedName(const TSearchRec& rec) {
-  const std::string shown = utf8_text::DisplayName(rec.Name);
+  const std::string shown = utf8_text::ShownName(rec.Name);
   return rec.Directory ? shown + "/" : shown;
 }
 
@@ -47,8 +49,11 @@ std::string FormatFileInfoLine(const TSearchRec& rec, int width) {
   const int room = width - static_cast<int>(figures.size()) - kGap;
   std::string line;
   if (room > 0) {
-    line = ListedName(rec).substr(0, static_cast<std::size_t>(room));
-    line.resize(static_cast<std::size_t>(width) - figures.size(), ' ');
+    line = ListedName(rec);
+    line.resize(grapheme::FrontWithin(line, room));
+    line.append(static_cast<std::size_t>(width - static_cast<int>(figures.size()) -
+                                         grapheme::TextWidth(line)),
+                ' ');
     line += figures;
   } else {
     line = figures.substr(0, static_cast<std::size_t>(width));
@@ -61,9 +66,8 @@ std::string FormatListedPath(std::string_view directory, std::string_view wildca
   std::string listed(directory);
   if (listed.empty() || listed.back() != '/') listed += '/';
   listed += wildcard;
-  const std::string path = utf8_text::DisplayName(listed);
-  const auto w = static_cast<std::size_t>(width);
-  return path.size() <= w ? path : path.substr(path.size() - w);
+  const std::string path = utf8_text::ShownName(listed);
+  return path.substr(grapheme::BackWithin(path, width));
 }
 
 }  // namespace stddlg

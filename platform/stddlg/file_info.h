@@ -14,16 +14,18 @@ std::string FormatFileTime(const TFileTime& t);
 // The size in bytes for a file, "Directory" for a directory.
 std::string FormatFileSize(const TSearchRec& rec);
 
-// An entry's name as the screen shows it (utf8_text::DisplayName), a directory's with '/'.
+// An entry's name as the screen shows it, in UTF-8 (utf8_text::ShownName), a directory's
+// with '/'.
 std::string ListedName(const TSearchRec& rec);
 
-// One line of width cells: the name (a directory's with a trailing '/') from the left,
-// then size, date and time flush right. A name that does not fit is cut so the figures
+// One line of width columns, in UTF-8: the name as listed from the left, then size, date and
+// time flush right. A name that does not fit is cut, by whole characters, so the figures
 // always show; a width too small even for those gives what fits from the left.
 std::string FormatFileInfoLine(const TSearchRec& rec, int width);
 
-// The directory and pattern being listed (shown as a file name is), cut from the left to width
-// cells so the end of a long path (the part that tells directories apart) stays visible.
+// The directory and pattern being listed, in UTF-8 as a file name shows, cut from the left
+// by whole characters to width columns so the end of a long path (the part that tells
+// directories apart) stays visible.
 std::string FormatListedPath(std::string_view directory, std::string_view wildcard, int width);
 
 }  // namespace stddlg

@@ -32,8 +32,11 @@ void TFileInfoPane::Draw() {
   for (int y = 0; y < Size.y; ++y) {
     TDrawBuffer b;
     b.MoveChar(0, ' ', color, Size.x);
-    if (y == 0) b.MoveStr(kMargin, stddlg::FormatListedPath(directory_, wildcard_, width), color);
-    if (y == 1 && entry_) b.MoveStr(kMargin, stddlg::FormatFileInfoLine(*entry_, width), color);
+    if (y == 0)
+      b.MoveUtf8(kMargin, stddlg::FormatListedPath(directory_, wildcard_, width), color,
+                 kMargin + width);
+    if (y == 1 && entry_)
+      b.MoveUtf8(kMargin, stddlg::FormatFileInfoLine(*entry_, width), color, kMargin + width);
     WriteLine(0, y, Size.x, 1, b);
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/stddlg/file_info.h"
 #include "platform/stddlg/stddlg_const.h"
 #include "platform/views/group.h"
+#include "runtime/text_columns.h"
 
 namespace {
 constexpr int kColumns = 2;
@@ -50,9 +51,10 @@ std::string TFileList::GetText(int item, int maxLen) {
   if (item < 0 || item >= static_cast<int>(listing_.Entries.size())) return {};
   const TSearchRec& rec = listing_.Entries[static_cast<std::size_t>(item)];
   std::string text = stddlg::ListedName(rec);
-  if (maxLen >= 0 && static_cast<int>(text.size()) > maxLen)
-    text.resize(static_cast<std::size_t>(maxLen));
+  if (maxLen >= 0) text.resize(grapheme::FrontWithin(text, maxLen));
   return text;
 }
+
+bool TFileList::TextsInUtf8() const { return true; }
 
 void TFileList::SelectItem(int) { Message(Owner, evBroadcast, cmFileDoubleClicked, this); }

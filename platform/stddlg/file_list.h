@@ -27,7 +27,9 @@ class TFileList : public TListViewer {
   bool FocusName(std::string_view name);
 
   void FocusItem(int item) override;
+  // An entry's name as it shows (stddlg::ListedName).
   std::string GetText(int item, int maxLen) override;
+  bool TextsInUtf8() const override;
 
  protected:
   void SelectItem(int item) override;

@@ -6,6 +6,8 @@
 
 #include "platform/views/views_const.h"
 #include "platform/views/window.h"
+#include "runtime/grapheme.h"
+#include "runtime/text_columns.h"
 
 namespace {
 
@@ -87,10 +89,12 @@ void TFrame::DrawTitle(TDrawBuffer& buf, std::uint8_t color) {
   if (w && w->Number != wnNoNumber && w->Number < 10) room -= 4;
   std::string title = w ? w->GetTitle(std::max(room, 0)) : std::string();
   if (title.empty()) return;
-  int len = std::clamp(static_cast<int>(title.size()), 0, std::max(Size.x - 10, 0));
-  int at = (Size.x - len) / 2;
+  // Cut by whole characters: a wide one that does not fit is left out, never halved.
+  title.resize(grapheme::FrontWithin(title, std::max(Size.x - 10, 0)));
+  const int len = grapheme::TextWidth(title);
+  const int at = (Size.x - len) / 2;
   buf.MoveChar(at - 1, ' ', color, 1);
-  buf.MoveBuf(at, reinterpret_cast<const std::uint8_t*>(title.data()), color, len);
+  buf.MoveUtf8(at, title, color, at + len);
   buf.MoveChar(at + len, ' ', color, 1);
 }
 

@@ -81,13 +81,7 @@ void TListViewer::Draw() {
       }
       b.MoveChar(at, ' ', color, colWidth);
       if (item < Range) {
-        std::string text = GetText(item, colWidth + indent);
-        text = indent < static_cast<int>(text.size())
-                   ? text.substr(static_cast<std::size_t>(indent))
-                   : std::string();
-        if (static_cast<int>(text.size()) > colWidth)
-          text.resize(static_cast<std::size_t>(colWidth));
-        b.MoveStr(at + 1, text, color);
+        DrawText(b, GetText(item, colWidth + indent), at, colWidth, indent, color);
       } else if (row == 0 && col == 0) {
         b.MoveStr(at + 1, kEmptyText, normal);
       }
@@ -122,6 +116,21 @@ void TListViewer::FocusItemNum(int item) {
 }
 
 std::string TListViewer::GetText(int, int) { return {}; }
+
+bool TListViewer::TextsInUtf8() const { return false; }
+
+void TListViewer::DrawText(TDrawBuffer& b, const std::string& text, int at, int colWidth,
+                           int indent, std::uint8_t color) const {
+  if (TextsInUtf8()) {
+    // The column's divider ends the text: a wide character it would cut shows as a blank.
+    b.MoveUtf8From(at + 1, text, indent, color, at + colWidth - 1);
+    return;
+  }
+  std::string shown =
+      indent < static_cast<int>(text.size()) ? text.substr(static_cast<std::size_t>(indent)) : "";
+  if (static_cast<int>(shown.size()) > colWidth) shown.resize(static_cast<std::size_t>(colWidth));
+  b.MoveStr(at + 1, shown, color);
+}
 
 bool TListViewer::IsSelected(int item) { return item == Focused; }
 

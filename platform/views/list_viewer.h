@@ -26,8 +26,13 @@ class TListViewer : public TView {
   void SetState(std::uint16_t aState, bool enable) override;
   // Makes item the focused one, scrolling it into view.
   virtual void FocusItem(int item);
-  // The text of item, at most maxLen characters. The default gives an empty text.
+  // The text of item, at most maxLen characters (columns, for a list of UTF-8 texts). The
+  // default gives an empty text.
   virtual std::string GetText(int item, int maxLen);
+  // Whether GetText gives UTF-8 (names as they show, utf8_text::ShownName) rather than
+  // code page 437: the texts are then scrolled and cut by screen columns and whole
+  // characters. The default is code page 437.
+  virtual bool TextsInUtf8() const;
   virtual bool IsSelected(int item);
   // Choosing an item (double click, Space); the default broadcasts cmListItemSelected.
   virtual void SelectItem(int item);
@@ -40,6 +45,9 @@ class TListViewer : public TView {
   static TObject* Build(TStream& s);
 
  private:
+  // One item's text in its column from cell at, scrolled sideways by indent.
+  void DrawText(TDrawBuffer& b, const std::string& text, int at, int colWidth, int indent,
+                std::uint8_t color) const;
   bool HandleKey(TEvent& event);
   void TrackMouse(TEvent& event);
   int ItemsPerPage() const { return Size.y * NumCols; }

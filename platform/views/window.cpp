@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/keys.h"
+#include "runtime/utf8_text.h"
 
 const TStreamRec RWindow{otWindow, "TWindow", &TWindow::Build};
 
@@ -67,7 +68,7 @@ TPalette* TWindow::GetPalette() const {
   }
 }
 
-std::string TWindow::GetTitle(int) { return Title; }
+std::string TWindow::GetTitle(int) { return utf8_text::FromCp437(Title); }
 
 void TWindow::DragByKeyboard(TEvent& event) {
   if (!(Flags & (wfMove | wfGrow)) || !Owner) return;

@@ -28,8 +28,9 @@ class TWindow : public TGroup {
   // that asked for it has been handled).
   virtual void Close();
   TPalette* GetPalette() const override;
-  // The title for the frame, which has maxSize cells for it beside the number and icons
-  // (the frame cuts what is longer than its width less 10). A descendant may shorten it.
+  // The title for the frame as it shows, in UTF-8 (Title's code page 437 bytes as their
+  // glyphs), which has maxSize columns for it beside the number and icons (the frame cuts,
+  // by whole characters, what is wider than its width less 10). A descendant may shorten it.
   virtual std::string GetTitle(int maxSize);
   // cmClose, cmZoom, cmResize (keyboard size/move); cmSelectWindowNum broadcasts with
   // this window's number in infoLong select it; Tab and Shift+Tab move between controls.

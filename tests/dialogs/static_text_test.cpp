@@ -61,6 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ZeroWidthNothing", "abc", 0, 3, {}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
+// A UTF-8 text (a message naming a file) wraps by columns and never inside a character.
+TEST(StaticTextUtf8, WrapsByColumnsBetweenWholeCharacters) {
+  const std::string nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";  // 日本語
+  EXPECT_EQ(
+      LayoutStaticText(nihongo + " abc", 5, 3, true),
+      (std::vector<TStaticLine>{{0, nihongo.substr(0, 6)}, {0, nihongo.substr(6)}, {0, "abc"}}));
+  EXPECT_EQ(LayoutStaticText("\x03" + nihongo.substr(0, 6), 7, 1, true),
+            (std::vector<TStaticLine>{{1, nihongo.substr(0, 6)}}));
+  // A character wider than the view still moves on.
+  EXPECT_EQ(LayoutStaticText(nihongo.substr(0, 6), 1, 3, true),
+            (std::vector<TStaticLine>{{0, nihongo.substr(0, 3)}, {0, nihongo.substr(3, 3)}}));
+}
+
 using StaticTextDraw = WorldTest;
 
 TEST_F(StaticTextDraw, AboutStyleTextIsCentredInStaticColour) {

@@ -36,6 +36,7 @@ TEST_F(ShellE2E, AUtf8TextWithAccentsAndBoxLinesIsShownEditedAndSavedAsUtf8) {
 TEST_F(ShellE2E, Utf8FileNamesShowInTheTitleAndTheFileDialogAndOpen) {
   dir.Write("Übung.txt", "first\n");
   dir.Write("naïve.txt", "second\n");
+  dir.Write("日本語.txt", "third\n");  // wide characters, listed last
   Launch("Übung.txt");
   ASSERT_TRUE(Shows(dir.File("Übung.txt")));
   Pane().Keys({"F3"});
@@ -44,6 +45,7 @@ TEST_F(ShellE2E, Utf8FileNamesShowInTheTitleAndTheFileDialogAndOpen) {
   Pane().Keys({"Enter"});
   ASSERT_TRUE(Shows("naïve.txt"));
   EXPECT_TRUE(Pane().Capture().Shows("Übung.txt"));
+  EXPECT_TRUE(Pane().Capture().Shows("日本語.txt")) << Pane().Capture().Text();
   // The list (sorted by bytes: "n" before "Ü"), its first entry, opened.
   Pane().Keys({"Tab"});
   ASSERT_TRUE(Shows(dir.Path() + "/*.txt"));  // the pane's path line

@@ -168,11 +168,11 @@ TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersWithNoMark) {
   TEditWindow* utf8 = Open(dir.File("caf\xC3\xA9.txt"));
   ASSERT_TRUE(raw && utf8);
   EXPECT_EQ(raw->Editor->FileName, dir.File("Men\xC3\xBC.txt"));
-  EXPECT_EQ(raw->GetTitle(80), dir.File("Men\x81.txt"));
-  EXPECT_EQ(utf8->GetTitle(80), dir.File("caf\x82.txt"));
-  // Cut to fit, the name's end stays.
-  EXPECT_EQ(utf8->GetTitle(11), "...caf\x82.txt");
-  EXPECT_EQ(raw->GetTitle(11), "...Men\x81.txt");
+  EXPECT_EQ(raw->GetTitle(80), dir.File("Men\xC3\xBC.txt"));
+  EXPECT_EQ(utf8->GetTitle(80), dir.File("caf\xC3\xA9.txt"));
+  // Cut to fit by columns, the name's end stays.
+  EXPECT_EQ(utf8->GetTitle(11), "...caf\xC3\xA9.txt");
+  EXPECT_EQ(raw->GetTitle(11), "...Men\xC3\xBC.txt");
 }
 
 TEST_F(FileEncoding, AnEmergencySaveWritesEachTextInItsFilesEncoding) {

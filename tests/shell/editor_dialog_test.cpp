@@ -59,9 +59,9 @@ TEST_F(EditorDialogTest, MessagesForErrorsAndQuestions) {
        PlainKeyCode('n'), cmNo},
       {edSaveUntitled, "", "Save untitled file?", "Information", yesNoCancel, PlainKeyCode('y'),
        cmYes},
-      // A name in UTF-8 shows its characters: \x82 is é.
-      {edSaveModify, "/t/caf\xC3\xA9.txt", "/t/caf\x82.txt has been modified. Save?", "Information",
-       yesNoCancel, kbEsc, cmCancel},
+      // A name in UTF-8 shows its characters.
+      {edSaveModify, "/t/caf\xC3\xA9.txt", "/t/caf\xC3\xA9.txt has been modified. Save?",
+       "Information", yesNoCancel, kbEsc, cmCancel},
       {edSaveUntitled, "", "Save untitled file?", "Information", yesNoCancel, kbEsc, cmCancel},
       {edSearchFailed, "", "Search string not found.", "Error", ok, kbEnter, cmOK},
   };

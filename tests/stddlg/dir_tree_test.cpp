@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/stddlg/dir_tree.h"
@@ -10,15 +12,11 @@ namespace {
 
 // The tree's line characters spelled as ASCII: '`' corner, '+' tee, '-' line, 'T' down.
 std::string Ascii(std::string text) {
-  for (char& c : text) {
-    switch (static_cast<unsigned char>(c)) {
-      case 0xC0: c = '`'; break;
-      case 0xC3: c = '+'; break;
-      case 0xC4: c = '-'; break;
-      case 0xC2: c = 'T'; break;
-      default: break;
-    }
-  }
+  const std::pair<std::string_view, char> glyphs[] = {
+      {"\xE2\x94\x94", '`'}, {"\xE2\x94\x9C", '+'}, {"\xE2\x94\x80", '-'}, {"\xE2\x94\xAC", 'T'}};
+  for (const auto& [utf8, ascii] : glyphs)
+    for (std::size_t at; (at = text.find(utf8)) != std::string::npos;)
+      text.replace(at, utf8.size(), 1, ascii);
   return text;
 }
 
@@ -52,6 +50,18 @@ TEST(DirTree, LeafAndRoot) {
   const TDirTree root = stddlg::BuildDirTree("/", {"bin", "usr"});
   EXPECT_EQ(Lines(root), (std::vector<Line>{{"/", "/"}, {"+--bin", "/bin"}, {"`--usr", "/usr"}}));
   EXPECT_EQ(root.Current, 0);
+}
+
+// A name in UTF-8 shows as its characters, any other as its code page 437 glyphs; the
+// directory each line stands for keeps the bytes.
+TEST(DirTree, NamesShowAsTheirCharactersAndKeepTheirBytes) {
+  const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+  const TDirTree tree = stddlg::BuildDirTree("/" + cjk, {"caf\xC3\xA9", "r\x82s\x01"});
+  EXPECT_EQ(Lines(tree),
+            (std::vector<Line>{{"/", "/"},
+                               {"`-T" + cjk, "/" + cjk},
+                               {"  +--caf\xC3\xA9", "/" + cjk + "/caf\xC3\xA9"},
+                               {"  `--r\xC3\xA9s\xE2\x98\xBA", "/" + cjk + "/r\x82s\x01"}}));
 }
 
 TEST(DirTree, ReadsSubdirectoriesFromDisk) {

@@ -1,9 +1,10 @@
-// File names in UTF-8 in the file dialog: the list, the pane and the name line show their
-// characters, and what the name line holds (chosen from the list, typed as shown, or set
-// by the program) opens the file under its real bytes.
+// File names in UTF-8 in the file dialog: the list and the pane show their characters, the
+// name line the code page 437 form of them, and what the name line holds (chosen from the
+// list, typed as shown, or set by the program) opens the file under its real bytes.
 #include <gtest/gtest.h>
 
 #include "platform/stddlg/file_dialog.h"
+#include "platform/stddlg/file_info.h"
 #include "platform/stddlg/file_input_line.h"
 #include "platform/stddlg/file_list.h"
 #include "platform/stddlg/file_name.h"
@@ -20,6 +21,7 @@ const std::string kCafeShown = "caf\x82.txt";
 const std::string kCjkUtf8 = "\xE6\x97\xA5.txt";  // a character with no glyph
 const std::string kCjkShown = "?.txt";
 const std::string kRawCp437 = "r\x82sum\x82.txt";  // a name made of code page 437 bytes
+const std::string kRawGlyphs = "r\xC3\xA9sum\xC3\xA9.txt";
 const std::string kDirUtf8 =
     "\xC3\x9C"
     "bung";  // Übung
@@ -27,7 +29,12 @@ const std::string kDirShown =
     "\x9A"
     "bung";
 
+// Where the centred 49 x 19 dialog lands on an 80 x 25 screen, and its parts.
+constexpr int kLeft = 15;
 constexpr int kTop = 3;
+constexpr int kListX = kLeft + 3;
+constexpr int kListY = kTop + 6;
+constexpr int kColumnWidth = 16;
 constexpr int kInfoY = kTop + 16;
 
 class FileNamesShown : public WorldTest {
@@ -49,22 +56,24 @@ class FileNamesShown : public WorldTest {
   TempTree tree;
 };
 
-TEST_F(FileNamesShown, TheListPaneAndNameLineShowUtf8NamesAsTheirCharacters) {
+TEST_F(FileNamesShown, TheListAndPaneShowUtf8NamesAsTheirCharacters) {
   FileNameRecord rec("PUBLIC");
   TFileDialog* d = OpenDialog();
   Then([&] {
     EXPECT_EQ(Texts(d->FileList),
-              (std::vector<std::string>{kCafeShown, kRawCp437, kCjkShown, "../", kDirShown + "/"}));
+              (std::vector<std::string>{kCafeUtf8, kRawGlyphs, kCjkUtf8, "../", kDirUtf8 + "/"}));
+    EXPECT_EQ(Glyphs(kListY + 2, kListX + 1, kColumnWidth - 2), kCjkUtf8 + "        ");
+    EXPECT_NE(Glyphs(kInfoY, 0, 80).find(tree.Root() + "/*.txt"), std::string::npos);
   });
   Keys({kbTab});
   Then([&] {
     EXPECT_EQ(d->FileName->Data, kCafeShown);
-    EXPECT_NE(Row(kInfoY + 1).find(kCafeShown), std::string::npos);
+    EXPECT_NE(Glyphs(kInfoY + 1, 0, 80).find(" " + kCafeUtf8 + " "), std::string::npos);
   });
   Keys({kbDown, kbDown, kbDown, kbDown});
   Then([&] {
     EXPECT_EQ(d->FileName->Data, kDirShown + "/*.txt");
-    EXPECT_NE(Row(kInfoY + 1).find(kDirShown + "/"), std::string::npos);
+    EXPECT_NE(Glyphs(kInfoY + 1, 0, 80).find(" " + kDirUtf8 + "/ "), std::string::npos);
   });
   Keys({kbEsc});
   EXPECT_EQ(Run(d, rec.bytes), cmCancel);
@@ -134,6 +143,35 @@ TEST_F(FileNamesShown, ANameTheProgramSetsShowsAsCharactersAndComesBackAsItsByte
   Keys({kbEnter});
   EXPECT_EQ(Run(d, rec.bytes), cmOK);
   EXPECT_EQ(rec.Text(), gone);
+}
+
+// Wide characters are cut whole: by the list's column, and by the pane's width, from the left
+// for the listed path.
+TEST_F(FileNamesShown, WideCharactersAreNeverCutInHalf) {
+  const std::string seven =
+      "a\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD"
+      "\xE4\xB8\x83.txt";  // a一二三四五六七.txt, 19 columns
+  const std::string six = seven.substr(0, 1 + 6 * 3);
+  tree.File(seven);
+  FileNameRecord rec("PUBLIC");
+  TFileDialog* d = OpenDialog();
+  Then([&] {
+    // Fourteen columns: the seventh character would take the 14th and 15th, so a blank.
+    EXPECT_EQ(Glyphs(kListY, kListX + 1, kColumnWidth - 2), six + " ");
+    EXPECT_EQ(Glyphs(kListY, kListX + kColumnWidth - 1, 1), "\xE2\x94\x82");  // the divider
+    EXPECT_EQ(d->FileList->GetText(0, 4), "a\xE4\xB8\x80");
+  });
+  Keys({kbEsc});
+  EXPECT_EQ(Run(d, rec.bytes), cmCancel);
+  const std::string cjkDir = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+  EXPECT_EQ(stddlg::FormatListedPath("/x/" + cjkDir, "*.txt", 9), "\xE6\x9C\xAC/*.txt");
+  EXPECT_EQ(stddlg::FormatListedPath("/x/" + cjkDir, "*.txt", 7), "/*.txt");
+  // Six columns of room: "a" and two characters, the third would take the sixth and seventh.
+  TSearchRec entry;
+  entry.Name = seven;
+  entry.Size = 7;
+  EXPECT_EQ(stddlg::FormatFileInfoLine(entry, 31),
+            seven.substr(0, 1 + 2 * 3) + "   " + "7  Jan  1, 1980  12:00a");
 }
 
 struct DiskCase {

@@ -183,7 +183,7 @@ std::string TestWorld::MessageBoxText() {
   const TPoint at = DeskTop->MakeGlobal(r.a);
   std::string text;
   for (int y = at.y + 1; y < at.y + r.b.y - r.a.y - 1; ++y)
-    text += Row(y, at.x + 1, r.b.x - r.a.x - 2);
+    text += Glyphs(y, at.x + 1, r.b.x - r.a.x - 2);
   std::erase(text, ' ');
   return text;
 }

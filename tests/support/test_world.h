@@ -118,8 +118,8 @@ class TestWorld {
   static std::vector<std::string> ViewRows(const TView* view);
   static int RowOf(const std::string& text);  // the first row showing text, or -1
   static bool OnScreen(const std::string& text) { return RowOf(text) >= 0; }
-  // The text inside a message box of the standard size and place, blanks left out, so that
-  // a message wrapped over lines reads as one.
+  // The text inside a message box of the standard size and place as UTF-8 glyphs, blanks
+  // left out, so that a message wrapped over lines reads as one.
   static std::string MessageBoxText();
   static bool MessageShown(std::string text);
   // The desktop's windows from the front, hidden ones included.
