@@ -7,9 +7,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kWindowItemNames = {"Frame passive",    "Frame active",
-                                                         "Frame icons",      "Scroll bar page",
-                                                         "Scroll bar icons", "Normal text"};
+// clang-format off
+constexpr std::array<const char*, 6> kWindowItemNames = {
+    "Frame passive",   "Frame active",     "Frame icons",
+    "Scroll bar page", "Scroll bar icons", "Normal text"};
+// clang-format on
 constexpr std::array<std::uint8_t, 3> kWindowFirstEntry = {8, 16, 24};
 
 constexpr std::array<const char*, 29> kDialogItemNames = {

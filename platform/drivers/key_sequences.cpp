@@ -79,37 +79,29 @@ struct TFinalKey {
   std::uint8_t mods;
 };
 // ESC [ <final> and ESC [ 1 ; <mod> <final>.
+// clang-format off
 constexpr std::array<TFinalKey, 15> kCsiFinals = {{
-    {'A', kbUp, 0},
-    {'B', kbDown, 0},
-    {'C', kbRight, 0},
-    {'D', kbLeft, 0},
-    {'H', kbHome, 0},
-    {'F', kbEnd, 0},
-    {'P', kbF1, 0},
-    {'Q', kbF2, 0},
-    {'R', kbF3, 0},
-    {'S', kbF4, 0},
-    {'Z', kbTab, kModShift},
-    {'a', kbUp, kModShift},
-    {'b', kbDown, kModShift},
-    {'c', kbRight, kModShift},
+    {'A', kbUp, 0},   {'B', kbDown, 0}, {'C', kbRight, 0}, {'D', kbLeft, 0},
+    {'H', kbHome, 0}, {'F', kbEnd, 0},  {'P', kbF1, 0},    {'Q', kbF2, 0},
+    {'R', kbF3, 0},   {'S', kbF4, 0},   {'Z', kbTab, kModShift},
+    {'a', kbUp, kModShift}, {'b', kbDown, kModShift}, {'c', kbRight, kModShift},
     {'d', kbLeft, kModShift},  // rxvt's Shift+arrows
 }};
+// clang-format on
 // ESC O <final>: cursor keys in application mode, F1..F4, rxvt's Ctrl+arrows, the keypad.
+// clang-format off
 constexpr std::array<TFinalKey, 31> kSs3Finals = {{
-    {'A', kbUp, 0},           {'B', kbDown, 0},        {'C', kbRight, 0},
-    {'D', kbLeft, 0},         {'H', kbHome, 0},        {'F', kbEnd, 0},
-    {'P', kbF1, 0},           {'Q', kbF2, 0},          {'R', kbF3, 0},
-    {'S', kbF4, 0},           {'a', kbUp, kModCtrl},   {'b', kbDown, kModCtrl},
-    {'c', kbRight, kModCtrl}, {'d', kbLeft, kModCtrl}, {'M', kbEnter, 0},
-    {'k', kbGrayPlus, 0},     {'m', kbGrayMinus, 0},   {'j', 0x372A, 0},
-    {'o', 0x352F, 0},         {'n', 0x342E, 0},        {'X', 0x0D3D, 0},
-    {'p', 0x0B30, 0},         {'q', 0x0231, 0},        {'r', 0x0332, 0},
-    {'s', 0x0433, 0},         {'t', 0x0534, 0},        {'u', 0x0635, 0},
-    {'v', 0x0736, 0},         {'w', 0x0837, 0},        {'x', 0x0938, 0},
-    {'y', 0x0A39, 0},
+    {'A', kbUp, 0},    {'B', kbDown, 0},  {'C', kbRight, 0}, {'D', kbLeft, 0},
+    {'H', kbHome, 0},  {'F', kbEnd, 0},   {'P', kbF1, 0},    {'Q', kbF2, 0},
+    {'R', kbF3, 0},    {'S', kbF4, 0},    {'a', kbUp, kModCtrl}, {'b', kbDown, kModCtrl},
+    {'c', kbRight, kModCtrl}, {'d', kbLeft, kModCtrl},
+    {'M', kbEnter, 0}, {'k', kbGrayPlus, 0}, {'m', kbGrayMinus, 0},
+    {'j', 0x372A, 0},  {'o', 0x352F, 0},  {'n', 0x342E, 0},  {'X', 0x0D3D, 0},
+    {'p', 0x0B30, 0},  {'q', 0x0231, 0},  {'r', 0x0332, 0},  {'s', 0x0433, 0},
+    {'t', 0x0534, 0},  {'u', 0x0635, 0},  {'v', 0x0736, 0},  {'w', 0x0837, 0},
+    {'x', 0x0938, 0},  {'y', 0x0A39, 0},
 }};
+// clang-format on
 
 template <std::size_t N>
 const TFinalKey* FindFinal(const std::array<TFinalKey, N>& table, char final) {

@@ -42,20 +42,14 @@ std::string ReferenceShuffle(std::uint32_t seed) {
   for (int moves = 0; moves < 500;) {
     const int r = gap / 4, c = gap % 4;
     int from = -1;
+    // clang-format off
     switch (runtime::Random(4)) {
-      case 0:
-        if (r < 3) from = gap + 4;
-        break;  // Up: the tile below rises
-      case 1:
-        if (r > 0) from = gap - 4;
-        break;  // Down: the tile above falls
-      case 2:
-        if (c > 0) from = gap - 1;
-        break;  // Right: the tile on the left
-      case 3:
-        if (c < 3) from = gap + 1;
-        break;  // Left: the tile on the right
+      case 0: if (r < 3) from = gap + 4; break;  // Up: the tile below rises
+      case 1: if (r > 0) from = gap - 4; break;  // Down: the tile above falls
+      case 2: if (c > 0) from = gap - 1; break;  // Right: the tile on the left
+      case 3: if (c < 3) from = gap + 1; break;  // Left: the tile on the right
     }
+    // clang-format on
     if (from < 0) continue;
     std::swap(board[static_cast<std::size_t>(gap)], board[static_cast<std::size_t>(from)]);
     gap = from;
@@ -184,28 +178,22 @@ TEST_F(Puzzle, ArrowsMoveTheTileThatTravelsThatWayIntoTheGap) {
 TEST_F(Puzzle, AClickMovesOnlyATileBesideTheGap) {
   // The gap is at board row 4, column 3 (view columns 6 to 8 of row 3).
   const std::string before = "ABCDEFGHIJKLMN O";
+  // clang-format off
   struct Click {
     int x, y;
     const char* after;
   } cases[] = {
-      {3, 3, "ABCDEFGHIJKLM NO"},
-      {4, 3, "ABCDEFGHIJKLM NO"},
-      {5, 3, "ABCDEFGHIJKLM NO"},
-      {9, 3, "ABCDEFGHIJKLMNO "},
-      {11, 3, "ABCDEFGHIJKLMNO "},
-      {6, 2, "ABCDEFGHIJ LMNKO"},
-      {8, 2, "ABCDEFGHIJ LMNKO"},
-      {7, 3, nullptr},  // the gap itself
-      {2, 3, nullptr},  // two columns away
-      {9, 2, nullptr},
-      {3, 2, nullptr},  // diagonal
-      {12, 3, nullptr},
-      {13, 1, nullptr},
-      {16, 1, nullptr},  // beside the board, "Move"
-      {14, 2, nullptr},
-      {16, 2, nullptr},  // the counter
+      {3, 3, "ABCDEFGHIJKLM NO"}, {4, 3, "ABCDEFGHIJKLM NO"}, {5, 3, "ABCDEFGHIJKLM NO"},
+      {9, 3, "ABCDEFGHIJKLMNO "}, {11, 3, "ABCDEFGHIJKLMNO "},
+      {6, 2, "ABCDEFGHIJ LMNKO"}, {8, 2, "ABCDEFGHIJ LMNKO"},
+      {7, 3, nullptr},                                       // the gap itself
+      {2, 3, nullptr},                                       // two columns away
+      {9, 2, nullptr}, {3, 2, nullptr},                      // diagonal
+      {12, 3, nullptr}, {13, 1, nullptr}, {16, 1, nullptr},  // beside the board, "Move"
+      {14, 2, nullptr}, {16, 2, nullptr},                    // the counter
       {7, 0, nullptr},
   };
+  // clang-format on
   TTileBoard* b = Open();
   for (const Click& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));

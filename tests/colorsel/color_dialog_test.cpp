@@ -28,22 +28,16 @@ using Record = std::array<std::uint8_t, 136>;
 
 // The groups the program edits.
 TColorGroup* ProgramGroups() {
-  return ColorGroup(
-      "Desktop", ColorItem("Color", 1),
-      ColorGroup(
-          "Menus",
-          ColorItem("Normal", 2,
-                    ColorItem("Disabled", 3,
-                              ColorItem("Shortcut", 4,
-                                        ColorItem("Selected", 5,
-                                                  ColorItem("Selected disabled", 6,
-                                                            ColorItem("Shortcut selected", 7)))))),
-          ColorGroup("Dialogs/Calc", DialogColorItems(2),
-                     ColorGroup("Editor/Puzzle", WindowColorItems(0),
-                                ColorGroup("Ascii table", WindowColorItems(2),
-                                           ColorGroup("Calendar",
-                                                      WindowColorItems(
-                                                          1, ColorItem("Current day", 22))))))));
+  // clang-format off
+  return ColorGroup("Desktop", ColorItem("Color", 1),
+         ColorGroup("Menus", ColorItem("Normal", 2, ColorItem("Disabled", 3,
+                             ColorItem("Shortcut", 4, ColorItem("Selected", 5,
+                             ColorItem("Selected disabled", 6, ColorItem("Shortcut selected", 7)))))),
+         ColorGroup("Dialogs/Calc", DialogColorItems(2),
+         ColorGroup("Editor/Puzzle", WindowColorItems(0),
+         ColorGroup("Ascii table", WindowColorItems(2),
+         ColorGroup("Calendar", WindowColorItems(1, ColorItem("Current day", 22))))))));
+  // clang-format on
 }
 
 Record MakeRecord(std::uint8_t length = 135) {
@@ -179,35 +173,38 @@ TEST_F(ColorDialogTest, GroupsAndItemsShowByName) {
   auto* d = new TColorDialog("", ProgramGroups());
   Keys({kbDown, kbDown});
   Then([&] {
+    // clang-format off
     EXPECT_EQ(ViewRows(d), (std::vector<std::string>{
-                               "╔═[■]═════════════════════ Colors ══════════════════════════╗",
-                               "║                                                           ║",
-                               "║  Group             Item                     Foreground    ║",
-                               "║   Desktop       ▲   Frame/background   ▲   ████◘███████   ║",
-                               "║   Menus         ▒   Frame icons        ■   ████████████   ║",
-                               "║   Dialogs/Calc  ▒   Scroll bar page    ▒   ████████████   ║",
-                               "║   Editor/Puzzle ▒   Scroll bar icons   ▒   ████████████   ║",
-                               "║   Ascii table   ■   Static text        ▒                  ║",
-                               "║   Calendar      ▒   Label normal       ▒    Background    ║",
-                               "║                 ▒   Label selected     ▒   ██████████◘█   ║",
-                               "║                 ▒   Label shortcut     ▒   ████████████   ║",
-                               "║                 ▒   Button normal      ▒                  ║",
-                               "║                 ▒   Button default     ▒  Text Text Text  ║",
-                               "║                 ▼   Button selected    ▼  Text Text Text  ║",
-                               "║                                                           ║",
-                               "║                                      OK    ▄   Cancel  ▄  ║",
-                               "║                                    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
-                               "╚═══════════════════════════════════════════════════════════╝",
-                           }));
+        "╔═[■]═════════════════════ Colors ══════════════════════════╗",
+        "║                                                           ║",
+        "║  Group             Item                     Foreground    ║",
+        "║   Desktop       ▲   Frame/background   ▲   ████◘███████   ║",
+        "║   Menus         ▒   Frame icons        ■   ████████████   ║",
+        "║   Dialogs/Calc  ▒   Scroll bar page    ▒   ████████████   ║",
+        "║   Editor/Puzzle ▒   Scroll bar icons   ▒   ████████████   ║",
+        "║   Ascii table   ■   Static text        ▒                  ║",
+        "║   Calendar      ▒   Label normal       ▒    Background    ║",
+        "║                 ▒   Label selected     ▒   ██████████◘█   ║",
+        "║                 ▒   Label shortcut     ▒   ████████████   ║",
+        "║                 ▒   Button normal      ▒                  ║",
+        "║                 ▒   Button default     ▒  Text Text Text  ║",
+        "║                 ▼   Button selected    ▼  Text Text Text  ║",
+        "║                                                           ║",
+        "║                                      OK    ▄   Cancel  ▄  ║",
+        "║                                    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
+        "╚═══════════════════════════════════════════════════════════╝",
+    }));
+    // clang-format on
   });
   Keys({kbAltI, kbCtrlPgDn});
   Then([&] {
-    EXPECT_EQ(ViewRows(d->Items),
-              (std::vector<std::string>{
-                  " Input selected     ", " Input arrow        ", " History button     ",
-                  " History sides      ", " History bar page   ", " History bar icons  ",
-                  " List normal        ", " List focused       ", " List selected      ",
-                  " List divider       ", " Information pane   "}));
+    // clang-format off
+    EXPECT_EQ(ViewRows(d->Items), (std::vector<std::string>{
+        " Input selected     ", " Input arrow        ", " History button     ",
+        " History sides      ", " History bar page   ", " History bar icons  ",
+        " List normal        ", " List focused       ", " List selected      ",
+        " List divider       ", " Information pane   "}));
+    // clang-format on
   });
   Keys({kbEsc});
   EXPECT_EQ(Run(d, rec.data()), cmCancel);

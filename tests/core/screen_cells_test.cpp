@@ -73,17 +73,20 @@ TEST(DrawBuffer, Utf8TextKeepsTheAttributesWhenAskedTo) {
 TEST(DrawBuffer, AWideClusterCutByEitherEdgeShowsAsBlank) {
   // Text columns: a 0, 中 1-2, b 3, 文 4-5, c 6.
   const std::string text = "a中b文c";
+  // clang-format off
   struct Case {
     int indent, skip, limit;
     std::string shown;  // cells 0..7
   } cases[] = {
-      {0, 0, 8, "a中|b文|c."}, {0, 2, 8, " b文|c..."},  // 中's right half at the left edge
-      {0, 1, 8, "中|b文|c.."},                          // scrolled exactly to 中
-      {0, 0, 5, "a中|b ..."},                           // 文 cut by the limit
-      {2, 0, 6, "..a中|b.."},                           // limit right after b
-      {2, 0, 5, "..a中|..."},                           // limit right after 中
-      {-2, 0, 8, " b文|c..."},                          // the same cut from a negative indent
+      {0, 0, 8, "a中|b文|c."},
+      {0, 2, 8, " b文|c..."},   // 中's right half at the left edge
+      {0, 1, 8, "中|b文|c.."},  // scrolled exactly to 中
+      {0, 0, 5, "a中|b ..."},   // 文 cut by the limit
+      {2, 0, 6, "..a中|b.."},   // limit right after b
+      {2, 0, 5, "..a中|..."},   // limit right after 中
+      {-2, 0, 8, " b文|c..."},  // the same cut from a negative indent
   };
+  // clang-format on
   for (const Case& c : cases) {
     TDrawBuffer b = Filled('.');
     b.MoveUtf8From(c.indent, text, c.skip, 0x07, c.limit);

@@ -61,10 +61,10 @@ struct DecodeCase {
 using V = std::vector<std::string>;
 std::vector<Chunk> At0(std::string s) { return {{0, std::move(s)}}; }
 
+// clang-format off
 const DecodeCase kCases[] = {
     // Plain characters and control keys.
-    {"Letters", At0("aZ7 "),
-     V{"K 1E61 s00 U+0061", "K 2C5A s00 U+005A", "K 0837 s00 U+0037", "K 3920 s00 U+0020"}},
+    {"Letters", At0("aZ7 "), V{"K 1E61 s00 U+0061", "K 2C5A s00 U+005A", "K 0837 s00 U+0037", "K 3920 s00 U+0020"}},
     {"CtrlLetters", At0("\x01\x11\x1a"), V{"K 1E01 s04", "K 1011 s04", "K 2C1A s04"}},
     {"EnterTabBackspace", At0("\r\t\x7f\x08"),
      V{"K 1C0D s00", "K 0F09 s00", "K 0E08 s00", "K 0E08 s00"}},
@@ -72,11 +72,7 @@ const DecodeCase kCases[] = {
     {"EscEsc", At0("\x1b\x1b"), V{"K 011B s00", "K 011B s00"}},
     // Alt as an Esc prefix.
     {"AltLetter", At0("\x1bx\x1bX"), V{"K 2D00 s08", "K 2D00 s08"}},
-    {"AltDigits",
-     At0("\x1b"
-         "1\x1b"
-         "0\x1b-"),
-     V{"K 7800 s08", "K 8100 s08", "K 8200 s08"}},
+    {"AltDigits", At0("\x1b" "1\x1b" "0\x1b-"), V{"K 7800 s08", "K 8100 s08", "K 8200 s08"}},
     {"AltSpaceAndBackspace", At0("\x1b \x1b\x7f"), V{"K 0200 s08", "K 0800 s08"}},
     {"AltEnter", At0("\x1b\r"), V{"K 1C0D s08"}},
     // Function keys in the forms of xterm, rxvt and the Linux console.
@@ -88,8 +84,7 @@ const DecodeCase kCases[] = {
     {"CtrlF1OldXterm", At0("\x1bO5P\x1b[1;5P"), V{"K 5E00 s04", "K 5E00 s04"}},
     {"AltWinsOverCtrlOnF", At0("\x1b[19;7~"), V{"K 6F00 s0C"}},
     // Cursor and editing keys.
-    {"Arrows", At0("\x1b[A\x1b[B\x1bOC\x1bOD"),
-     V{"K 4800 s00", "K 5000 s00", "K 4D00 s00", "K 4B00 s00"}},
+    {"Arrows", At0("\x1b[A\x1b[B\x1bOC\x1bOD"), V{"K 4800 s00", "K 5000 s00", "K 4D00 s00", "K 4B00 s00"}},
     {"ShiftArrowsGivePlainCode", At0("\x1b[1;2D\x1b[d\x1b[1;2B"),
      V{"K 4B00 s03", "K 4B00 s03", "K 5000 s03"}},
     {"CtrlArrows", At0("\x1b[1;5D\x1bOc\x1b[5C"), V{"K 7300 s04", "K 7400 s04", "K 7400 s04"}},
@@ -110,8 +105,7 @@ const DecodeCase kCases[] = {
     {"CtrlInsDel", At0("\x1b[2;5~\x1b[2^\x1b[3;5~\x1b[3^"),
      V{"K 0400 s04", "K 0400 s04", "K 0600 s04", "K 0600 s04"}},
     {"ShiftTab", At0("\x1b[Z"), V{"K 0F00 s03"}},
-    {"Keypad", At0("\x1bOk\x1bOm\x1bOM\x1bOq"),
-     V{"K 4E2B s00 U+002B", "K 4A2D s00 U+002D", "K 1C0D s00", "K 0231 s00 U+0031"}},
+    {"Keypad", At0("\x1bOk\x1bOm\x1bOM\x1bOq"), V{"K 4E2B s00 U+002B", "K 4A2D s00 U+002D", "K 1C0D s00", "K 0231 s00 U+0031"}},
     // Keys reported by code point with modifiers.
     {"CodePointReports", At0("\x1b[97;5u\x1b[27;3;120~\x1b[9;2u"),
      V{"K 1E01 s04", "K 2D00 s08", "K 0F00 s03"}},
@@ -138,31 +132,25 @@ const DecodeCase kCases[] = {
     {"SgrWheel", At0("\x1b[<64;3;4M\x1b[<65;3;4M\x1b[<66;3;4M"), V{"M 2,3 b0 w-1", "M 2,3 b0 w1"}},
     {"SgrModifiersIgnored", At0("\x1b[<16;2;2M\x1b[<16;2;2m"), V{"M 1,1 b1 w0", "M 1,1 b0 w0"}},
     {"SgrLargeCoordinates", At0("\x1b[<0;300;120M"), V{"M 299,119 b1 w0"}},
-    {"OverlongCsiDroppedWhole", At0("\x1b[" + std::string(100, '5') + "~x"),
-     V{"K 2D78 s00 U+0078"}},
-    {"OverlongCsiBrokenAfterIntermediates", At0("\x1b[" + std::string(60, '1') + "((5x"),
-     V{"K 0635 s00 U+0035", "K 2D78 s00 U+0078"}},
+    {"OverlongCsiDroppedWhole", At0("\x1b[" + std::string(100, '5') + "~x"), V{"K 2D78 s00 U+0078"}},
+    {"OverlongCsiBrokenAfterIntermediates", At0("\x1b[" + std::string(60, '1') + "((5x"), V{"K 0635 s00 U+0035", "K 2D78 s00 U+0078"}},
     {"OverlongCsiIsNoKey", At0("\x1b[1" + std::string(60, ';') + "Ax"), V{"K 2D78 s00 U+0078"}},
     {"SgrMalformedDropped", At0("\x1b[<0;5Mk"), V{"K 256B s00 U+006B"}},
-    {"X10Click",
-     At0(std::string("\x1b[M", 3) + char(32) + char(33 + 10) + char(33 + 5) + "\x1b[M" + char(35) +
-         char(33 + 10) + char(33 + 5)),
+    {"X10Click", At0(std::string("\x1b[M", 3) + char(32) + char(33 + 10) + char(33 + 5) +
+                     "\x1b[M" + char(35) + char(33 + 10) + char(33 + 5)),
      V{"M 10,5 b1 w0", "M 10,5 b0 w0"}},
     {"X10Wheel", At0(std::string("\x1b[M") + char(96) + char(34) + char(34)), V{"M 1,1 b0 w-1"}},
     // Past column or row 223 the legacy form has no byte: the terminal sends 0 there (and
     // keeps to 223), the wide column is not column 0.
-    {"X10PastItsLimit",
-     At0(std::string("\x1b[M ") + '\0' + char(33 + 5) + "\x1b[M@" + '\0' + '\0' + "\x1b[M#" +
-         char(255) + '\0'),
+    {"X10PastItsLimit", At0(std::string("\x1b[M ") + '\0' + char(33 + 5) + "\x1b[M@" + '\0' + '\0' +
+                            "\x1b[M#" + char(255) + '\0'),
      V{"M 223,5 b1 w0", "M 223,223 b1 w0", "M 222,223 b0 w0"}},
     // Cursor reports (1-based on the wire, 0-based here); at row 1 the same bytes are a
     // modified F3, and stay one.
-    {"CursorReports", At0("\x1b[2;4R\x1b[25;80R\x1b[1024;1024R"),
-     V{"R 3,1", "R 79,24", "R 1023,1023"}},
+    {"CursorReports", At0("\x1b[2;4R\x1b[25;80R\x1b[1024;1024R"), V{"R 3,1", "R 79,24", "R 1023,1023"}},
     {"ModifiedF3AtRowOneStaysAKey", At0("\x1b[1;2R\x1b[1;5R\x1b[1;3R"),
      V{"K 5600 s03", "K 6000 s04", "K 6A00 s08"}},
-    {"CursorReportAmongKeys", At0("a\x1b[2;4R\x1b[2;4Rb"),
-     V{"K 1E61 s00 U+0061", "R 3,1", "R 3,1", "K 3062 s00 U+0062"}},
+    {"CursorReportAmongKeys", At0("a\x1b[2;4R\x1b[2;4Rb"), V{"K 1E61 s00 U+0061", "R 3,1", "R 3,1", "K 3062 s00 U+0062"}},
     {"EscThenCursorReport", At0("\x1b\x1b[2;4R"), V{"K 011B s00", "R 3,1"}},
     // Bracketed paste.
     {"Paste", At0("\x1b[200~one\r\ntwo\rthree\nfour\x1b[201~a"),
@@ -183,15 +171,10 @@ const DecodeCase kCases[] = {
     // once asked), a modified-key report (xterm's other keys, the fully reported forms), and
     // the eighth bit (mlterm) where the terminal is known to send it and it starts no
     // character. xterm's own eighth-bit form in UTF-8 is the character æ, text.
-    {"AltFForms",
-     At0("\x1b"
-         "f\x1b[27;3;102~\x1b[102;3u"),
-     V{"K 2100 s08", "K 2100 s08", "K 2100 s08"}},
+    {"AltFForms", At0("\x1b" "f\x1b[27;3;102~\x1b[102;3u"), V{"K 2100 s08", "K 2100 s08", "K 2100 s08"}},
     {"EighthBitAlt", At0("\xE1\xB1\xF8\xE6"),
      V{"K 1E00 s08", "K 7800 s08", "K 2D00 s08", "K 2100 s08"}, false, true},
-    {"EighthBitAltUnderUtf8",
-     At0("\xE6"
-         "e\xFF\xA0\xE5"),
+    {"EighthBitAltUnderUtf8", At0("\xE6" "e\xFF\xA0\xE5"),
      V{"K 2100 s08", "K 1265 s00 U+0065", "K 0800 s08", "K 0200 s08", "K 1200 s08"}, true, true},
     {"EighthBitAltStillTakesUtf8AsText", At0("\xC3\xA6\xC3\xA9"),
      V{"K 0091 s00 U+00E6", "K 0082 s00 U+00E9"}, true, true},
@@ -203,43 +186,24 @@ const DecodeCase kCases[] = {
     {"SplitUtf8", {{0, "\xE2"}, {5, "\x98"}, {9, "\xBA"}}, V{"K 0001 s00 U+263A"}},
     {"SplitPasteMarkers", {{0, "\x1b[20"}, {1, "0~ab"}, {2, "c\x1b[2"}, {3, "01~"}}, V{"P abc"}},
     {"EscThenLetterWithinDelayIsAlt", {{0, "\x1b"}, {20, "f"}}, V{"K 2100 s08"}},
-    {"EscThenLetterAfterDelayIsTwoKeys",
-     {{0, "\x1b"}, {120, "f"}},
-     V{"K 011B s00", "K 2166 s00 U+0066"}},
-    {"EighthBitAltAloneAfterDelay",
-     {{0, "\xE6"}, {120, "e"}},
-     V{"K 2100 s08", "K 1265 s00 U+0065"},
-     true,
-     true},
-    {"Utf8AcrossReadsUnderEighthBitAlt",
-     {{0, "\xC3"}, {5, "\xA9"}},
-     V{"K 0082 s00 U+00E9"},
-     true,
-     true},
+    {"EscThenLetterAfterDelayIsTwoKeys", {{0, "\x1b"}, {120, "f"}}, V{"K 011B s00", "K 2166 s00 U+0066"}},
+    {"EighthBitAltAloneAfterDelay", {{0, "\xE6"}, {120, "e"}}, V{"K 2100 s08", "K 1265 s00 U+0065"}, true, true},
+    {"Utf8AcrossReadsUnderEighthBitAlt", {{0, "\xC3"}, {5, "\xA9"}}, V{"K 0082 s00 U+00E9"}, true, true},
     {"SlowPasteStaysOnePaste", {{0, "\x1b[200~ab"}, {900, "cd"}, {1800, "\x1b[201~"}}, V{"P abcd"}},
     {"UnterminatedPasteEnds", {{0, "\x1b[200~abc"}}, V{"P abc"}},
     // A paste whose tail could be the start of its end marker: the tail is held back only
     // until the next read shows it is text, and none of it is lost or taken for keys.
-    {"PasteTailLikeEndMarker",
-     {{0, "\x1b[200~ab\x1b[20"}, {1, "x\x1b[201~y"}},
+    {"PasteTailLikeEndMarker", {{0, "\x1b[200~ab\x1b[20"}, {1, "x\x1b[201~y"}},
      V{"P ab\x1b[20x", "K 1579 s00 U+0079"}},
     {"PasteTailThenRealEnd", {{0, "\x1b[200~ab\x1b[20"}, {1, "\x1b[201~"}}, V{"P ab\x1b[20"}},
     {"PasteTailKeptWhenItNeverEnds", {{0, "\x1b[200~abc\x1b[2"}}, V{"P abc\x1b[2"}},
     {"PasteMarkerLookalikesInside", At0("\x1b[200~a\x1b[201x\x1b[20~\x1b[201\x1b[201~"),
      V{"P a\x1b[201x\x1b[20~\x1b[201"}},
-    {"PasteByteByByte",
-     {{0, "\x1b[200~a\x1b"},
-      {1, "["},
-      {2, "2"},
-      {3, "0"},
-      {4, "\x1b"},
-      {5, "["},
-      {6, "2"},
-      {7, "0"},
-      {8, "1"},
-      {9, "~"}},
+    {"PasteByteByByte", {{0, "\x1b[200~a\x1b"}, {1, "["}, {2, "2"}, {3, "0"}, {4, "\x1b"},
+                         {5, "["}, {6, "2"}, {7, "0"}, {8, "1"}, {9, "~"}},
      V{"P a\x1b[20"}},
 };
+// clang-format on
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 

@@ -62,6 +62,7 @@ TEST(TextModel, WordAtAPosition) {
 
 TEST(TextModel, EditsTable) {
   using Op = std::function<void(TTextModel&)>;
+  // clang-format off
   struct Case {
     const char* name;
     const char* text;
@@ -72,42 +73,28 @@ TEST(TextModel, EditsTable) {
     bool selectionAfter;
   } cases[] = {
       {"type inserts", "ac", 1, 1, [](auto& m) { (void)m.TypeChar('b', false); }, "abc", 2, false},
-      {"type replaces the selection", "a123c", 1, 4, [](auto& m) { (void)m.TypeChar('b', false); },
-       "abc", 2, false},
-      {"overwrite replaces one", "axc", 1, 1, [](auto& m) { (void)m.TypeChar('b', true); }, "abc",
-       2, false},
-      {"overwrite at line end inserts", "a\r\nb", 1, 1,
-       [](auto& m) { (void)m.TypeChar('z', true); }, "az\r\nb", 2, false},
-      {"backspace joins CR LF lines", "ab\r\ncd", 4, 4, [](auto& m) { m.Backspace(); }, "abcd", 2,
-       false},
-      {"backspace at start does nothing", "ab", 0, 0, [](auto& m) { m.Backspace(); }, "ab", 0,
-       false},
-      {"backspace deletes the selection", "abcd", 3, 1, [](auto& m) { m.Backspace(); }, "ad", 1,
-       false},
+      {"type replaces the selection", "a123c", 1, 4, [](auto& m) { (void)m.TypeChar('b', false); }, "abc", 2, false},
+      {"overwrite replaces one", "axc", 1, 1, [](auto& m) { (void)m.TypeChar('b', true); }, "abc", 2, false},
+      {"overwrite at line end inserts", "a\r\nb", 1, 1, [](auto& m) { (void)m.TypeChar('z', true); }, "az\r\nb", 2, false},
+      {"backspace joins CR LF lines", "ab\r\ncd", 4, 4, [](auto& m) { m.Backspace(); }, "abcd", 2, false},
+      {"backspace at start does nothing", "ab", 0, 0, [](auto& m) { m.Backspace(); }, "ab", 0, false},
+      {"backspace deletes the selection", "abcd", 3, 1, [](auto& m) { m.Backspace(); }, "ad", 1, false},
       {"delete joins LF lines", "ab\ncd", 2, 2, [](auto& m) { m.DeleteChar(); }, "abcd", 2, false},
       {"delete whole CR LF", "ab\r\ncd", 2, 2, [](auto& m) { m.DeleteChar(); }, "abcd", 2, false},
       {"delete at end does nothing", "ab", 2, 2, [](auto& m) { m.DeleteChar(); }, "ab", 2, false},
       {"delete word", "foo bar baz", 4, 4, [](auto& m) { m.DeleteWord(); }, "foo baz", 4, false},
-      {"delete word from blanks", "foo   bar", 3, 3, [](auto& m) { m.DeleteWord(); }, "foobar", 3,
-       false},
-      {"delete line with its end", "one\r\ntwo\r\nsix", 6, 6, [](auto& m) { m.DeleteLine(); },
-       "one\r\nsix", 5, false},
+      {"delete word from blanks", "foo   bar", 3, 3, [](auto& m) { m.DeleteWord(); }, "foobar", 3, false},
+      {"delete line with its end", "one\r\ntwo\r\nsix", 6, 6, [](auto& m) { m.DeleteLine(); }, "one\r\nsix", 5, false},
       {"delete last line", "one\ntwo", 5, 5, [](auto& m) { m.DeleteLine(); }, "one\n", 4, false},
-      {"delete to line start", "one two\nx", 4, 4, [](auto& m) { m.DeleteToLineStart(); }, "two\nx",
-       0, false},
-      {"delete to line end", "one two\r\nx", 3, 3, [](auto& m) { m.DeleteToLineEnd(); }, "one\r\nx",
-       3, false},
-      {"new line in LF text", "ab", 1, 1, [](auto& m) { (void)m.NewLine(false); }, "a\nb", 2,
-       false},
-      {"new line in CR LF text", "ab\r\n", 1, 1, [](auto& m) { (void)m.NewLine(false); },
-       "a\r\nb\r\n", 3, false},
-      {"auto indent copies the indent", "\t  x\r\n", 4, 4, [](auto& m) { (void)m.NewLine(true); },
-       "\t  x\r\n\t  \r\n", 9, false},
-      {"auto indent up to the cursor", "    x", 2, 2, [](auto& m) { (void)m.NewLine(true); },
-       "  \n    x", 5, false},
-      {"replace selecting the new text", "a--d", 1, 3,
-       [](auto& m) { (void)m.ReplaceSelection("bc", TEditKind::other, true); }, "abcd", 3, true},
+      {"delete to line start", "one two\nx", 4, 4, [](auto& m) { m.DeleteToLineStart(); }, "two\nx", 0, false},
+      {"delete to line end", "one two\r\nx", 3, 3, [](auto& m) { m.DeleteToLineEnd(); }, "one\r\nx", 3, false},
+      {"new line in LF text", "ab", 1, 1, [](auto& m) { (void)m.NewLine(false); }, "a\nb", 2, false},
+      {"new line in CR LF text", "ab\r\n", 1, 1, [](auto& m) { (void)m.NewLine(false); }, "a\r\nb\r\n", 3, false},
+      {"auto indent copies the indent", "\t  x\r\n", 4, 4, [](auto& m) { (void)m.NewLine(true); }, "\t  x\r\n\t  \r\n", 9, false},
+      {"auto indent up to the cursor", "    x", 2, 2, [](auto& m) { (void)m.NewLine(true); }, "  \n    x", 5, false},
+      {"replace selecting the new text", "a--d", 1, 3, [](auto& m) { (void)m.ReplaceSelection("bc", TEditKind::other, true); }, "abcd", 3, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TTextModel m = Model(c.text, c.anchor, c.cursor);
     c.op(m);

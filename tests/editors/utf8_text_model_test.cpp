@@ -27,32 +27,20 @@ struct LineCase {
 };
 
 const std::vector<LineCase>& Lines() {
+  // clang-format off
   static const std::vector<LineCase> lines = {
       {"ascii", "abc", {0, 1, 2, 3}, {0, 1, 2, 3}},
       {"precomposed accent", "caf\xC3\xA9!", {0, 1, 2, 3, 5, 6}, {0, 1, 2, 3, 4, 5}},
       {"combining accent", "cafe\xCC\x81!", {0, 1, 2, 3, 6, 7}, {0, 1, 2, 3, 4, 5}},
-      {"cjk",
-       "\xE6\xBC\xA2\xE5\xAD\x97"
-       "a",
-       {0, 3, 6, 7},
-       {0, 2, 4, 5}},
+      {"cjk", "\xE6\xBC\xA2\xE5\xAD\x97" "a", {0, 3, 6, 7}, {0, 2, 4, 5}},
       {"emoji", "\xF0\x9F\x98\x80x", {0, 4, 5}, {0, 2, 3}},
-      {"zwj family",
-       "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
-       "b",
-       {0, 1, 19, 20},
-       {0, 1, 3, 4}},
-      {"two flags",
-       "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",
-       {0, 8, 16},
-       {0, 2, 4}},
+      {"zwj family", "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7" "b",
+       {0, 1, 19, 20}, {0, 1, 3, 4}},
+      {"two flags", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", {0, 8, 16}, {0, 2, 4}},
       {"tab", "a\tb\xE2\x82\xAC\tc", {0, 1, 2, 3, 6, 7, 8}, {0, 1, 8, 9, 10, 16, 17}},
-      {"control pictures",
-       "a\x01\x1B"
-       "b",
-       {0, 1, 2, 3, 4},
-       {0, 1, 2, 3, 4}},
+      {"control pictures", "a\x01\x1B" "b", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
   };
+  // clang-format on
   return lines;
 }
 

@@ -21,31 +21,25 @@ struct BadSource {
   const char* report;  // the first report
 };
 
+// clang-format off
 const BadSource kBadSources[] = {
     {"text before any topic", "Hello\n.topic A 2\nx\n", "bad.txt:1: text before the first .topic"},
-    {"topic without a name", ".topic\n",
-     "bad.txt:1: .topic needs a topic name (letters, digits, '_')"},
+    {"topic without a name", ".topic\n", "bad.txt:1: .topic needs a topic name (letters, digits, '_')"},
     {"topic name with a dash", ".topic File-Menu 13\nx\n",
      "bad.txt:1: .topic needs a topic name (letters, digits, '_')"},
     {"topic without context", ".topic A\nx\n", "bad.txt:1: topic 'A' names no context"},
-    {"unknown context name", ".topic A hcFileMenus\nx\n",
-     "bad.txt:1: unknown context 'hcFileMenus'"},
-    {"context beyond 16 bits", ".topic A 0x10000\nx\n",
-     "bad.txt:1: context 0x10000 is not a 16-bit number"},
+    {"unknown context name", ".topic A hcFileMenus\nx\n", "bad.txt:1: unknown context 'hcFileMenus'"},
+    {"context beyond 16 bits", ".topic A 0x10000\nx\n", "bad.txt:1: context 0x10000 is not a 16-bit number"},
     {"duplicate context", ".topic A 13\nx\n\n.topic B hcFileMenu\ny\n",
      "bad.txt:4: context hcFileMenu (13) already belongs to topic 'A'"},
-    {"duplicate context in one topic", ".topic A 5, 5\nx\n",
-     "bad.txt:1: context 5 already belongs to topic 'A'"},
-    {"duplicate topic name", ".topic A 1\nx\n.topic A 2\ny\n",
-     "bad.txt:3: topic 'A' is already defined at bad.txt:1"},
+    {"duplicate context in one topic", ".topic A 5, 5\nx\n", "bad.txt:1: context 5 already belongs to topic 'A'"},
+    {"duplicate topic name", ".topic A 1\nx\n.topic A 2\ny\n", "bad.txt:3: topic 'A' is already defined at bad.txt:1"},
     {"unknown topic", ".topic A 1\nsee\nthe {other topic|Other} here\n",
      "bad.txt:3: cross-reference to unknown topic 'Other'"},
-    {"reference not closed", ".topic A 1\nsee {this|A\n",
-     "bad.txt:2: cross-reference not closed on this line"},
+    {"reference not closed", ".topic A 1\nsee {this|A\n", "bad.txt:2: cross-reference not closed on this line"},
     {"reference without target", ".topic A 1\nsee {this} now\n",
      "bad.txt:2: cross-reference without '|' and a topic name"},
-    {"reference without text", ".topic A 1\nsee {|A} now\n",
-     "bad.txt:2: cross-reference with no text to show"},
+    {"reference without text", ".topic A 1\nsee {|A} now\n", "bad.txt:2: cross-reference with no text to show"},
     {"reference to a bad name", ".topic A 1\nsee {it|no name}\n",
      "bad.txt:2: cross-reference to 'no name', which is not a topic name"},
     {"stray brace", ".topic A 1\n|a } b\n", "bad.txt:2: '}' without '{' (write '}}' for a brace)"},
@@ -54,18 +48,18 @@ const BadSource kBadSources[] = {
     {"reference text of 256 characters", ".topic A 1\n{" + std::string(256, 'x') + "|A}\n",
      "bad.txt:2: cross-reference text longer than 255 characters"},
     {"topic over 32767 bytes",
-     ".topic A 1\n" +
-         [] {
-           std::string s;
-           for (int i = 0; i < 200; ++i) s += "|" + std::string(200, 'y') + "\n";
-           return s;
-         }(),
+     ".topic A 1\n" + [] {
+       std::string s;
+       for (int i = 0; i < 200; ++i) s += "|" + std::string(200, 'y') + "\n";
+       return s;
+     }(),
      "bad.txt:165: topic 'A' has more than 32767 bytes of text"},
     {"empty topic", ".topic A 1\n\n.topic B 2\nx\n", "bad.txt:1: topic 'A' has no text"},
     {"not UTF-8", ".topic A 1\nbad \xC3 byte\n", "bad.txt:2: bytes that are not UTF-8"},
     {"no code page 437 form", ".topic A 1\nan \xE2\x82\xAC sign\n",
      "bad.txt:2: character U+20AC has no code page 437 form"},
 };
+// clang-format on
 
 TEST_F(HelpCompilerTest, BadSourcesAreReportedWithTheirLineAndGiveNoFile) {
   for (const BadSource& bad : kBadSources) {

@@ -140,20 +140,16 @@ std::vector<std::uint16_t> SystemItems() {
 }
 
 TEST_F(ShippedHelpTest, MenusLeadToTheirItemsAndItemsBackToTheirMenu) {
+  // clang-format off
   const MenuItems menus[] = {
       {"system", hcSystemMenu, SystemItems()},
-      {"file",
-       hcFileMenu,
-       {hcNew, hcOpen, hcSave, hcSaveAs, hcSaveAll, hcChangeDir, hcDosShell, hcExit}},
+      {"file", hcFileMenu, {hcNew, hcOpen, hcSave, hcSaveAs, hcSaveAll, hcChangeDir, hcDosShell, hcExit}},
       {"edit", hcEditMenu, {hcUndo, hcCut, hcCopy, hcPaste, hcClear, hcShowClipboardItem}},
       {"search", hcSearchMenu, {hcFindItem, hcReplaceItem, hcSearchAgainItem}},
-      {"window",
-       hcWindowMenu,
-       {hcTile, hcCascade, hcCloseAll, hcResize, hcZoom, hcNext, hcPrev, hcClose}},
-      {"options",
-       hcOptionsMenu,
-       {hcMouseItem, hcColorsItem, hcSaveDesktopItem, hcRetrieveDesktopItem}},
+      {"window", hcWindowMenu, {hcTile, hcCascade, hcCloseAll, hcResize, hcZoom, hcNext, hcPrev, hcClose}},
+      {"options", hcOptionsMenu, {hcMouseItem, hcColorsItem, hcSaveDesktopItem, hcRetrieveDesktopItem}},
   };
+  // clang-format on
   for (const MenuItems& m : menus)
     for (std::uint16_t item : m.items) {
       EXPECT_TRUE(Leads(m.menuContext, item)) << m.menu << " menu to item " << item;

@@ -19,14 +19,13 @@ struct Target {
 TEST(CheapestMove, LandsOnTheTargetFromEveryStart) {
   const Target targets[] = {{0, 0}, {19, 7}, {3, 2},  {4, 2}, {2, 2}, {0, 5}, {3, 6}, {19, 2},
                             {7, 0}, {19, 0}, {19, 5}, {2, 3}, {1, 4}, {9, 1}, {8, 7}};
+  // clang-format off
   const TCursorPlace starts[] = {
-      {true, 3, 2},
-      {true, 0, 0},
-      {true, 19, 7},
-      {true, 10, 4},
-      {false, 0, 0, -1},             // unknown
+      {true, 3, 2}, {true, 0, 0}, {true, 19, 7}, {true, 10, 4},
+      {false, 0, 0, -1},  // unknown
       {false, 0, 0, 2, kWidth - 1},  // waiting at the right margin of row 2
   };
+  // clang-format on
   for (TLineFeed feed : {TLineFeed::keepsColumn, TLineFeed::uncertain})
     for (const TCursorPlace& start : starts)
       for (const Target& to : targets) {

@@ -14,23 +14,21 @@ struct LoadCase {
   bool takenAsUtf8;
 };
 
+// clang-format off
 const LoadCase kLoadCases[] = {
     {"AsciiOnly", "plain text\r\nline two\n", false},
-    {"Accents",
-     "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
-     "e\n",
-     true},
-    {"BoxLines", "\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n\xE2\x95\x91 \xE2\x96\x91\xE2\x96\x93\n",
-     true},
-    {"OutsideTheCodePage", "price: 5 \xE2\x82\xAC\n", false},        // the euro sign
-    {"SmileyIsAControlCodePicture", "hello \xE2\x98\xBA\n", false},  // the glyph of 0x01
-    {"HouseIsAPictureToo", "\xE2\x8C\x82 and \xC3\xA9", false},      // the glyph of 0x7F
+    {"Accents", "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\n", true},
+    {"BoxLines", "\xE2\x94\x8C\xE2\x94\x80\xE2\x94\x90\n\xE2\x95\x91 \xE2\x96\x91\xE2\x96\x93\n", true},
+    {"OutsideTheCodePage", "price: 5 \xE2\x82\xAC\n", false},                  // the euro sign
+    {"SmileyIsAControlCodePicture", "hello \xE2\x98\xBA\n", false},            // the glyph of 0x01
+    {"HouseIsAPictureToo", "\xE2\x8C\x82 and \xC3\xA9", false},                // the glyph of 0x7F
     {"InvalidUtf8", "caf\xE9\n", false},
     {"CutInsideACharacter", "caf\xC3", false},
     {"OverlongEncoding", "\xC0\xAF", false},
     {"ArtWithEscapesAndHighBytes", "\x1b[1;31m\xDB\xDB\xB2\xB1\xB0\x1b[0m\r\n", false},
     {"NoBreakSpaceAndSharpS", "\xC2\xA0\xC3\x9F", true},
 };
+// clang-format on
 
 class Utf8Load : public ::testing::TestWithParam<LoadCase> {};
 

@@ -42,58 +42,64 @@ class SearchDialogsTest : public ShellTest {
 TEST_F(SearchDialogsTest, FindDialogShowsItsControls) {
   std::unique_ptr<TDialog> sized(BuildFindDialog());
   EXPECT_EQ(sized->DataSize(), sizeof(TFindDialogRec));
-  ExpectShows(BuildFindDialog(), {{
-                                      "╔═[■]═══════════ Find ═══════════════╗",
-                                      "║                                    ║",
-                                      "║  Text to find                      ║",
-                                      "║                               ▐↓▌  ║",
-                                      "║                                    ║",
-                                      "║   [ ] Case sensitive               ║",
-                                      "║   [ ] Whole words only             ║",
-                                      "║                                    ║",
-                                      "║                                    ║",
-                                      "║                OK    ▄   Cancel  ▄ ║",
-                                      "║              ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀ ║",
-                                      "╚════════════════════════════════════╝",
-                                  },
-                                  {{3, 2, 0x7E, "hot letter of the focused line's label"},
-                                   {4, 2, 0x7F, "the focused line's label"},
-                                   {3, 3, 0x1F, "the focused input line"},
-                                   {8, 5, 0x3E, "hot letter of a check box"},
-                                   {9, 5, 0x30, "a check box"},
-                                   {18, 9, 0x2E, "hot letter of the default button"},
-                                   {17, 9, 0x2B, "the default button"},
-                                   {30, 9, 0x20, "another button"}}});
+  // clang-format off
+  ExpectShows(BuildFindDialog(),
+              {{
+                   "╔═[■]═══════════ Find ═══════════════╗",
+                   "║                                    ║",
+                   "║  Text to find                      ║",
+                   "║                               ▐↓▌  ║",
+                   "║                                    ║",
+                   "║   [ ] Case sensitive               ║",
+                   "║   [ ] Whole words only             ║",
+                   "║                                    ║",
+                   "║                                    ║",
+                   "║                OK    ▄   Cancel  ▄ ║",
+                   "║              ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀ ║",
+                   "╚════════════════════════════════════╝",
+               },
+               {{3, 2, 0x7E, "hot letter of the focused line's label"},
+                {4, 2, 0x7F, "the focused line's label"},
+                {3, 3, 0x1F, "the focused input line"},
+                {8, 5, 0x3E, "hot letter of a check box"},
+                {9, 5, 0x30, "a check box"},
+                {18, 9, 0x2E, "hot letter of the default button"},
+                {17, 9, 0x2B, "the default button"},
+                {30, 9, 0x20, "another button"}}});
+  // clang-format on
 }
 
 TEST_F(SearchDialogsTest, ReplaceDialogShowsItsControls) {
   std::unique_ptr<TDialog> sized(BuildReplaceDialog());
   EXPECT_EQ(sized->DataSize(), sizeof(TReplaceDialogRec));
-  ExpectShows(BuildReplaceDialog(), {{
-                                         "╔═[■]══════════ Replace ═══════════════╗",
-                                         "║                                      ║",
-                                         "║  Text to find                        ║",
-                                         "║                                 ▐↓▌  ║",
-                                         "║                                      ║",
-                                         "║  New text                            ║",
-                                         "║                                 ▐↓▌  ║",
-                                         "║                                      ║",
-                                         "║   [ ] Case sensitive                 ║",
-                                         "║   [ ] Whole words only               ║",
-                                         "║   [ ] Prompt on replace              ║",
-                                         "║   [ ] Replace all                    ║",
-                                         "║                                      ║",
-                                         "║                   OK    ▄  Cancel  ▄ ║",
-                                         "║                 ▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀ ║",
-                                         "╚══════════════════════════════════════╝",
-                                     },
-                                     {{4, 2, 0x7F, "the focused line's label"},
-                                      {4, 5, 0x70, "the other line's label"},
-                                      {3, 5, 0x7E, "hot letter of the other line's label"},
-                                      {3, 3, 0x1F, "the focused input line"},
-                                      {3, 6, 0x1F, "the other input line"},
-                                      {8, 11, 0x3E, "hot letter of the last check box"},
-                                      {21, 13, 0x2E, "hot letter of the default button"}}});
+  // clang-format off
+  ExpectShows(BuildReplaceDialog(),
+              {{
+                   "╔═[■]══════════ Replace ═══════════════╗",
+                   "║                                      ║",
+                   "║  Text to find                        ║",
+                   "║                                 ▐↓▌  ║",
+                   "║                                      ║",
+                   "║  New text                            ║",
+                   "║                                 ▐↓▌  ║",
+                   "║                                      ║",
+                   "║   [ ] Case sensitive                 ║",
+                   "║   [ ] Whole words only               ║",
+                   "║   [ ] Prompt on replace              ║",
+                   "║   [ ] Replace all                    ║",
+                   "║                                      ║",
+                   "║                   OK    ▄  Cancel  ▄ ║",
+                   "║                 ▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀ ║",
+                   "╚══════════════════════════════════════╝",
+               },
+               {{4, 2, 0x7F, "the focused line's label"},
+                {4, 5, 0x70, "the other line's label"},
+                {3, 5, 0x7E, "hot letter of the other line's label"},
+                {3, 3, 0x1F, "the focused input line"},
+                {3, 6, 0x1F, "the other input line"},
+                {8, 11, 0x3E, "hot letter of the last check box"},
+                {21, 13, 0x2E, "hot letter of the default button"}}});
+  // clang-format on
 }
 
 // Run on the desktop, the find dialog is centred on it.
