@@ -42,7 +42,7 @@ TChDirDialog::TChDirDialog(std::uint16_t options, std::uint16_t histId)
   InsertButtons(options);
   SelectNext(false);
   directory_ = initialDirectory_;
-  DirInput->SetText(utf8_text::DisplayName(directory_));
+  PutDirectoryInLine();
   if (!(options & cdNoLoadDir)) DirList->NewDirectory(directory_);
 }
 
@@ -81,9 +81,14 @@ bool TChDirDialog::ShowDirectory(std::string_view directory) {
   }
   directory_ = target;
   DirList->NewDirectory(directory_);
-  DirInput->SetText(utf8_text::DisplayName(directory_));
+  PutDirectoryInLine();
   DirInput->DrawView();
   return true;
+}
+
+void TChDirDialog::PutDirectoryInLine() {
+  lineShows_ = utf8_text::DisplayName(directory_);
+  DirInput->SetText(lineShows_);
 }
 
 std::size_t TChDirDialog::DataSize() { return 0; }
@@ -111,6 +116,9 @@ void TChDirDialog::HandleEvent(TEvent& event) {
 }
 
 std::string TChDirDialog::TypedDirectory() const {
+  // Unchanged, the line stands for the directory's own bytes: the shown form of two names
+  // can be alike (each character the line cannot show is a '?').
+  if (DirInput->Data == lineShows_) return directory_;
   // The line shows names as the screen does; each part goes back to the bytes that exist.
   return Canonical(stddlg::FullName(DirInput->Data, directory_, stddlg::TNameText::shown));
 }

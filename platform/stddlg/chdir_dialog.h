@@ -45,8 +45,11 @@ class TChDirDialog : public TDialog {
   void InsertNameLine(std::uint16_t histId);
   void InsertTree();
   void InsertButtons(std::uint16_t options);
+  // Puts directory_ into the name line as the line shows it.
+  void PutDirectoryInLine();
   std::string TypedDirectory() const;
 
   std::string directory_;
+  std::string lineShows_;  // the name line's text for directory_
   std::string initialDirectory_;
 };

@@ -173,6 +173,14 @@ TEST_F(FileEncoding, TheTitleShowsAUtf8NameAsItsCharactersWithNoMark) {
   // Cut to fit by columns, the name's end stays.
   EXPECT_EQ(utf8->GetTitle(11), "...caf\xC3\xA9.txt");
   EXPECT_EQ(raw->GetTitle(11), "...Men\xC3\xBC.txt");
+  // Wide characters count two columns and are cut whole: 11 columns after the "...".
+  const std::string six =
+      "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD";
+  dir.Write(six + ".txt", "x\n");
+  TEditWindow* wide = Open(dir.File(six + ".txt"));
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->GetTitle(14), "..." + six.substr(9) + ".txt");
+  EXPECT_EQ(wide->GetTitle(12), "..." + six.substr(12) + ".txt");  // 9: one is left out
 }
 
 TEST_F(FileEncoding, AnEmergencySaveWritesEachTextInItsFilesEncoding) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/editors/editors_const.h"
+#include "platform/editors/emergency_save.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/shell_world.h"
 #include "tests/support/test_names.h"
@@ -103,6 +104,26 @@ TEST_F(NamesOnDisk, AUtf8NameChosenInTheDialogIsSavedUnderItsBytes) {
   EXPECT_EQ(Scratch().Read(other), "nold\n");
   EXPECT_EQ(Scratch().Read(cjk), "nold\n");
   EXPECT_EQ(Scratch().Names(), (std::set<std::string>{cjk, other}));
+}
+
+// The desktop file and the rescue on the way out name the file by its bytes too.
+TEST_F(NamesOnDisk, TheDesktopFileAndTheRescueKeepAUtf8NamesBytes) {
+  const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC.txt";  // 日本.txt
+  Scratch().Write(cjk, "old\n");
+  Start({cjk});
+  SendCommand(cmSaveDesktopFile);
+  Start();
+  SendCommand(cmLoadDesktopFile);
+  TEditWindow* w = FocusedEditWindow();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Editor->FileName, Scratch().File(cjk));
+  EXPECT_EQ(EditorText(w), "old\n");
+  DeskTop->Redraw();
+  EXPECT_NE(Glyphs(kTitleY, 0, 80).find(" " + Scratch().File(cjk) + " "), std::string::npos);
+  SendKey(PlainKey('n'));
+  const std::vector<TSavedAside> saved = SaveModifiedAside(*DeskTop, Scratch().File("untitled"));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(Scratch().Read(cjk + ".save"), "nold\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/dialogs/history_list.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/stddlg/chdir_dialog.h"
@@ -155,6 +157,28 @@ TEST_F(ChDirDialogTest, AUtf8DirectoryShowsItsCharactersAndIsChangedIntoAsShown)
   EXPECT_EQ(Run(d, nullptr), cmOK);
   EXPECT_EQ(runtime::CurrentDir(), tree.Path("\xC3\x9C"
                                              "bung/inner"));
+}
+
+// A name of characters beyond the line's reach shows in the tree as itself; chosen there,
+// or current from the start, OK changes into it by its own bytes.
+TEST_F(ChDirDialogTest, ACjkDirectoryIsChangedIntoByItsBytes) {
+  const std::string nihon = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+  tree.Dir(nihon + "/" + nihon);
+  ASSERT_EQ(chdir(tree.Path(nihon).c_str()), 0);
+  auto* d = new TChDirDialog(cdNormal, 101);
+  Then([&] {
+    const std::vector<std::string> rows = ViewRows(d->DirList);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [&](const std::string& r) { return r.find(nihon) != r.npos; }),
+              2);
+  });
+  Keys({kbAltK});  // the line as it started: the directory it stands for
+  EXPECT_EQ(Run(d, nullptr), cmOK);
+  EXPECT_EQ(runtime::CurrentDir(), tree.Path(nihon));
+  d = new TChDirDialog(cdNormal, 101);
+  Keys({kbAltT, kbEnd, kbEnter, kbAltK});  // Chdir into the one below, then OK
+  EXPECT_EQ(Run(d, nullptr), cmOK);
+  EXPECT_EQ(runtime::CurrentDir(), tree.Path(nihon + "/" + nihon));
 }
 
 }  // namespace
