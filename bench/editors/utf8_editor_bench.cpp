@@ -16,8 +16,9 @@
 
 namespace {
 
-// About 65,000 bytes; lines end every lineBytes bytes or so (0: one line).
-std::string Utf8Text(int lineBytes) {
+// About `bytes` bytes (65,000 unless said); lines end every lineBytes bytes or so (0: one
+// line).
+std::string Utf8Text(int lineBytes, std::size_t bytes = 65000) {
   const std::string words[] = {"\xE6\xBC\xA2\xE5\xAD\x97",
                                "caf\xC3\xA9",
                                "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
@@ -27,7 +28,7 @@ std::string Utf8Text(int lineBytes) {
                                "5"};
   std::string text;
   int onLine = 0;
-  for (int i = 0; text.size() < 64990; ++i) {
+  for (int i = 0; text.size() + 10 < bytes; ++i) {
     const std::string& w = words[i % 6];
     text += w;
     onLine += static_cast<int>(w.size()) + 1;
@@ -134,5 +135,18 @@ void BM_Utf8DrawFullView(benchmark::State& state) {
   for (auto _ : state) e->Draw();
 }
 BENCHMARK(BM_Utf8DrawFullView)->Arg(64)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A full view of a text of one line of 8 MB, at its start and scrolled to show its column
+// 3,000: a row reads only the bytes up to its right edge, so neither costs more than the
+// 65,000-byte line does.
+void BM_Utf8DrawViewOfLongLine(benchmark::State& state) {
+  TBenchApp app(Utf8Text(0, 8u << 20));
+  TFileEditor* e = app.Editor();
+  const std::size_t pos = e->Text().PosAt(0, static_cast<int>(state.range(0)));
+  e->SetSelect(pos, pos, false);
+  for (auto _ : state) e->Draw();
+  state.counters["delta_x"] = e->Delta.x;
+}
+BENCHMARK(BM_Utf8DrawViewOfLongLine)->Arg(0)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

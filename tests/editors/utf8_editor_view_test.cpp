@@ -87,4 +87,40 @@ TEST_F(Utf8EditorView, TypingAtTheRightEdgeScrollsToShowTheWholeCharacter) {
   EXPECT_EQ(row.find("\xE6\xBC\xA2"), e->Delta.x % 2 == 0 ? 0u : 1u) << row;
 }
 
+// Far along a line of thousands of characters the row shows the characters there: the
+// line is read piece by piece, and a flag's pairing, a pile of marks or a wide character
+// comes out the same wherever a piece ends (the few bytes before the run shift where the
+// pieces end in it). The cursor stands before the bar, in the middle of the view.
+TEST_F(Utf8EditorView, FarAlongALongLineTheRowShowsTheCharactersThere) {
+  const std::string flag = "\U0001F1E9\U0001F1EA", piled = "e\u0301\u0301\u0301";
+  auto times = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    const char* what;
+    std::string before;
+    std::string unit;
+    int units;  // before the bar, and half as many after it
+    int deltaX;
+    std::string shown;
+  } cases[] = {
+      // The bar is at column 4,004: the view starts in the right half of a flag.
+      {"flags", "abcd", flag, 2000, 3999, " " + times(flag, 2) + "|" + times(flag, 2)},
+      {"marks", "", piled, 4000, 3995, times(piled, 5) + "|" + times(piled, 4)},
+      // 漢a is three columns; the view starts and ends inside a 漢.
+      {"wide and narrow", "ab", "\u6F22a", 1500, 4497, " a\u6F22a|\u6F22a "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = c.before + times(c.unit, c.units);
+    TFileEditor* e = Show(before + "|" + times(c.unit, c.units / 2));
+    e->SetSelect(before.size(), before.size(), false);
+    ASSERT_EQ(e->Delta.x, c.deltaX);
+    EXPECT_EQ(Line(e, 0), c.shown);
+    EXPECT_EQ(e->Cursor.x, 5);
+  }
+}
+
 }  // namespace
