@@ -1,0 +1,51 @@
+#pragma once
+// A program in a pseudo-terminal with the emulator in memory at the other end: what the
+// program writes is drawn there, what the emulator answers goes back, and the test types
+// the bytes a terminal would send for keys, pastes and clicks.
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/vterm_screen.h"
+
+class VtTerminal {
+ public:
+  // Runs argv (argv[0] a path) in dir, with the environment of the test but TERM and the
+  // locale those of a UTF-8 xterm.
+  VtTerminal(int width, int height, const std::vector<std::string>& argv, const std::string& dir);
+  ~VtTerminal();
+  VtTerminal(const VtTerminal&) = delete;
+  VtTerminal& operator=(const VtTerminal&) = delete;
+
+  bool Started() const { return pid_ > 0 && master_ >= 0; }
+  // Takes in what the program writes until done holds or the time is up; whether it held.
+  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+  // PumpUntil the screen shows text on some row.
+  bool WaitForText(const std::string& text, int timeoutMs = 5000);
+  void Send(std::string_view bytes);
+  // A left click (press and release, SGR report) on the cell x, y (from 0).
+  void Click(int x, int y);
+  // The text as a bracketed paste.
+  void Paste(std::string_view text);
+
+  const VtScreen& Screen() const { return vt_; }
+  bool Shows(const std::string& text) const;
+  std::string ScreenText() const;  // every row, for failure messages
+  // The program's exit status once it ended within the time, pumping the while.
+  std::optional<int> WaitForExit(int timeoutMs = 5000);
+
+ private:
+  bool Reap();
+
+  VtScreen vt_;
+  int height_;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool hungUp_ = false;
+  bool exited_ = false;
+  int status_ = 0;
+};
