@@ -157,4 +157,65 @@ TEST_F(ShellE2E, AUtf8TextOfManyScriptsShowsMovesAndSavesAsItsCharacters) {
   QuitCleanly();
 }
 
+// The clusters terminals draw at different widths, in tmux: a flag (two columns, as tmux
+// and the emulator draw it), a ZWJ family, a heart with its emoji selector and a thumb
+// with a skin tone (each shown as the part every terminal draws alike: the first emoji,
+// the heart and thumb alone). The cursor stands where tmux drew each after moves across
+// lines and clicks on either half, and a Delete takes a whole cluster.
+TEST_F(ShellE2E, ClustersTerminalsDrawDifferentlyShowAsTheirCommonPart) {
+  const std::string line1 =
+      "\U0001F1E9\U0001F1EA \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+      "\u2764\uFE0F \U0001F44D\U0001F3FB x";
+  const std::string line2 = "\u65E5\u672C\u8A9E\u306Etext";  // 日本語のtext
+  dir.Write("emoji.txt", line1 + "\n" + line2 + "\n");
+  Launch("emoji.txt");
+  ASSERT_TRUE(Shows("text"));
+  PaneScreen s = Pane().Capture();
+  // The text's columns start at 1 and its lines at row 2.
+  EXPECT_EQ(s.At(4, 2).glyph, "\U0001F468");
+  EXPECT_EQ(s.At(7, 2).glyph, "\u2764");
+  EXPECT_EQ(s.At(9, 2).glyph, "\U0001F44D");
+  EXPECT_EQ(s.At(12, 2).glyph, "x");
+  EXPECT_EQ(s.At(3, 3).glyph, "\u672C");
+  auto cursorOn = [&](int column, int line) {
+    const std::string want = std::to_string(column + 1) + "," + std::to_string(line + 2);
+    std::string at;
+    const bool there =
+        WaitUntil([&] { return (at = Pane().Query("#{cursor_x},#{cursor_y}")) == want; }, 3000);
+    return there ? ::testing::AssertionSuccess()
+                 : ::testing::AssertionFailure() << "cursor at " << at << ", not " << want;
+  };
+  // Keys, and where the cursor is after them: back over each cluster (the thumb, the
+  // heart, the family, the flag, each after a space), forward again, down into the middle
+  // of 本 and up to the column wanted, down into 語 and up from the end of line 1.
+  const struct {
+    std::initializer_list<std::string> keys;
+    int column, line;
+  } moves[] = {{{"End"}, 12, 0},         {{"Left", "Left"}, 10, 0}, {{"Left"}, 8, 0},
+               {{"Left", "Left"}, 6, 0}, {{"Left", "Left"}, 3, 0},  {{"Left", "Left"}, 0, 0},
+               {{"Right"}, 2, 0},        {{"Right"}, 3, 0},         {{"Down"}, 2, 1},
+               {{"Up"}, 3, 0},           {{"Right", "Down"}, 4, 1}, {{"End", "Up"}, 12, 0}};
+  for (const auto& m : moves) {
+    Pane().Keys(m.keys);
+    ASSERT_TRUE(cursorOn(m.column, m.line)) << *m.keys.begin();
+  }
+  // Either half of the family, of 本, of the thumb; then Delete takes the thumb whole.
+  const struct {
+    int x, y, column, line;
+  } clicks[] = {{5, 2, 3, 0}, {4, 3, 2, 1}, {10, 2, 8, 0}, {9, 2, 8, 0}};
+  for (const auto& c : clicks) {
+    Pane().Click(c.x, c.y);
+    ASSERT_TRUE(cursorOn(c.column, c.line)) << "click on " << c.x << "," << c.y;
+  }
+  Pane().Keys({"DC"});
+  ASSERT_TRUE(cursorOn(8, 0));
+  Pane().Keys({"F2"});
+  const std::string expected =
+      "\U0001F1E9\U0001F1EA \U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F  x\n" + line2 +
+      "\n";
+  EXPECT_TRUE(WaitUntil([&] { return dir.Read("emoji.txt") == expected; }, 5000))
+      << dir.Read("emoji.txt");
+  QuitCleanly();
+}
+
 }  // namespace
