@@ -10,6 +10,8 @@ for b in build-bench/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== the writer's instructions per changed cell, UTF-8 screens against ASCII (callgrind)"
+bench/drivers/writer_instructions.py build-bench
 echo "== whole program in a pseudo-terminal"
 bench/program/ptybench_run.sh build-bench
 echo "== large texts (10 MB and 100 MB) in a pseudo-terminal, beside vim and nano"
