@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/drivers/output_writer_screen.h"
@@ -17,39 +19,73 @@ void TOutputWriter::Invalidate() {
   term_.cursorBlock.reset();
 }
 
+void TOutputWriter::Settled() { writtenSinceSettled_.assign(writtenSinceSettled_.size(), false); }
+
 // A terminal that keeps its cells on a resize keeps the rows it had from the top while it
-// has as many rows or more; with fewer, which rows it drops is its choice (from the
-// bottom, or from the top to keep the cursor or the last rows in view), so nothing it
-// shows is sure.
+// has as many rows or more, and the columns from the left (on the alternate screen none of
+// them rewraps its lines). With fewer rows, which it drops is its choice, and they differ:
+// xterm and tmux drop the rows below the cursor first and then the top ones, libvterm on
+// its alternate screen the bottom ones wherever the cursor is, and on its main screen (a
+// terminal that ignores the switch) the top ones while the bottom ones are not blank. No
+// row they show is sure then, and all are painted again.
 bool TOutputWriter::KeepsCellsThrough(int width, int height) const {
   return caps_.keepsCellsOnResize && width >= 1 && height >= shown_.Height();
 }
 
 // What the terminal shows after the resize: the part both sizes have; where the cursor
 // stood beyond the new last column, the terminal moved it in, to a column of its choosing.
-void TOutputWriter::KeepTopLeft(int width, int height) {
+// Not sure are a wide character the new edge cut in two (terminals show its half, a blank
+// or nothing), and the rows written since the terminal last settled, with the row below
+// each (the bytes may have wrapped into it at the new width).
+std::vector<bool> TOutputWriter::KeepTopLeft(int width, int height) {
+  const int rows = std::min(height, shown_.Height());
+  std::vector<bool> lost(static_cast<std::size_t>(height), false);
+  for (int y = rows; y < height; ++y) lost[static_cast<std::size_t>(y)] = true;
+  for (int y = 0; y < static_cast<int>(writtenSinceSettled_.size()); ++y)
+    if (writtenSinceSettled_[static_cast<std::size_t>(y)])
+      for (int r = y; r <= y + 1 && r < height; ++r) lost[static_cast<std::size_t>(r)] = true;
   TScreenBuffer kept(width, height);
-  for (int y = 0; y < std::min(height, shown_.Height()); ++y)
+  for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < std::min(width, shown_.Width()); ++x) kept.At(x, y) = shown_.At(x, y);
+    if (width < shown_.Width() && shown_.At(width - 1, y).IsWide())
+      lost[static_cast<std::size_t>(y)] = true;
+  }
   shown_ = std::move(kept);
   term_.cursorKnown = false;
   term_.marginRow = -1;
+  return lost;
+}
+
+// A line scroll moves every row from its top down; a repaint writes them all, and a
+// resize the rows it did not keep and the columns it added to each.
+void TOutputWriter::NoteWritten(const TScreenBuffer& next, const std::vector<bool>& staleRows,
+                                bool columnsAdded, const std::optional<TLineScroll>& scroll) {
+  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
+  writtenSinceSettled_.resize(static_cast<std::size_t>(next.Height()), false);
+  const std::size_t rowBytes = sizeof(TScreenCell) * static_cast<std::size_t>(next.Width());
+  for (int y = 0; y < next.Height(); ++y) {
+    bool written = columnsAdded || staleRows[static_cast<std::size_t>(y)] ||
+                   (scroll && y >= scroll->top) ||
+                   std::memcmp(next.Row(y), shown_.Row(y), rowBytes) != 0;
+    if (written) writtenSinceSettled_[static_cast<std::size_t>(y)] = true;
+  }
 }
 
 std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool cursorVisible,
                                   bool cursorBlock) {
   int knownColumns = next.Width();
-  int knownRows = next.Height();
+  std::vector<bool> staleRows(static_cast<std::size_t>(next.Height()), false);
   if (next.Width() != shown_.Width() || next.Height() != shown_.Height()) {
     if (!repaintAll_ && KeepsCellsThrough(next.Width(), next.Height())) {
       knownColumns = std::min(shown_.Width(), next.Width());
-      knownRows = std::min(shown_.Height(), next.Height());
-      KeepTopLeft(next.Width(), next.Height());
+      staleRows = KeepTopLeft(next.Width(), next.Height());
     } else {
       shown_.Resize(next.Width(), next.Height());
       repaintAll_ = true;
     }
+    writtenSinceSettled_.assign(static_cast<std::size_t>(next.Height()), false);
   }
+  if (repaintAll_) staleRows.assign(staleRows.size(), true);
   std::string out;
   TTerminalState state = term_;
   if (repaintAll_) {
@@ -62,12 +98,11 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     state.cursorKnown = true;
   }
   TWriterContext ctx{caps_, glyphs_, renditions_, next.Width(), next.Height(), knownColumns};
-  std::vector<bool> staleRows(static_cast<std::size_t>(next.Height()), repaintAll_);
-  for (int y = knownRows; y < next.Height(); ++y) staleRows[static_cast<std::size_t>(y)] = true;
   TCursorRequest request{cursor, cursorVisible, cursorBlock};
   std::optional<TEmitted> scrolled;
+  std::optional<TLineScroll> scroll;
   if (!repaintAll_ && knownColumns == next.Width() && caps_.insertLines && caps_.deleteLines)
-    if (std::optional<TLineScroll> scroll = FindLineScroll(shown_, next)) {
+    if ((scroll = FindLineScroll(shown_, next))) {
       TEmitted moved = EmitLineScroll(ctx, next, *scroll, state);
       TScreenBuffer afterScroll = shown_;
       std::vector<bool> staleAfter = staleRows;
@@ -86,8 +121,12 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     best = std::move(*scrolled);
   } else {
     best = inPlace.Emit(request, state, !repaintAll_, budget);
-    if (scrolled && scrolled->bytes.size() < best.bytes.size()) best = std::move(*scrolled);
+    if (scrolled && scrolled->bytes.size() < best.bytes.size())
+      best = std::move(*scrolled);
+    else
+      scroll.reset();
   }
+  NoteWritten(next, staleRows, knownColumns < next.Width(), scroll);
   shown_ = next;
   term_ = best.state;
   repaintAll_ = false;

@@ -4,11 +4,14 @@
 // attribute changes, every byte as its glyph; rows that moved sideways shifted, runs of
 // blanks erased and runs of one glyph repeated where the terminal can. Pure: the caller
 // writes the bytes.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/drivers/glyph_table.h"
 #include "platform/drivers/output_writer_row.h"
+#include "platform/drivers/output_writer_scroll.h"
 #include "platform/drivers/screen_buffer.h"
 #include "platform/drivers/terminal_caps.h"
 #include "runtime/rendition.h"
@@ -24,6 +27,9 @@ class TOutputWriter {
                      bool cursorBlock);
   // Forget what the terminal shows (it was handed to the shell, or resized).
   void Invalidate();
+  // Every byte sent so far has reached the terminal at the size it was meant for: a resize
+  // from now on keeps the cells of the rows written so far too.
+  void Settled();
   // Whether runs of a glyph beyond ASCII may be repeated: the terminal's answer to a
   // question only it can answer, which may come at any time.
   void RepeatAnyGlyph(bool allowed) { caps_.repeatAnyGlyph = allowed; }
@@ -33,7 +39,10 @@ class TOutputWriter {
 
  private:
   bool KeepsCellsThrough(int width, int height) const;
-  void KeepTopLeft(int width, int height);
+  // The rows whose cells the terminal may not have kept come back flagged.
+  std::vector<bool> KeepTopLeft(int width, int height);
+  void NoteWritten(const TScreenBuffer& next, const std::vector<bool>& staleRows, bool columnsAdded,
+                   const std::optional<TLineScroll>& scroll);
 
   TTerminalCaps caps_;
   TGlyphTable glyphs_;
@@ -41,4 +50,7 @@ class TOutputWriter {
   TScreenBuffer shown_;
   bool repaintAll_ = true;
   TTerminalState term_;
+  // The rows written since the terminal last settled: bytes still on their way when it
+  // changed size land at the new size, where a wrap or a clamped move puts them elsewhere.
+  std::vector<bool> writtenSinceSettled_;
 };

@@ -163,13 +163,12 @@ TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitt
 void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done) {
   if (!RowToWrite(y)) return;
   bool stale = staleRows_[static_cast<std::size_t>(y)];
-  const bool partlyKnown = ctx_.knownColumns < ctx_.width;
   const TScreenCell* shown = shown_.Row(y);
   const TScreenCell* next = next_.Row(y);
   std::optional<TPoint> watch;
   if (request.visible && !done.passed) watch = request.at;
   TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch);
-  if (!stale && !partlyKnown) {
+  if (!stale) {
     // A shift's sequences take three bytes each at least, and every cell left to write one
     // (every run of them, where the terminal erases or repeats). A row of a cell or two
     // written as it is may still cost more than a shift where its colours change twice
@@ -286,7 +285,10 @@ bool TScreenEmitter::FewOtherRowsToWrite(int y) const {
 const TShiftChoices& TScreenEmitter::Shifts(int y, bool fewCellsToo) {
   TCachedShifts& cached = shifts_[static_cast<std::size_t>(y)];
   if (!cached.choices || (fewCellsToo && !cached.fewCellsToo)) {
+    // The columns a resize added show what the terminal chose: a shift may still push
+    // them off the margin (a frame's right edge moved out to the new one).
     TStaleFlags stale(static_cast<std::size_t>(ctx_.width), 0);
+    std::fill(stale.begin() + std::min(ctx_.knownColumns, ctx_.width), stale.end(), 1);
     cached.choices = FindRowShifts({shown_.Row(y), stale, next_.Row(y), ctx_.width},
                                    ctx_.caps.insertChars, ctx_.caps.deleteChars, fewCellsToo);
     cached.fewCellsToo = fewCellsToo;

@@ -62,6 +62,11 @@ void VtScreen::Resize(int width, int height) {
   width_ = width;
 }
 
+void VtScreen::UseAlternateScreen() {
+  vterm_screen_enable_altscreen(vterm_obtain_screen(vt_), 1);
+  Feed("\x1b[?1049h");
+}
+
 void VtScreen::Feed(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
 
 std::string VtScreen::TakeReplies() {

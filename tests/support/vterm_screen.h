@@ -32,6 +32,9 @@ class VtScreen {
   // The terminal resized, as libvterm does it: the cells of the top-left part kept, the new
   // ones blank (lines go up only to keep the cursor in view).
   void Resize(int width, int height);
+  // Switches to the alternate screen, which this emulator keeps from its top on a resize
+  // that loses rows (its main screen keeps the bottom rows that are not blank).
+  void UseAlternateScreen();
   // What the emulator sent back since the last call: its answers to requests (a cursor
   // position report, for one).
   std::string TakeReplies();
