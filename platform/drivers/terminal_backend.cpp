@@ -71,6 +71,12 @@ std::string Or(const std::string& s, std::string_view fallback) {
 // How long the first paint waits for the probe's answer where no pause went before it: a
 // terminal on this machine answers within a millisecond, one over a network may not.
 constexpr int kFirstPaintAwaitMs = 100;
+// Bytes written this long before a resize are taken to have reached the terminal at the
+// size they were meant for: a terminal in the same machine reads them within a
+// millisecond, one over a network link within its round trip, which this covers for most
+// links. Over a slower one, a row written just before a resize may show shifted or
+// wrapped until it is written again.
+constexpr int kLandedMs = 250;
 
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -215,7 +221,7 @@ void TTerminalBackend::Reenter() {
   if (last.Width() == size_.x && last.Height() == size_.y && QuerySize() == size_) {
     AwaitProbeAnswer(kFirstPaintAwaitMs);
     paintAwaitsAnswer_ = false;
-    WriteAll(writer_.Update(last, cursor_, cursorVisible_, cursorBlock_));
+    WriteUpdate(last);
   }
 }
 
@@ -239,7 +245,17 @@ bool TTerminalBackend::TakeResize(TInputItem& item) {
   if (TerminalGuard::TakeContinued() && !suspended_) Reenter();
   if (!TerminalGuard::TakeResized()) return false;
   TPoint now = QuerySize();
-  if (now == size_) return false;
+  if (now == size_) {
+    // Resized and back before it was looked at: the terminal may have lost cells at the
+    // size in between, and no new size will repaint them.
+    if (screenTaken_ && !suspended_ && writer_.Shown().Width() == now.x &&
+        writer_.Shown().Height() == now.y) {
+      TScreenBuffer last = writer_.Shown();
+      writer_.Invalidate();
+      WriteUpdate(last);
+    }
+    return false;
+  }
   size_ = now;
   item = TInputItem{};
   item.kind = TInputKind::resize;
@@ -371,7 +387,16 @@ void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cu
   } else {
     ReadProbeAnswer(false);  // an answer that came late, for the next runs of shade
   }
-  WriteAll(writer_.Update(screen, cursor, cursorVisible, cursorBlock));
+  WriteUpdate(screen);
+}
+
+void TTerminalBackend::WriteUpdate(const TScreenBuffer& screen) {
+  const std::int64_t now = NowMs();
+  if (now - lastUpdateMs_ >= kLandedMs) writer_.Settled();
+  std::string bytes = writer_.Update(screen, cursor_, cursorVisible_, cursorBlock_);
+  if (bytes.empty()) return;
+  WriteAll(bytes);
+  lastUpdateMs_ = now;
 }
 
 void TTerminalBackend::Suspend() {

@@ -85,6 +85,8 @@ class TTerminalBackend : public TBackend {
   // answers has it in time to repeat the shade in that paint.
   void AwaitProbeAnswer(int boundMs);
   void WriteAll(std::string_view bytes);
+  // The writer's bytes, with what it is told of their way to the terminal.
+  void WriteUpdate(const TScreenBuffer& screen);
 
   int in_;
   int out_;
@@ -103,7 +105,8 @@ class TTerminalBackend : public TBackend {
   bool suspended_ = false;
   bool screenTaken_ = false;
   bool paintAwaitsAnswer_ = false;
-  int secondTimer_ = -1;  // a timer of the time of day, -1 where the system gives none
+  int secondTimer_ = -1;           // a timer of the time of day, -1 where the system gives none
+  std::int64_t lastUpdateMs_ = 0;  // when the writer's last bytes went out
 };
 
 // Why the terminal type of standard output cannot hold a full screen (unknown to terminfo,
