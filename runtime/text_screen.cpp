@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/cell_painter.h"
 #include "runtime/cp437.h"
-#include "runtime/cursor_moves.h"
 #include "runtime/locale_charset.h"
 #include "runtime/rendition.h"
 #include "runtime/terminal_io.h"
@@ -46,90 +46,78 @@ TextCells& TextScreen() {
   return cells;
 }
 
-struct TextScreenPainter::Output {
-  std::string bytes;
-  TRendition pen;  // the SGR state the terminal is in
-  TCursorPlace cursor;
-  TLineFeed feed = TLineFeed::uncertain;
+// A row of the cells shown, as the painter takes them: the gap between two changes goes
+// out again as it is where every cell in it shows in the colours set.
+class TextScreenPainter::Row {
+ public:
+  Row(TextScreenPainter& painter, int row) : painter_(painter), row_(row) {}
 
-  void MoveTo(int row, int column) {
-    AppendMove(bytes, PlanMove(cursor, column, row, feed));
-    cursor = {true, column, row};
+  TGapCell Gap(int column, const TRendition& pen) const {
+    const std::size_t i = Index(column);
+    if (!ShowsAs(pen, painter_.shown_[i], painter_.shown_[i + 1])) return {};
+    return {cp437::Shown(painter_.shown_[i], painter_.utf8_).size(), 1};
   }
-  void SetColours(const TRendition& want) {
-    AppendSgrChange(bytes, &pen, want);
-    pen = want;
+
+  int Write(int column, const TRendition& pen, std::string& out) {
+    const std::size_t i = Index(column);
+    out += cp437::Shown(painter_.shown_[i], painter_.utf8_);
+    painter_.loose_[static_cast<std::size_t>(row_ * kTextColumns + column)] =
+        pen != TextRendition(painter_.shown_[i + 1]);
+    return 1;
   }
-  // The colours for writing `ch` in `attr`: for a blank, the foreground set may stay.
-  void SetColoursFor(std::uint8_t ch, std::uint8_t attr) {
-    if (ShowsAs(pen, ch, attr)) return;
-    TRendition want = TextRendition(attr);
-    if (ch == kBlank) {
-      want.fg = pen.fg;
-      want.bold = pen.bold;
-      want.dim = pen.dim;
-    }
-    SetColours(want);
+
+ private:
+  std::size_t Index(int column) const {
+    return static_cast<std::size_t>(row_ * kTextRowBytes + 2 * column);
   }
+
+  TextScreenPainter& painter_;
+  int row_;
 };
 
-// Whether the unchanged cells from the cursor up to `column` of its row all show in the
-// colours the terminal is in and take fewer than `bytes` written again.
-bool TextScreenPainter::GapCheaperThan(const Output& out, int column, std::size_t bytes) const {
-  std::size_t gap = 0;
-  for (int c = out.cursor.x; c < column; ++c) {
-    const std::size_t i = static_cast<std::size_t>(out.cursor.y * kTextRowBytes + 2 * c);
-    if (!ShowsAs(out.pen, shown_[i], shown_[i + 1])) return false;
-    gap += cp437::Shown(shown_[i], utf8_).size();
-    if (gap >= bytes) return false;
-  }
-  return true;
-}
+// The intro knows nothing of the terminal's wrap: past its last column the cursor's place
+// is the terminal's choice.
+TPaintRules TextScreenPainter::Rules() const { return {columns_, feed_, false}; }
 
-void TextScreenPainter::PutChar(Output& out, int row, int column) {
+void TextScreenPainter::PaintCell(TPaintState& state, std::string& out, int row, int column,
+                                  bool exact) {
   const std::size_t i = static_cast<std::size_t>(row * kTextRowBytes + 2 * column);
-  out.bytes += cp437::Shown(shown_[i], utf8_);
-  loose_[static_cast<std::size_t>(row * kTextColumns + column)] =
-      out.pen != TextRendition(shown_[i + 1]);
-  ++out.cursor.x;
-}
-
-void TextScreenPainter::PaintCell(Output& out, int row, int column, bool exact) {
-  const std::size_t i = static_cast<std::size_t>(row * kTextRowBytes + 2 * column);
-  const TCursorPlace& at = out.cursor;
-  if (!at.known || at.y != row || at.x != column) {
-    const TCursorMove move = PlanMove(at, column, row, out.feed);
-    if (at.known && at.y == row && at.x < column && GapCheaperThan(out, column, move.length)) {
-      while (out.cursor.x < column) PutChar(out, row, out.cursor.x);
-    } else {
-      AppendMove(out.bytes, move);
+  const std::uint8_t ch = shown_[i], attr = shown_[i + 1];
+  Row cells(*this, row);
+  TCellPainter<Row> painter(cells, row, state, out, Rules());
+  painter.MoveTo(column, row);
+  // For a blank the foreground set may stay.
+  if (exact || !ShowsAs(*state.sgr, ch, attr)) {
+    TRendition want = TextRendition(attr);
+    if (!exact && ch == kBlank) {
+      want.fg = state.sgr->fg;
+      want.bold = state.sgr->bold;
+      want.dim = state.sgr->dim;
     }
-    out.cursor = {true, column, row};
+    painter.SetPen(want);
   }
-  if (exact)
-    out.SetColours(TextRendition(shown_[i + 1]));
-  else
-    out.SetColoursFor(shown_[i], shown_[i + 1]);
-  PutChar(out, row, column);
+  cells.Write(column, *state.sgr, out);
+  painter.Advance(1);
 }
 
 std::string TextScreenPainter::Paint(std::span<const std::uint8_t, kTextScreenBytes> cells,
                                      TextCursor cursor, int terminalColumns, int terminalRows) {
   const int columns = std::clamp(terminalColumns, 1, kTextColumns);
   const int rows = std::clamp(terminalRows, 1, kTextRows);
-  Output out;
-  out.feed = feed_;
+  std::string out;
+  TPaintState state;
+  state.cursorKnown = true;
   if (!known_ || terminalColumns != columns_ || terminalRows != rows_) {
-    out.bytes = "\x1b[0m\x1b[H\x1b[2J";
-    out.cursor = {true, 0, 0};
+    out = "\x1b[0m\x1b[H\x1b[2J";
+    state.sgr = TRendition{};
     shown_ = BlankCells();
     loose_.fill(false);
     known_ = true;
     columns_ = terminalColumns;
     rows_ = terminalRows;
   } else {
-    out.cursor = {true, terminalCursor_.column, terminalCursor_.row};
-    out.pen = pen_;
+    state.at = {terminalCursor_.column, terminalCursor_.row};
+    state.sgr = pen_;
   }
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
@@ -137,23 +125,19 @@ std::string TextScreenPainter::Paint(std::span<const std::uint8_t, kTextScreenBy
       if (cells[i] == shown_[i] && cells[i + 1] == shown_[i + 1]) continue;
       shown_[i] = cells[i];
       shown_[i + 1] = cells[i + 1];
-      PaintCell(out, r, c, false);
-      // Past the terminal's last column the cursor waits to wrap, or has wrapped: which of
-      // the two is the terminal's choice, so its place is not known.
-      if (out.cursor.x >= terminalColumns) out.cursor.known = false;
+      PaintCell(state, out, r, c, false);
     }
   }
   const TextCursor target{std::clamp(cursor.column, 0, columns - 1),
                           std::clamp(cursor.row, 0, rows - 1)};
   // A block cursor shows the foreground of its cell, blank or not.
-  if (loose_[static_cast<std::size_t>(target.row * kTextColumns + target.column)]) {
-    PaintCell(out, target.row, target.column, true);
-    if (out.cursor.x >= terminalColumns) out.cursor.known = false;
-  }
-  pen_ = out.pen;
-  out.MoveTo(target.row, target.column);
+  if (loose_[static_cast<std::size_t>(target.row * kTextColumns + target.column)])
+    PaintCell(state, out, target.row, target.column, true);
+  pen_ = *state.sgr;
+  Row targetRow(*this, target.row);
+  TCellPainter<Row>(targetRow, target.row, state, out, Rules()).MoveTo(target.column, target.row);
   terminalCursor_ = target;
-  return std::move(out.bytes);
+  return out;
 }
 
 std::string TextScreenPainter::Release() {

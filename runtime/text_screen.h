@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 
+#include "runtime/cell_painter.h"
 #include "runtime/cursor_moves.h"
 #include "runtime/rendition.h"
 
@@ -63,12 +64,11 @@ class TextScreenPainter {
   std::string Release();
 
  private:
-  struct Output;
-  bool GapCheaperThan(const Output& out, int column, std::size_t bytes) const;
+  class Row;
   // Writes the cell as shown_ holds it; in its own colours exactly where `exact`, else
   // where a blank, in whatever foreground is set.
-  void PaintCell(Output& out, int row, int column, bool exact);
-  void PutChar(Output& out, int row, int column);
+  void PaintCell(TPaintState& state, std::string& out, int row, int column, bool exact);
+  TPaintRules Rules() const;
 
   bool utf8_;
   TLineFeed feed_ = TLineFeed::uncertain;
