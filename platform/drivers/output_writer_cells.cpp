@@ -32,7 +32,7 @@ int TRowWriter::PutRun(int x) {
       MoveTo(x, y_);
       EmitGlyph(next_[x]);
       out_ += ansi::Csi(len - 1, 'b');
-      term_.at.x = x + len;
+      paint_.Advance(len);
       Note();
       break;
   }
@@ -135,18 +135,7 @@ void TRowWriter::PutGlyph(int x, const TScreenCell& glyph, int width) {
     shown_[static_cast<std::size_t>(x + 1)] = next_[x + 1];
     stale_[static_cast<std::size_t>(x + 1)] = 0;
   }
-  term_.at.x = last + 1;
-  // At the right margin the cursor is in a state terminals disagree about, but for its row
-  // where the wrap waits for the next glyph or never comes.
-  if (term_.at.x >= w) {
-    term_.cursorKnown = false;
-    // Not on a screen one column wide: there the margin is also the row's start, and a
-    // carriage return may leave the wrap waiting (the next glyph then lands a row lower).
-    // Nor after a wide character: some terminals leave the cursor on its left half, others
-    // on the last column.
-    if ((ctx_.caps.deferredWrap || !ctx_.caps.autoMargins) && w > 1 && width == 1)
-      term_.marginRow = y_;
-  }
+  paint_.Advance(width);
   Note();
 }
 

@@ -1,7 +1,6 @@
 // The output writer's lowest level: glyphs, cursor moves, SGR and the character set, each
 // sent only when the terminal is not in that state already.
 #include "platform/drivers/output_writer_row.h"
-#include "runtime/cursor_moves.h"
 
 namespace {
 
@@ -27,46 +26,34 @@ void TRowWriter::EmitGlyph(const TScreenCell& cell) {
 }
 
 // A wide character in the gap is rewritten whole or the gap is not rewritten at all.
-bool TRowWriter::GapCheaperThan(int x, std::size_t bytes) const {
-  if (!term_.sgr) return false;
-  std::size_t gap = 0;
-  for (int gx = term_.at.x; gx < x; ++gx) {
-    const TScreenCell& c = next_[gx];
-    if (c.IsWideTail() || (c.IsWide() && (gx + 1 >= x || !WholeWide(gx)))) return false;
-    TGlyphOut g = ctx_.glyphs.Of(c);
-    if (ctx_.renditions[c.attr] != *term_.sgr || g.Acs() != term_.acsOn) return false;
-    gap += g.Text().size();
-    if (gap >= bytes) return false;
-    if (c.IsWide()) ++gx;
-  }
-  return true;
+TGapCell TRowWriter::Gap(int x, const TRendition& pen) const {
+  const TScreenCell& c = next_[x];
+  if (c.IsWideTail() || (c.IsWide() && !WholeWide(x))) return {};
+  TGlyphOut g = ctx_.glyphs.Of(c);
+  if (ctx_.renditions[c.attr] != pen || g.Acs() != term_.acsOn) return {};
+  return {g.Text().size(), c.IsWide() ? 2 : 1};
+}
+
+int TRowWriter::Write(int x, const TRendition&, std::string& out) {
+  const auto i = static_cast<std::size_t>(x);
+  out += ctx_.glyphs.Of(next_[x]).Text();
+  shown_[i] = next_[x];
+  stale_[i] = 0;
+  if (!next_[x].IsWide()) return 1;
+  shown_[i + 1] = next_[x + 1];
+  stale_[i + 1] = 0;
+  return 2;
 }
 
 void TRowWriter::MoveTo(int x, int y) {
   if (term_.cursorKnown && term_.at.x == x && term_.at.y == y) return;
-  const TCursorMove move =
-      PlanMove({term_.cursorKnown, term_.at.x, term_.at.y, term_.marginRow, ctx_.width - 1}, x, y);
-  if (term_.cursorKnown && y == term_.at.y && x > term_.at.x && y == y_ &&
-      GapCheaperThan(x, move.length)) {
-    // Rewritten cells show what they should now, whatever they showed before.
-    for (int gx = term_.at.x; gx < x; ++gx) {
-      out_ += ctx_.glyphs.Of(next_[gx]).Text();  // nothing for a wide character's right half
-      shown_[static_cast<std::size_t>(gx)] = next_[gx];
-      stale_[static_cast<std::size_t>(gx)] = 0;
-    }
-  } else {
-    AppendMove(out_, move);
-  }
-  term_.cursorKnown = true;
-  term_.marginRow = -1;
-  term_.at = {x, y};
+  paint_.MoveTo(x, y);
   Note();
 }
 
 void TRowWriter::SetRendition(const TRendition& r) {
   if (term_.sgr && *term_.sgr == r) return;
-  out_ += SgrChange(term_.sgr ? &*term_.sgr : nullptr, r);
-  term_.sgr = r;
+  paint_.SetPen(r);
   Note();
 }
 

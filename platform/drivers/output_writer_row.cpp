@@ -13,6 +13,8 @@ TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool
       next_(next),
       y_(y),
       term_(state),
+      paint_(*this, y, term_, out_,
+             {ctx.width, TLineFeed::keepsColumn, ctx.caps.deferredWrap || !ctx.caps.autoMargins}),
       watch_(watch) {
   for (int x = ctx.knownColumns; x < ctx.width; ++x) stale_[static_cast<std::size_t>(x)] = 1;
   Note();
@@ -20,7 +22,8 @@ TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool
 
 void TRowWriter::Note() {
   if (!watch_) return;
-  bool there = term_.cursorKnown && term_.at == *watch_ && !term_.acsOn;
+  bool there =
+      term_.cursorKnown && term_.at.x == watch_->x && term_.at.y == watch_->y && !term_.acsOn;
   if (!passed_) {
     if (there) passed_ = TPassed{out_.size(), term_, out_.size(), term_.sgr, std::nullopt};
     stillThere_ = there;

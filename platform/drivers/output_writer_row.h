@@ -13,14 +13,12 @@
 #include "platform/drivers/output_writer_shift.h"
 #include "platform/drivers/screen_buffer.h"
 #include "platform/drivers/terminal_caps.h"
+#include "runtime/cell_painter.h"
 #include "runtime/rendition.h"
 
-// What the terminal is in now, as far as we know.
-struct TTerminalState {
-  std::optional<TRendition> sgr;  // unknown after a wrap
-  bool cursorKnown = false;       // false after writing the last column
-  int marginRow = -1;             // the row of a cursor waiting at the right margin
-  TPoint at;
+// What the terminal is in now, as far as we know: what the cell painter keeps (colours,
+// cursor, a wait at the margin) and the writer's own.
+struct TTerminalState : TPaintState {
   bool acsOn = false;
   std::optional<bool> cursorShown;
   std::optional<bool> cursorBlock;
@@ -88,6 +86,8 @@ class TRowWriter {
   TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
              const TScreenCell* next, int y, const TTerminalState& state,
              std::optional<TPoint> watch = std::nullopt);
+  TRowWriter(const TRowWriter&) = delete;  // its painter points into it
+  TRowWriter& operator=(const TRowWriter&) = delete;
 
   void PutShift(const TRowShift& shift);
   void PutChanges();
@@ -124,9 +124,11 @@ class TRowWriter {
   bool WholeWide(int x) const;
   void PutBottomRightWithInsert();
   void EmitGlyph(const TScreenCell& cell);
-  // Whether the cells between the cursor and x can be written again as they are, in fewer
-  // than `bytes`: cheaper than a move of that many.
-  bool GapCheaperThan(int x, std::size_t bytes) const;
+  // The painter's view of the row: the cells it may write again between two changes are
+  // the wanted ones, a wide character whole (nothing for its right half).
+  friend class TCellPainter<TRowWriter>;
+  TGapCell Gap(int x, const TRendition& pen) const;
+  int Write(int x, const TRendition& pen, std::string& out);
   void SetRendition(const TRendition& r);
   // Records the first time the cursor is at `watch_`, in the normal character set, and the
   // last before it leaves.
@@ -141,6 +143,7 @@ class TRowWriter {
   int y_;
   std::string out_;
   TTerminalState term_;
+  TCellPainter<TRowWriter> paint_;
   std::optional<TPoint> watch_;
   std::optional<TPassed> passed_;
   bool stillThere_ = false;  // the cursor has not left `watch_` since it came there

@@ -69,9 +69,7 @@ std::size_t TScreenEmitter::CostToStart(const TTerminalState& state, int y) cons
   int x = 0;
   if (!staleRows_[static_cast<std::size_t>(y)])
     while (x < ctx_.width - 1 && shown[x] == next[x]) ++x;
-  std::size_t cost =
-      PlanMove({state.cursorKnown, state.at.x, state.at.y, state.marginRow, ctx_.width - 1}, x, y)
-          .length;
+  std::size_t cost = PlanMove(PlaceOf(state, ctx_.width), x, y).length;
   const TRendition& starts = ctx_.renditions[next[x].attr];
   if (!state.sgr)
     cost += SgrChange(nullptr, starts).size();
