@@ -142,6 +142,7 @@ void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed,
                   std::string& used) {
   TOutputWriter writer(c.caps);
   VtScreen vt(c.width, c.height, c.caps.utf8);
+  vt.Feed(NoWrapMode(c.caps));
   TScreenBuffer screen(c.width, c.height);
   std::mt19937 rng(seed);
   int pushed = 0;
@@ -234,6 +235,7 @@ TEST_P(WriterAgainstEmulator, RandomUpdatesWithWideCharactersLeaveTheEmulatorEqu
   TOutputWriter writer(c.caps);
   TGlyphTable glyphs(c.caps);
   VtScreen vt(c.width, c.height, c.caps.utf8);
+  vt.Feed(NoWrapMode(c.caps));
   TScreenBuffer screen(c.width, c.height);
   std::mt19937 rng(4321);
   for (int round = 0; round < 300; ++round) {
@@ -272,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"ImmediateWrap", ImmediateWrapCaps(), 40, 10},
         WriterCase{"Narrow", Utf8Caps(16, true), 3, 2},
         WriterCase{"ImmediateWrapNarrow", ImmediateWrapCaps(), 2, 2},
+        WriterCase{"NoAutoMargins", NoAutoMarginCaps(), 40, 10},
+        WriterCase{"NoAutoMarginsNarrow", NoAutoMarginCaps(), 2, 2},
         WriterCase{"OneCell", Utf8Caps(16, true), 1, 1},
         WriterCase{"AllEditing", With(Utf8Caps(256, true), kAll), 80, 25},
         WriterCase{"InsertDelete", With(Utf8Caps(256, true), "id"), 80, 25},
@@ -285,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"AsciiAnyGlyphRepeated", With(AsciiCaps(), "iderbgls"), 80, 25},
         WriterCase{"MonochromeAllEditing", With(MonochromeCaps(), kAll), 80, 25},
         WriterCase{"ImmediateWrapAllEditing", With(ImmediateWrapCaps(), kAll), 40, 10},
+        WriterCase{"NoAutoMarginsAllEditing", With(NoAutoMarginCaps(), kAll), 40, 10},
         WriterCase{"NarrowAllEditing", With(Utf8Caps(16, true), kAll), 3, 2},
         WriterCase{"OneCellAllEditing", With(Utf8Caps(16, true), kAll), 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -123,6 +123,17 @@ inline TTerminalCaps ImmediateWrapCaps() {
   c.deferredWrap = false;
   return c;
 }
+// A terminal whose cursor stays in the last column as glyphs go there (the emulator is put
+// in that mode with NoWrapMode).
+inline TTerminalCaps NoAutoMarginCaps() {
+  TTerminalCaps c;
+  c.autoMargins = false;
+  c.deferredWrap = false;
+  return c;
+}
+inline std::string_view NoWrapMode(const TTerminalCaps& c) {
+  return c.autoMargins ? "" : "\x1b[?7l";
+}
 
 // The editing functions a terminal has, as letters: i insert, d delete, e erase, b back
 // colour erase, r repeat (ASCII), g ... and any other glyph, l insert and delete lines,
