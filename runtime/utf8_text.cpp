@@ -161,28 +161,43 @@ std::string DisplayName(std::string_view name) {
   return out;
 }
 
-std::string ShownName(std::string_view name) {
-  std::string out;
-  out.reserve(name.size() + 8);
-  const bool utf8 = IsUtf8(name);
-  for (std::size_t i = 0; i < name.size();) {
-    const auto b = static_cast<unsigned char>(name[i]);
+namespace {
+
+// One name of a path (no '/' in it) as ShownName shows it.
+void AppendShownPart(std::string_view part, std::string& out) {
+  const bool utf8 = IsUtf8(part);
+  for (std::size_t i = 0; i < part.size();) {
+    const auto b = static_cast<unsigned char>(part[i]);
     if (b < 0x20 || b == 0x7F || (!utf8 && b >= 0x80)) {
       out += cp437::Utf8(b);
       ++i;
       continue;
     }
     if (b < 0x80) {
-      out += name[i++];
+      out += part[i++];
       continue;
     }
     char32_t cp;
-    const auto length = static_cast<std::size_t>(Decode(name.substr(i), cp));
+    const auto length = static_cast<std::size_t>(Decode(part.substr(i), cp));
     if (cp < 0xA0)
       out += '?';
     else
-      out.append(name.substr(i, length));
+      out.append(part.substr(i, length));
     i += length;
+  }
+}
+
+}  // namespace
+
+std::string ShownName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 8);
+  for (std::size_t start = 0; start <= name.size();) {
+    std::size_t slash = name.find('/', start);
+    if (slash == std::string_view::npos) slash = name.size();
+    AppendShownPart(name.substr(start, slash - start), out);
+    if (slash < name.size()) out += '/';
+    start = slash + 1;
   }
   return out;
 }

@@ -32,9 +32,10 @@ std::string FromCp437(std::string_view cp437);
 // page has no printable glyph for; any other name as it is.
 std::string DisplayName(std::string_view name);
 
-// A file name as the screen shows it, in UTF-8, for drawing only (the name's own bytes stay
-// what every file operation uses): a name that is valid UTF-8 as its own characters, any
-// other name as the glyphs of its code page 437 bytes. Control characters never pass: a C0
+// A file name or path as the screen shows it, in UTF-8, for drawing only (the name's own
+// bytes stay what every file operation uses): each name between '/' that is valid UTF-8 as
+// its own characters, any other as the glyphs of its code page 437 bytes (a directory made
+// in one encoding may hold files named in the other). Control characters never pass: a C0
 // control or DEL becomes the picture the PC showed for it, a C1 control '?', so the result
 // holds no control character at all (a name cannot break or centre a message's lines).
 std::string ShownName(std::string_view name);

@@ -54,6 +54,17 @@ TEST(Utf8Text, EveryHighByteGoesToUtf8AndBack) {
   EXPECT_EQ(utf8_text::FromCp437("\t\x1b\x7f"), "\t\x1b\x7f");
 }
 
+// Each name of a path by itself: a code page 437 directory inside a UTF-8 one (or the other
+// way round) does not turn the whole path into glyphs.
+TEST(Utf8Text, APathShowsEachOfItsNamesByItself) {
+  EXPECT_EQ(utf8_text::ShownName("/\xC3\x9C"
+                                 "bung/r\x82sum\x82/caf\xC3\xA9"),
+            "/\xC3\x9C"
+            "bung/r\xC3\xA9sum\xC3\xA9/caf\xC3\xA9");
+  EXPECT_EQ(utf8_text::ShownName("a//b/"), "a//b/");
+  EXPECT_EQ(utf8_text::ShownName(""), "");
+}
+
 TEST(Utf8Text, FileNamesShowTheirCharacters) {
   EXPECT_EQ(utf8_text::DisplayName("caf\xC3\xA9.txt"), "caf\x82.txt");
   EXPECT_EQ(utf8_text::DisplayName("\xE2\x82\xAC.txt"), "?.txt");   // no glyph: a substitute

@@ -38,6 +38,8 @@ const NameCase kNames[] = {
     // Controls as their pictures (a smiley, an arrow, a house), a C1 control as '?'.
     {"ControlBytes", "a\x01\x1b\x7f.txt", "a\xE2\x98\xBA\xE2\x86\x90\xE2\x8C\x82.txt"},
     {"C1Control", "a\xC2\x9B.txt", "a?.txt"},
+    // A right-to-left override would turn the rest of the name around on some terminals.
+    {"InvisibleFormatCharacter", "a\xE2\x80\xAEgpj.txt", "a\xEF\xBF\xBDgpj.txt"},
     {"ControlInInvalidUtf8", "\x82\x1b.txt", "\xC3\xA9\xE2\x86\x90.txt"},
 };
 
