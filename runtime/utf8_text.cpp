@@ -141,6 +141,24 @@ std::string FromCp437(std::string_view cp437) {
   return out;
 }
 
+std::optional<std::string> Cp437Form(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp;
+    int length = Decode(utf8.substr(i), cp);
+    int b = length > 0 ? cp437::FromUnicode(cp) : -1;
+    if (b < 0) return std::nullopt;
+    out += static_cast<char>(b);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+std::string AsUtf8(std::string_view bytes) {
+  return IsUtf8(bytes) ? std::string(bytes) : FromCp437(bytes);
+}
+
 std::string DisplayName(std::string_view name) {
   bool beyondAscii = false;
   for (std::size_t i = 0; i < name.size();) {

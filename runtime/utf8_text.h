@@ -2,6 +2,7 @@
 // Texts and file names between code page 437, which the program holds, and UTF-8, which
 // most files and terminals of today use. A UTF-8 file is taken in only when every one of its
 // characters has exactly one code page 437 byte, so writing it back gives the same bytes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ std::string ToCp437(std::string_view utf8);
 std::string ToCp437Substituted(std::string_view utf8);
 // ASCII as it is, each byte 0x80-0xFF as the UTF-8 of its glyph: the inverse of ToCp437.
 std::string FromCp437(std::string_view cp437);
+// The code page 437 bytes whose glyphs are the characters of a UTF-8 text (controls stay
+// themselves), or nothing when one of them has no byte or the text is not UTF-8: how a text
+// typed in characters reads in a raw text or a raw name, where '?' would mean another one.
+std::optional<std::string> Cp437Form(std::string_view utf8);
+// Bytes as their characters in UTF-8: valid UTF-8 as it is, any other bytes as the glyphs
+// of code page 437, the rule every text and name is read by.
+std::string AsUtf8(std::string_view bytes);
 
 // A file name in code page 437, for the views that still hold their texts in it: a name that
 // is UTF-8 beyond ASCII by the bytes of its characters, with '?' for a character the code

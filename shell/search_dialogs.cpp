@@ -13,6 +13,10 @@
 #include "shell/shell_commands.h"
 #include "shell/shell_texts.h"
 
+// The dialogs' records are the editor's: each input line gives as many bytes as its field.
+static_assert(TInputLine::ByteLimit(static_cast<int>(maxFindStrLen)) ==
+              static_cast<int>(maxFindStrBytes));
+
 namespace {
 
 TDialog* MakeCentredDialog(int width, int height, std::string_view title) {

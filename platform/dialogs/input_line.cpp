@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "platform/dialogs/dialogs_const.h"
+#include "runtime/grapheme.h"
+#include "runtime/utf8_text.h"
 
 const TStreamRec RInputLine{otInputLine, "TInputLine", &TInputLine::Build};
 
@@ -26,12 +28,19 @@ TInputLine::TInputLine(TStream& s) : TView(s) {
   FirstPos = s.ReadU16();
   SelStart = s.ReadU16();
   SelEnd = s.ReadU16();
-  Data = s.ReadStr();
+  std::string stored = s.ReadStr();
   if (MaxLen > maxInputLineLength) {
     s.Error(stGetError, 0);
     MaxLen = maxInputLineLength;
   }
-  if (static_cast<int>(Data.size()) > MaxLen) Data.resize(static_cast<std::size_t>(MaxLen));
+  if (!utf8_text::IsUtf8(stored)) {
+    // The code page 437 form: each position counted one byte per character.
+    for (int* pos : {&CurPos, &FirstPos, &SelStart, &SelEnd}) {
+      auto chars = std::min(static_cast<std::size_t>(*pos), stored.size());
+      *pos = static_cast<int>(utf8_text::FromCp437(stored.substr(0, chars)).size());
+    }
+  }
+  Data = input_text::Fitted(stored, MaxLen, static_cast<std::size_t>(ByteLimit()));
   ClampPositions();
   anchor_ = SelStart;
 }
@@ -45,13 +54,14 @@ void TInputLine::Store(TStream& s) const {
 
 void TInputLine::ClampPositions() {
   int len = static_cast<int>(Data.size());
-  CurPos = std::clamp(CurPos, 0, len);
-  FirstPos = std::clamp(FirstPos, 0, len);
-  SelStart = std::clamp(SelStart, 0, len);
-  SelEnd = std::clamp(SelEnd, SelStart, len);
+  for (int* pos : {&CurPos, &FirstPos, &SelStart, &SelEnd}) {
+    *pos = std::clamp(*pos, 0, len);
+    *pos = static_cast<int>(input_text::Snap(Data, static_cast<std::size_t>(*pos)));
+  }
+  SelEnd = std::max(SelEnd, SelStart);
 }
 
-std::size_t TInputLine::DataSize() { return static_cast<std::size_t>(MaxLen) + 1; }
+std::size_t TInputLine::DataSize() { return static_cast<std::size_t>(ByteLimit()) + 1; }
 
 void TInputLine::GetData(void* rec) {
   auto* out = static_cast<std::uint8_t*>(rec);
@@ -62,13 +72,14 @@ void TInputLine::GetData(void* rec) {
 
 void TInputLine::SetData(const void* rec) {
   const auto* in = static_cast<const std::uint8_t*>(rec);
-  std::size_t len = std::min<std::size_t>(in[0], static_cast<std::size_t>(MaxLen));
-  Data.assign(reinterpret_cast<const char*>(in + 1), len);
+  std::size_t len = std::min<std::size_t>(in[0], static_cast<std::size_t>(ByteLimit()));
+  Data = input_text::Fitted(std::string_view(reinterpret_cast<const char*>(in + 1), len), MaxLen,
+                            static_cast<std::size_t>(ByteLimit()));
   SelectAll(true);
 }
 
 void TInputLine::SetText(std::string_view text) {
-  Data = std::string(text.substr(0, static_cast<std::size_t>(MaxLen)));
+  Data = input_text::Fitted(text, MaxLen, static_cast<std::size_t>(ByteLimit()));
   CurPos = static_cast<int>(Data.size());
   SelStart = SelEnd = anchor_ = CurPos;
   ScrollToCursor();
@@ -86,11 +97,16 @@ void TInputLine::SelectAll(bool enable) {
 }
 
 void TInputLine::ScrollToCursor() {
-  // One cell at each end is kept for the arrow marks.
+  // One cell at each end is kept for the arrow marks; the cursor stays inside the rest.
   int visible = std::max(Size.x - 2, 1);
-  if (CurPos < FirstPos) FirstPos = CurPos;
-  if (CurPos - FirstPos >= visible) FirstPos = CurPos - visible + 1;
   FirstPos = std::clamp(FirstPos, 0, static_cast<int>(Data.size()));
+  if (CurPos < FirstPos) FirstPos = CurPos;
+  auto first = static_cast<std::size_t>(FirstPos);
+  auto cursor = static_cast<std::size_t>(CurPos);
+  // Dropping characters at the left one by one: a line is at most 255 bytes.
+  while (first < cursor && input_text::Columns(Data, first, cursor) >= visible)
+    first = input_text::Next(Data, first);
+  FirstPos = static_cast<int>(first);
 }
 
 TPalette* TInputLine::GetPalette() const {
@@ -102,20 +118,25 @@ void TInputLine::Draw() {
   auto color = static_cast<std::uint8_t>(GetColor((State & sfFocused) ? 2 : 1));
   TDrawBuffer b;
   b.MoveChar(0, ' ', color, Size.x);
-  int shown = std::max(0, std::min(Size.x - 2, static_cast<int>(Data.size()) - FirstPos));
-  if (shown > 0)
-    b.MoveBuf(1, reinterpret_cast<const std::uint8_t*>(Data.data()) + FirstPos, color, shown);
+  const int visible = Size.x - 2;
+  const std::string_view shown = std::string_view(Data).substr(static_cast<std::size_t>(FirstPos));
+  // A wide character cut by the right arrow's cell shows as a blank.
+  if (visible > 0) b.MoveUtf8(1, shown, color, Size.x - 1);
   auto arrow = static_cast<std::uint8_t>(GetColor(4));
   if (FirstPos > 0) b.MoveChar(0, inputLeftArrow, arrow, 1);
-  if (static_cast<int>(Data.size()) - FirstPos > Size.x - 2)
-    b.MoveChar(Size.x - 1, inputRightArrow, arrow, 1);
+  if (grapheme::TextWidth(shown) > visible) b.MoveChar(Size.x - 1, inputRightArrow, arrow, 1);
+  auto column = [&](int pos) {
+    return pos <= FirstPos ? 0
+                           : input_text::Columns(Data, static_cast<std::size_t>(FirstPos),
+                                                 static_cast<std::size_t>(pos));
+  };
   if ((State & sfFocused) && SelStart < SelEnd) {
-    int from = std::max(SelStart - FirstPos, 0);
-    int to = std::min(SelEnd - FirstPos, Size.x - 2);
+    int from = column(SelStart);
+    int to = std::min(column(SelEnd), visible);
     if (from < to) b.MoveChar(from + 1, 0, static_cast<std::uint8_t>(GetColor(3)), to - from);
   }
   WriteLine(0, 0, Size.x, Size.y, b);
-  SetCursor(CurPos - FirstPos + 1, 0);
+  SetCursor(column(CurPos) + 1, 0);
 }
 
 void TInputLine::SetState(std::uint16_t aState, bool enable) {

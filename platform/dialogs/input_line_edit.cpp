@@ -1,34 +1,44 @@
-// Typing, cursor movement, selection and the mouse in an input line.
+// Typing, cursor movement, selection and the mouse in an input line, by whole characters.
 #include <algorithm>
 
 #include "platform/core/keys.h"
 #include "platform/dialogs/input_line.h"
-#include "runtime/utf8_text.h"
+#include "runtime/cp437.h"
 
 namespace {
 
-bool IsWordChar(char c) { return c != ' ' && c != '\t'; }
+std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
 
 int PrevWord(const std::string& s, int pos) {
-  while (pos > 0 && !IsWordChar(s[static_cast<std::size_t>(pos - 1)])) --pos;
-  while (pos > 0 && IsWordChar(s[static_cast<std::size_t>(pos - 1)])) --pos;
-  return pos;
+  auto at = At(pos);
+  while (at > 0 && !input_text::IsWordCluster(s, input_text::Prev(s, at)))
+    at = input_text::Prev(s, at);
+  while (at > 0 && input_text::IsWordCluster(s, input_text::Prev(s, at)))
+    at = input_text::Prev(s, at);
+  return static_cast<int>(at);
 }
 
 int NextWord(const std::string& s, int pos) {
-  int len = static_cast<int>(s.size());
-  while (pos < len && IsWordChar(s[static_cast<std::size_t>(pos)])) ++pos;
-  while (pos < len && !IsWordChar(s[static_cast<std::size_t>(pos)])) ++pos;
-  return pos;
+  auto at = At(pos);
+  while (at < s.size() && input_text::IsWordCluster(s, at)) at = input_text::Next(s, at);
+  while (at < s.size() && !input_text::IsWordCluster(s, at)) at = input_text::Next(s, at);
+  return static_cast<int>(at);
 }
 
-// A character a key or a paste may put into the text: not a control code.
-bool IsTextChar(std::uint8_t c) { return c >= 0x20 && c != 0x7F; }
+// The UTF-8 a key types, or nothing: its character, or the glyph of the code page byte a key
+// brings without one.
+std::string TypedText(const TKeyEventRec& key) {
+  if (key.codePoint != 0) return input_text::Printable(cp437::EncodeUtf8(key.codePoint));
+  std::uint8_t c = key.charCode();
+  if (c < 0x20 || c == 0x7F) return {};
+  return std::string(cp437::Utf8(c));
+}
 
 }  // namespace
 
 void TInputLine::MoveCursor(int pos, bool extend) {
-  CurPos = std::clamp(pos, 0, static_cast<int>(Data.size()));
+  CurPos = static_cast<int>(
+      input_text::Snap(Data, At(std::clamp(pos, 0, static_cast<int>(Data.size())))));
   if (extend) {
     SelStart = std::min(anchor_, CurPos);
     SelEnd = std::max(anchor_, CurPos);
@@ -40,25 +50,34 @@ void TInputLine::MoveCursor(int pos, bool extend) {
 
 void TInputLine::DeleteSelection() {
   if (SelStart >= SelEnd) return;
-  Data.erase(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelEnd - SelStart));
+  Data.erase(At(SelStart), At(SelEnd - SelStart));
   CurPos = SelStart;
   SelEnd = SelStart;
   anchor_ = CurPos;
 }
 
+bool TInputLine::Fits(std::size_t pos, std::size_t removed, std::string_view piece) const {
+  std::size_t bytes = Data.size() - removed + piece.size();
+  if (bytes > At(ByteLimit())) return false;
+  std::string after = Data;
+  after.replace(pos, removed, piece);
+  return input_text::Count(after) <= MaxLen;
+}
+
 void TInputLine::InsertText(std::string_view text) {
   DeleteSelection();
   bool overwrite = (State & sfCursorIns) != 0;
-  for (char c : text) {
-    auto pos = static_cast<std::size_t>(CurPos);
-    if (overwrite && pos < Data.size()) {
-      Data[pos] = c;
-    } else if (static_cast<int>(Data.size()) < MaxLen) {
-      Data.insert(pos, 1, c);
-    } else {
-      break;
-    }
-    ++CurPos;
+  // Character by character, so that a text too long for the line goes in as far as it fits;
+  // a mark or joiner that merges with its neighbour counts as the character it makes.
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t end = input_text::Next(text, from);
+    std::string_view piece = text.substr(from, end - from);
+    auto pos = At(CurPos);
+    std::size_t removed = overwrite && pos < Data.size() ? input_text::Next(Data, pos) - pos : 0;
+    if (!Fits(pos, removed, piece)) break;
+    Data.replace(pos, removed, piece);
+    CurPos = static_cast<int>(input_text::Snap(Data, pos + piece.size()));
+    from = end;
   }
   MoveCursor(CurPos, false);
 }
@@ -69,16 +88,17 @@ bool TInputLine::HandleEditKey(std::uint16_t keyCode) {
       if (SelStart < SelEnd) {
         DeleteSelection();
       } else if (CurPos > 0) {
-        Data.erase(static_cast<std::size_t>(CurPos - 1), 1);
-        --CurPos;
+        auto from = input_text::Prev(Data, At(CurPos));
+        Data.erase(from, At(CurPos) - from);
+        CurPos = static_cast<int>(from);
       }
       MoveCursor(CurPos, false);
       return true;
     case kbDel:
       if (SelStart < SelEnd)
         DeleteSelection();
-      else if (CurPos < static_cast<int>(Data.size()))
-        Data.erase(static_cast<std::size_t>(CurPos), 1);
+      else if (At(CurPos) < Data.size())
+        Data.erase(At(CurPos), input_text::Next(Data, At(CurPos)) - At(CurPos));
       MoveCursor(CurPos, false);
       return true;
     case kbCtrlY:
@@ -94,8 +114,12 @@ bool TInputLine::HandleKey(TEvent& event) {
   std::uint16_t key = event.keyDown.keyCode;
   bool extend = (event.keyDown.shiftState & kbShift) != 0;
   switch (key) {
-    case kbLeft: MoveCursor(CurPos - 1, extend); return true;
-    case kbRight: MoveCursor(CurPos + 1, extend); return true;
+    case kbLeft:
+      MoveCursor(static_cast<int>(input_text::Prev(Data, At(CurPos))), extend);
+      return true;
+    case kbRight:
+      MoveCursor(static_cast<int>(input_text::Next(Data, At(CurPos))), extend);
+      return true;
     case kbHome: MoveCursor(0, extend); return true;
     case kbEnd: MoveCursor(static_cast<int>(Data.size()), extend); return true;
     case kbCtrlLeft: MoveCursor(PrevWord(Data, CurPos), extend); return true;
@@ -103,17 +127,18 @@ bool TInputLine::HandleKey(TEvent& event) {
     default: break;
   }
   if (HandleEditKey(key)) return true;
-  std::uint8_t c = event.keyDown.charCode();
   // Keys with Alt, and Ctrl letters, are the owner's (hot keys, commands).
-  if (!IsTextChar(c) || (event.keyDown.shiftState & (kbAltShift | kbCtrlShift))) return false;
-  char ch = static_cast<char>(c);
-  InsertText(std::string_view(&ch, 1));
+  if (event.keyDown.shiftState & (kbAltShift | kbCtrlShift)) return false;
+  std::string typed = TypedText(event.keyDown);
+  if (typed.empty()) return false;
+  InsertText(typed);
   return true;
 }
 
 int TInputLine::MousePos(const TEvent& event) const {
   TPoint local = MakeLocal(event.mouse.where);
-  return std::clamp(FirstPos + local.x - 1, 0, static_cast<int>(Data.size()));
+  if (local.x < 1) return FirstPos;
+  return static_cast<int>(input_text::AtColumn(Data, At(FirstPos), local.x - 1));
 }
 
 void TInputLine::HandleMouse(TEvent& event) {
@@ -127,8 +152,11 @@ void TInputLine::HandleMouse(TEvent& event) {
     TPoint local = MakeLocal(event.mouse.where);
     // Dragging onto an arrow mark scrolls one character at a time.
     int pos = MousePos(event);
-    if (local.x <= 0 && FirstPos > 0) pos = FirstPos - 1;
-    if (local.x >= Size.x - 1) pos = std::min(FirstPos + Size.x - 1, static_cast<int>(Data.size()));
+    if (local.x <= 0 && FirstPos > 0) pos = static_cast<int>(input_text::Prev(Data, At(FirstPos)));
+    if (local.x >= Size.x - 1) {
+      std::size_t edge = input_text::AtColumn(Data, At(FirstPos), std::max(Size.x - 2, 0));
+      pos = static_cast<int>(input_text::Next(Data, edge));
+    }
     MoveCursor(pos, true);
     DrawView();
   }
@@ -148,20 +176,11 @@ void TInputLine::HandleEvent(TEvent& event) {
         ClearEvent(event);
       }
       break;
-    case evPaste: {
-      std::string text;
-      for (char c : utf8_text::ToCp437Substituted(event.paste)) {
-        auto u = static_cast<std::uint8_t>(c);
-        if (IsTextChar(u))
-          text.push_back(c);
-        else if (c == '\t')
-          text.push_back(' ');
-      }
-      InsertText(text);
+    case evPaste:
+      InsertText(input_text::Printable(event.paste));
       DrawView();
       ClearEvent(event);
       break;
-    }
     default: break;
   }
 }

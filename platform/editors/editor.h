@@ -70,7 +70,9 @@ class TEditor : public TView {
   // Selects [newStart, newEnd) with the cursor at the start (curStart) or the end.
   void SetSelect(std::size_t newStart, std::size_t newEnd, bool curStart);
   void Undo();
-  // Looks for findStr from the cursor with the ef* options; selects the match.
+  // Looks for findStr (UTF-8, as the find dialog gives it) from the cursor with the ef*
+  // options; selects the match. In a raw text it matches the code page 437 bytes of its
+  // characters, as typed there.
   bool Search(std::string_view findStr, std::uint16_t options);
   // The find and replace requests (edFind, edReplace), and one more round of the last.
   void Find();
@@ -134,6 +136,8 @@ class TEditor : public TView {
   void TypeText(std::string_view character);
   // text in this text's encoding, from text in the encoding of a text held as UTF-8 or not.
   std::string Adapted(std::string_view text, bool fromUtf8) const;
+  // A UTF-8 text from a dialog (the replacement) in this text's encoding.
+  std::string InTextEncoding(std::string_view utf8) const;
   // Reports edOutOfMemory when an edit did not fit.
   void Check(bool fitted);
   std::size_t PosAtLocal(TPoint local) const;

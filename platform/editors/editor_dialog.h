@@ -36,25 +36,28 @@ std::uint16_t DefEditorDialog(int dialog, void* info);
 
 extern TEditorDialog EditorDialog;  // DefEditorDialog at start
 extern std::uint16_t EditorFlags;   // efDefaultFlags (0x0104) at start
-extern std::string FindStr;         // the last text searched for; at most maxFindStrLen
-extern std::string ReplaceStr;      // the last replacement; at most maxFindStrLen
+// The last text searched for and the last replacement, in UTF-8 whatever the text searched:
+// at most maxFindStrLen characters and maxFindStrBytes bytes.
+extern std::string FindStr;
+extern std::string ReplaceStr;
 
 // The records of the find and replace dialogs, laid out byte for byte as the dialogs'
-// controls exchange them: a string as a length byte and 80 characters, options as 16 bits
-// (little-endian, as the controls store them).
+// controls exchange them: a string as a length byte and the UTF-8 of up to 80 characters
+// (maxFindStrBytes bytes of room), options as 16 bits (little-endian, as the controls store
+// them).
 #pragma pack(push, 1)
 struct TFindDialogRec {
-  std::uint8_t find[maxFindStrLen + 1];
+  std::uint8_t find[maxFindStrBytes + 1];
   std::uint16_t options;
 };
 struct TReplaceDialogRec {
-  std::uint8_t find[maxFindStrLen + 1];
-  std::uint8_t replace[maxFindStrLen + 1];
+  std::uint8_t find[maxFindStrBytes + 1];
+  std::uint8_t replace[maxFindStrBytes + 1];
   std::uint16_t options;
 };
 #pragma pack(pop)
-static_assert(sizeof(TFindDialogRec) == 83);
-static_assert(sizeof(TReplaceDialogRec) == 164);
+static_assert(sizeof(TFindDialogRec) == 258);
+static_assert(sizeof(TReplaceDialogRec) == 514);
 
 // The cursor cell of an edReplacePrompt request, and the packing the editor uses for it.
 TPoint ReplacePromptPoint(const void* info);

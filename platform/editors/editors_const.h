@@ -52,8 +52,11 @@ constexpr std::size_t maxShortTextSize = 65520;
 // through the terminal (OSC 52 sends base64): 100 MB took seconds and half a gigabyte; a
 // larger copy stays in the program's clipboard alone.
 constexpr std::size_t maxSystemClipboardCopy = std::size_t{1} << 20;
-// FindStr and ReplaceStr hold at most this many characters.
+// FindStr and ReplaceStr hold at most this many characters, in UTF-8 ...
 constexpr std::size_t maxFindStrLen = 80;
+// ... and at most this many bytes: what an input line of maxFindStrLen characters holds,
+// room for that many characters of one code point each within one length byte.
+constexpr std::size_t maxFindStrBytes = 255;
 // The longest full file name an editor keeps: what the system allows for a path. A longer
 // one is refused, never cut: a cut path would name another file.
 constexpr std::size_t maxFileNameLen = PATH_MAX - 1;

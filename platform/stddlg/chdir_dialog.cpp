@@ -87,8 +87,8 @@ bool TChDirDialog::ShowDirectory(std::string_view directory) {
 }
 
 void TChDirDialog::PutDirectoryInLine() {
-  lineShows_ = utf8_text::DisplayName(directory_);
-  DirInput->SetText(lineShows_);
+  DirInput->SetText(utf8_text::ShownName(directory_));
+  lineShows_ = DirInput->Data;
 }
 
 std::size_t TChDirDialog::DataSize() { return 0; }

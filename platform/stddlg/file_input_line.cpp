@@ -10,8 +10,8 @@ TFileInputLine::TFileInputLine(const TRect& bounds, int maxLen) : TInputLine(bou
 
 void TFileInputLine::SetName(std::string_view bytes) {
   bytes_.assign(bytes);
-  shown_ = utf8_text::DisplayName(bytes);
-  SetText(shown_);
+  SetText(utf8_text::ShownName(bytes));
+  shown_ = Data;
 }
 
 const std::string* TFileInputLine::NameBytes() const { return Data == shown_ ? &bytes_ : nullptr; }

@@ -1,8 +1,8 @@
 #pragma once
 // TFileInputLine: the file dialog's name line. While it does not have the focus it follows
 // the file list: a file's name, or a directory's name with '/' and the pattern, so that
-// accepting it lists that directory. A name is shown as the screen shows file names
-// (utf8_text::DisplayName); the line keeps the bytes it stands for while it holds the name
+// accepting it lists that directory. A name is shown in its characters, as the list shows it
+// (utf8_text::ShownName); the line keeps the bytes it stands for while it holds the name
 // unchanged, so choosing a file opens that file even where two names look alike.
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/globals.h"
 
@@ -53,8 +54,9 @@ std::string NameOnDisk(std::string_view shownPath) {
         shownPath.substr(start, slash == std::string_view::npos ? slash : slash - start);
     std::string chosen(part);
     if (BeyondAscii(part) && !Names(path + chosen)) {
-      std::string utf8 = utf8_text::FromCp437(part);
-      if (NewNamesInUtf8 || Names(path + utf8)) chosen = std::move(utf8);
+      // The characters as code page 437 bytes: a raw name on disk, or a new one made so.
+      std::optional<std::string> raw = utf8_text::Cp437Form(part);
+      if (raw && (!NewNamesInUtf8 || Names(path + *raw))) chosen = std::move(*raw);
     }
     path += chosen;
     if (slash == std::string_view::npos) return path;

@@ -19,7 +19,7 @@ struct TNameResolution {
   std::string Path;       // Accept: the full file name
 };
 
-// Whether a name line's text is a path's bytes or the path as the screen shows it.
+// Whether a name line's text is a path's bytes or the path in its characters (UTF-8).
 enum class TNameText { bytes, shown };
 
 // The full path a name line's text stands for: without the blanks around it, taken from
@@ -36,10 +36,11 @@ TNameResolution ResolveFileName(std::string_view text, std::string_view director
 // UTF-8 locale) or stays code page 437 bytes.
 extern bool NewNamesInUtf8;
 
-// The bytes of a full path as the screen shows it (utf8_text::DisplayName): each part
-// between '/' that holds characters beyond ASCII stays as it is when that names something
-// on disk, else is taken as UTF-8 when that does, else (a name still to be made) follows
-// NewNamesInUtf8.
+// The bytes of a full path given in its characters (UTF-8, as a name line holds it): each
+// part between '/' that holds characters beyond ASCII stays UTF-8 when that names something
+// on disk, else is taken as its code page 437 bytes when that does, else (a name still to be
+// made) follows NewNamesInUtf8; a part with a character code page 437 has no byte for stays
+// UTF-8.
 std::string NameOnDisk(std::string_view shownPath);
 
 // text without the blanks around it: a name typed with a stray space still means the name.

@@ -54,7 +54,7 @@ FindLike MakeFindLike() {
 #pragma pack(push, 1)
 struct FindRec {
   std::uint8_t len;
-  char text[80];
+  char text[255];  // a line of 80 characters holds up to 255 bytes of UTF-8
   std::uint16_t options;
 };
 #pragma pack(pop)

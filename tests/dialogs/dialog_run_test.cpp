@@ -43,7 +43,7 @@ TEST_F(DialogRun, PaletteSelectorPicksTheApplicationRange) {
 #pragma pack(push, 1)
 struct FullRec {
   std::uint8_t nameLen;
-  char name[30];
+  char name[120];  // 30 characters of up to 4 bytes
   std::uint16_t checks;
   std::uint16_t radio;
   std::uint32_t multi;

@@ -14,7 +14,7 @@ constexpr std::uint8_t findId = 10;
 
 struct Rec {
   std::uint8_t len;
-  char text[20];
+  char text[80];  // 20 characters of up to 4 bytes
 };
 
 class HistoryButton : public WorldTest {

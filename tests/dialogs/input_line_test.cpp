@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{
             "CursorStopsAtEnds", "ab", 80, {K(kbHome), K(kbLeft), K(kbEnd), K(kbRight)}, "ab", 2},
         EditCase{"BackspaceAtStartNothing", "ab", 80, {K(kbHome), K(kbBack)}, "ab", 0},
-        EditCase{"HighCodePageCharactersTyped", "", 80, {T("\x82\xE1")}, "\x82\xE1", 2}),
+        // Keys that bring only a code page byte type its glyph.
+        EditCase{"HighCodePageCharactersTyped", "", 80, {T("\x82\xE1")}, "\xC3\xA9\xC3\x9F", 4}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 using InputLineRun = WorldTest;
@@ -110,7 +111,7 @@ TDialog* LineDialog(int maxLen, TInputLine*& line) {
 
 struct Rec11 {
   std::uint8_t len;
-  char text[10];
+  char text[40];  // 10 characters of up to 4 bytes
 };
 
 TEST_F(InputLineRun, KeysThatAreNotTheLinesGoOn) {
@@ -163,19 +164,22 @@ TEST_F(InputLineRun, PasteInsertsTextWithoutControlsUpToMax) {
 
 TEST(InputLineData, RecordIsLengthAndTextCutToMax) {
   TInputLine line(TRect(0, 0, 10, 1), 10);
-  EXPECT_EQ(line.DataSize(), 11u);
-  std::uint8_t in[11] = {200, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'};
-  line.SetData(in);  // a length beyond the line's maximum is cut to it
+  // Room for 10 characters of one code point each.
+  EXPECT_EQ(line.DataSize(), 41u);
+  std::uint8_t in[41] = {200, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l'};
+  line.SetData(in);  // a length beyond the line's room is cut, then the text to 10 characters
   EXPECT_EQ(line.Data, "abcdefghij");
   line.SetText("xy");
-  std::uint8_t out[11];
+  std::uint8_t out[41];
   std::memset(out, 0xAA, sizeof out);
   line.GetData(out);
   EXPECT_EQ(out[0], 2);
   EXPECT_EQ(out[1], 'x');
   EXPECT_EQ(out[2], 'y');
-  for (int i = 3; i < 11; ++i) EXPECT_EQ(out[i], 0) << i;
+  for (int i = 3; i < 41; ++i) EXPECT_EQ(out[i], 0) << i;
   EXPECT_EQ(TInputLine(TRect(0, 0, 5, 1), 1000).MaxLen, 255);
+  // Past 63 characters four bytes each would outgrow the length byte.
+  EXPECT_EQ(TInputLine(TRect(0, 0, 5, 1), 80).DataSize(), 256u);
 }
 
 }  // namespace

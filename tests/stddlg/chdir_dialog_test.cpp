@@ -151,7 +151,7 @@ TEST_F(ChDirDialogTest, AUtf8DirectoryShowsItsCharactersAndIsChangedIntoAsShown)
   // Started inside it, the line shows the path as characters, and OK keeps the directory.
   auto* d = new TChDirDialog(cdNormal, 101);
   EXPECT_EQ(d->DirInput->Data, tree.Root() +
-                                   "/\x9A"
+                                   "/\xC3\x9C"
                                    "bung/inner");
   Keys({kbEnter});
   EXPECT_EQ(Run(d, nullptr), cmOK);

@@ -1,6 +1,6 @@
-// File names in UTF-8 in the file dialog: the list and the pane show their characters, the
-// name line the code page 437 form of them, and what the name line holds (chosen from the
-// list, typed as shown, or set by the program) opens the file under its real bytes.
+// File names in UTF-8 in the file dialog: the list, the pane and the name line show their
+// characters, and what the name line holds (chosen from the list, typed as shown, or set by
+// the program) opens the file under its real bytes.
 #include <gtest/gtest.h>
 
 #include "platform/stddlg/file_dialog.h"
@@ -67,12 +67,13 @@ TEST_F(FileNamesShown, TheListAndPaneShowUtf8NamesAsTheirCharacters) {
   });
   Keys({kbTab});
   Then([&] {
-    EXPECT_EQ(d->FileName->Data, kCafeShown);
+    // The line holds the name's characters in UTF-8.
+    EXPECT_EQ(d->FileName->Data, kCafeUtf8);
     EXPECT_NE(Glyphs(kInfoY + 1, 0, 80).find(" " + kCafeUtf8 + " "), std::string::npos);
   });
   Keys({kbDown, kbDown, kbDown, kbDown});
   Then([&] {
-    EXPECT_EQ(d->FileName->Data, kDirShown + "/*.txt");
+    EXPECT_EQ(d->FileName->Data, kDirUtf8 + "/*.txt");
     EXPECT_NE(Glyphs(kInfoY + 1, 0, 80).find(" " + kDirUtf8 + "/ "), std::string::npos);
   });
   Keys({kbEsc});
@@ -139,7 +140,7 @@ TEST_F(FileNamesShown, ANameTheProgramSetsShowsAsCharactersAndComesBackAsItsByte
   const std::string gone = tree.Path(kDirUtf8 + "/\xE6\x97\xA5-gone.txt");
   FileNameRecord rec(gone);
   TFileDialog* d = OpenDialog(fdOKButton);
-  Then([&] { EXPECT_EQ(d->FileName->Data, tree.Root() + "/" + kDirShown + "/?-gone.txt"); });
+  Then([&] { EXPECT_EQ(d->FileName->Data, gone); });
   Keys({kbEnter});
   EXPECT_EQ(Run(d, rec.bytes), cmOK);
   EXPECT_EQ(rec.Text(), gone);
@@ -183,13 +184,16 @@ struct DiskCase {
 TEST_F(FileNamesShown, AShownPathIsTakenBackPartByPart) {
   const DiskCase cases[] = {
       {"plain/new.txt", true, "plain/new.txt"},
-      {kCafeShown, false, kCafeUtf8},
-      {kRawCp437, true, kRawCp437},
-      {kDirShown + "/inner.txt", false, kDirUtf8 + "/inner.txt"},
+      {kCafeUtf8, false, kCafeUtf8},
+      {kRawGlyphs, true, kRawCp437},
+      {kDirUtf8 + "/inner.txt", false, kDirUtf8 + "/inner.txt"},
       // A name still to be made: the locale decides, the existing directory keeps its bytes.
-      {kDirShown + "/n\x84u.txt", true, kDirUtf8 + "/n\xC3\xA4u.txt"},
-      {kDirShown + "/n\x84u.txt", false, kDirUtf8 + "/n\x84u.txt"},
-      {"\x82t\x82/x.txt", true, "\xC3\xA9t\xC3\xA9/x.txt"},
+      {kDirUtf8 + "/n\xC3\xA4u.txt", true, kDirUtf8 + "/n\xC3\xA4u.txt"},
+      {kDirUtf8 + "/n\xC3\xA4u.txt", false, kDirUtf8 + "/n\x84u.txt"},
+      {"\xC3\xA9t\xC3\xA9/x.txt", true, "\xC3\xA9t\xC3\xA9/x.txt"},
+      {"\xC3\xA9t\xC3\xA9/x.txt", false, "\x82t\x82/x.txt"},
+      // A character code page 437 has no byte for keeps the name in UTF-8 under any locale.
+      {"\xE6\x97\xA5-new.txt", false, "\xE6\x97\xA5-new.txt"},
   };
   for (const DiskCase& c : cases) {
     SCOPED_TRACE(c.shown);

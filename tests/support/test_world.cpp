@@ -13,6 +13,7 @@
 #include "platform/views/window.h"
 #include "runtime/cp437.h"
 #include "runtime/params.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ void TestWorld::Keys(std::initializer_list<std::uint16_t> keys) {
 void TestWorld::Type(const std::string& text) {
   steps_.push_back([this, text] {
     for (char c : text) backend_->PushKey(PlainKey(c));
+  });
+}
+
+TEvent TestWorld::CharKey(char32_t codePoint) {
+  int b = cp437::FromUnicode(codePoint);
+  auto code = b < 0 ? std::uint16_t{0} : PlainKeyCode(static_cast<std::uint8_t>(b));
+  return TEvent::Key(code, 0, codePoint);
+}
+
+void TestWorld::TypeChars(const std::string& utf8) {
+  steps_.push_back([this, utf8] {
+    for (std::size_t i = 0; i < utf8.size();) {
+      char32_t cp = 0xFFFD;
+      int length = utf8_text::Decode(std::string_view(utf8).substr(i), cp);
+      i += static_cast<std::size_t>(length > 0 ? length : 1);
+      TInputItem item;
+      item.kind = TInputKind::key;
+      item.event = CharKey(cp);
+      backend_->PushInput(item);
+    }
   });
 }
 

@@ -84,6 +84,10 @@ class TestWorld {
   // Script steps.
   void Keys(std::initializer_list<std::uint16_t> keys);
   void Type(const std::string& text);
+  // Each character of a UTF-8 text as a terminal's key brings it: its code point, with its
+  // code page 437 byte as the key code where it has one.
+  void TypeChars(const std::string& utf8);
+  static TEvent CharKey(char32_t codePoint);
   // A press and release of the left button; ticks move on before it unless a double click
   // is asked for, so only a double click is one.
   void Click(TPoint where, bool doubleClick = false);
