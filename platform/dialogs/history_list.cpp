@@ -6,6 +6,8 @@
 
 #include "platform/core/globals.h"
 #include "platform/objects/stream.h"
+#include "runtime/grapheme.h"
+#include "runtime/utf8_text.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void DeleteRecord(THistoryBlock& b, std::size_t pos, std::size_t end) {
 void DeleteString(THistoryBlock& b, std::uint8_t id, std::string_view str) {
   std::size_t pos = 0;
   while (auto end = RecordEnd(b, pos)) {
-    if (b.bytes[pos] == id && RecordText(b, pos) == str) {
+    if (b.bytes[pos] == id && utf8_text::AsUtf8(RecordText(b, pos)) == str) {
       DeleteRecord(b, pos, *end);
       return;
     }
@@ -60,7 +62,8 @@ void DropBrokenTail(THistoryBlock& b) {
 
 void HistoryAdd(std::uint8_t id, std::string_view str) {
   if (str.empty()) return;
-  str = str.substr(0, 255);
+  // A length byte counts the text: a longer one is cut where a character ends.
+  if (str.size() > 255) str = str.substr(0, grapheme::ClusterStart(str, 255));
   THistoryBlock& b = Block();
   DeleteString(b, id, str);
   std::size_t size = RecordHeader + str.size();
@@ -95,7 +98,7 @@ std::string HistoryStr(std::uint8_t id, int index) {
   const THistoryBlock& b = Block();
   std::size_t pos = 0;
   while (auto end = RecordEnd(b, pos)) {
-    if (b.bytes[pos] == id && fromOldest-- == 0) return std::string(RecordText(b, pos));
+    if (b.bytes[pos] == id && fromOldest-- == 0) return utf8_text::AsUtf8(RecordText(b, pos));
     pos = *end;
   }
   return {};

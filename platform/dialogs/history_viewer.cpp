@@ -5,6 +5,7 @@
 #include "platform/core/keys.h"
 #include "platform/dialogs/dialogs_const.h"
 #include "platform/dialogs/history_list.h"
+#include "runtime/grapheme.h"
 
 THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                                std::uint16_t historyId)
@@ -27,13 +28,13 @@ const std::string& THistoryViewer::Entry(int item) const {
   return entries_[static_cast<std::size_t>(item)];
 }
 
-std::string THistoryViewer::GetText(int item, int maxLen) {
-  return Entry(item).substr(0, static_cast<std::size_t>(std::max(maxLen, 0)));
-}
+std::string THistoryViewer::GetText(int item, int) { return Entry(item); }
+
+bool THistoryViewer::TextsInUtf8() const { return true; }
 
 int THistoryViewer::HistoryWidth() const {
   int widest = 0;
-  for (const std::string& e : entries_) widest = std::max(widest, static_cast<int>(e.size()));
+  for (const std::string& e : entries_) widest = std::max(widest, grapheme::TextWidth(e));
   return widest;
 }
 

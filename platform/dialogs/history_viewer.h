@@ -17,9 +17,11 @@ class THistoryViewer : public TListViewer {
   std::uint16_t HistoryId;
 
   TPalette* GetPalette() const override;
+  // The whole entry in UTF-8, whatever maxLen: the list draws it by columns.
   std::string GetText(int item, int maxLen) override;
+  bool TextsInUtf8() const override;
   void HandleEvent(TEvent& event) override;
-  // The widest entry, for the horizontal scroll bar's range.
+  // The widest entry in columns, for the horizontal scroll bar's range.
   int HistoryWidth() const;
   // The entry shown at item (0: the newest); empty outside the list.
   const std::string& Entry(int item) const;
