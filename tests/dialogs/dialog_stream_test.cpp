@@ -234,4 +234,39 @@ TEST_F(DialogStream, LoadedStateIsPulledInsideTheText) {
   delete loaded;
 }
 
+TEST_F(DialogStream, AnInputLineKeepsItsFormWithUtf8AndReadsTheOldCodePageForm) {
+  auto* line = new TInputLine(TRect(0, 0, 10, 1), 10);
+  line->SetText("\xE6\x97\xA5\xC3\xA9");  // 日é: the cursor after them, at byte 5
+  std::vector<std::uint8_t> bytes = Store(line);
+  delete line;
+  // After the view form: MaxLen, CurPos, FirstPos, SelStart, SelEnd, then the text as a
+  // length byte and its bytes.
+  const std::vector<std::uint8_t> fields = {10, 0, 5, 0,    0,    0,    5,    0,
+                                            5,  0, 5, 0xE6, 0x97, 0xA5, 0xC3, 0xA9};
+  ASSERT_EQ(bytes.size(), 2 + 22 + fields.size());
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 24, bytes.end()), fields);
+  {
+    TMemoryStream in(bytes);
+    auto* loaded = GetAs<TInputLine>(in);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Data, "\xE6\x97\xA5\xC3\xA9");
+    EXPECT_EQ(loaded->CurPos, 5);
+    delete loaded;
+  }
+  // An older version's form: "caf\x82s" in code page 437, the cursor after its 4th character
+  // and the 2nd to 4th selected.
+  std::vector<std::uint8_t> old(bytes.begin(), bytes.begin() + 24);
+  const std::vector<std::uint8_t> oldFields = {10, 0, 4, 0,   0,   0,   1,    0,
+                                               4,  0, 5, 'c', 'a', 'f', 0x82, 's'};
+  old.insert(old.end(), oldFields.begin(), oldFields.end());
+  TMemoryStream in(old);
+  auto* loaded = GetAs<TInputLine>(in);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Data, "caf\xC3\xA9s");
+  EXPECT_EQ(loaded->CurPos, 5) << "after the two bytes of \xC3\xA9";
+  EXPECT_EQ(loaded->SelStart, 1);
+  EXPECT_EQ(loaded->SelEnd, 5);
+  delete loaded;
+}
+
 }  // namespace

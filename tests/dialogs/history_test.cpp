@@ -125,4 +125,30 @@ TEST_F(HistoryButton, EmptyHistoryOpensAnEmptyListThatChoosesNothing) {
   EXPECT_EQ(Run(d, nullptr), cmCancel);
 }
 
+TEST_F(HistoryButton, TypedCharactersOfAnyScriptAreKeptShownAndChosenBack) {
+  const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本, two wide characters
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  TDialog* d = Make();
+  TypeChars(cjk + emoji);
+  Keys({kbEnter});
+  EXPECT_EQ(Run(d, nullptr), cmOK);
+  ASSERT_EQ(HistoryCount(findId), 1);
+  EXPECT_EQ(HistoryStr(findId, 0), cjk + emoji);
+
+  HistoryAdd(findId, "plain");
+  d = Make();
+  Keys({kbDown});
+  Then([&] {
+    // The list's rows start at screen column 3: a blank, then the characters.
+    EXPECT_EQ(Glyphs(4, 3, 8), " plain  ");
+    EXPECT_EQ(Glyphs(5, 3, 8), " " + cjk + emoji + " ");
+  });
+  Keys({kbDown, kbEnter});
+  Then([&] { EXPECT_EQ(line->Data, cjk + emoji); });
+  Keys({kbEnter});
+  Rec rec{};
+  EXPECT_EQ(Run(d, &rec), cmOK);
+  EXPECT_EQ(RecText(rec), cjk + emoji);
+}
+
 }  // namespace

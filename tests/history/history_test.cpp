@@ -118,3 +118,36 @@ TEST_F(HistoryTest, LoadAfterAnEarlierErrorEmptiesTheLists) {
   EXPECT_EQ(HistoryCount(10), 0);
   EXPECT_EQ(s.Status, stReadError);
 }
+
+TEST_F(HistoryTest, UnicodeEntriesRoundTripAndOldCodePageEntriesReadAsCharacters) {
+  const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC";  // two characters, six bytes
+  const std::string cafe = "caf\xC3\xA9";
+  HistoryAdd(10, cjk);
+  // As an older version stored it: café in code page 437.
+  TMemoryStream old(Bytes{7, 0, 11, 5, 'c', 'a', 'f', 0x82, 0x20});
+  LoadHistory(old);
+  ASSERT_TRUE(old.Ok());
+  EXPECT_EQ(List(11), (std::vector<std::string>{cafe + " "}));
+  HistoryAdd(11, cafe + " ");  // the same text again: one entry, now in UTF-8
+  HistoryAdd(10, cjk);
+  EXPECT_EQ(List(11), (std::vector<std::string>{cafe + " "}));
+  Bytes stored = StoredBlock();
+  EXPECT_EQ(stored, (Bytes{16, 0, 11, 6, 'c', 'a', 'f', 0xC3, 0xA9, ' ', 10, 6, 0xE6, 0x97, 0xA5,
+                           0xE6, 0x9C, 0xAC}))
+      << "the layout as before: id, length byte, the text's bytes";
+  ClearHistory();
+  TMemoryStream s(stored);
+  LoadHistory(s);
+  EXPECT_EQ(List(10), (std::vector<std::string>{cjk}));
+  EXPECT_EQ(List(11), (std::vector<std::string>{cafe + " "}));
+}
+
+TEST_F(HistoryTest, ALongTextIsCutWhereACharacterEnds) {
+  // 85 three-byte characters: byte 255 ends the 85th exactly; one more starts at 255.
+  std::string text;
+  for (int i = 0; i < 86; ++i) text += "\xE6\x97\xA5";
+  HistoryAdd(10, text);
+  EXPECT_EQ(HistoryStr(10, 0), text.substr(0, 255));
+  HistoryAdd(11, "a" + text);
+  EXPECT_EQ(HistoryStr(11, 0), "a" + text.substr(0, 252)) << "not inside the 85th character";
+}
