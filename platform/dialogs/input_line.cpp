@@ -104,8 +104,12 @@ void TInputLine::ScrollToCursor() {
   auto first = static_cast<std::size_t>(FirstPos);
   auto cursor = static_cast<std::size_t>(CurPos);
   // Dropping characters at the left one by one: a line is at most 255 bytes.
-  while (first < cursor && input_text::Columns(Data, first, cursor) >= visible)
-    first = input_text::Next(Data, first);
+  int columns = input_text::Columns(Data, first, cursor);
+  while (first < cursor && columns >= visible) {
+    std::size_t next = input_text::Next(Data, first);
+    columns -= input_text::Columns(Data, first, next);
+    first = next;
+  }
   FirstPos = static_cast<int>(first);
 }
 
