@@ -204,7 +204,7 @@ class TProbeApp : public TApplication {
     dialog->Insert(new TButton(TRect(15, 5, 25, 7), "O~K~", cmOK, bfDefault));
     dialog->Insert(new TButton(TRect(27, 5, 37, 7), "Cancel", cmCancel, bfNormal));
     dialog->SelectNext(false);
-    std::array<std::uint8_t, kNameLength + 1> rec{};
+    std::array<std::uint8_t, TInputLine::ByteLimit(kNameLength) + 1> rec{};
     const std::uint16_t answer = ExecuteDialog(dialog, rec.data());
     Log(Outcome("name", answer, rec.data()));
   }
