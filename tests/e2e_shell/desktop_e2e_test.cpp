@@ -2,7 +2,10 @@
 // resized terminal, as a user meets them.
 #include <signal.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "tests/e2e_shell/e2e_fixture.h"
 
@@ -187,6 +190,58 @@ TEST_F(ShellE2E, AResizedTerminalIsFilled) {
   Pane().Keys({"F3"});
   ASSERT_TRUE(Shows("Open a file"));
   Pane().Keys({"Escape"});
+  QuitCleanly();
+}
+
+// Through resizes, wider, narrower, taller and lower (with the cursor on the window's last
+// row, where tmux drops rows from the top), each row of a text wider than any of them shows
+// its line cut at the window's new edge, the frame and the scroll bar beside it.
+TEST_F(ShellE2E, ResizedRowsShowTheirLinesWhole) {
+  constexpr int kLines = 40;
+  auto line = [](int i) {
+    std::string l = "line " + std::to_string(i) + " ";
+    while (l.size() < 130) l += static_cast<char>('a' + (l.size() + i) % 26);
+    return l;
+  };
+  std::string text;
+  for (int i = 0; i < kLines; ++i) text += line(i) + "\n";
+  dir.Write("a.txt", text);
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("line 0 "));
+  auto drawn = [&line](int w, int h) {
+    return [&line, w, h](const PaneScreen& s) {
+      if (s.Width() != w || s.Height() != h ||
+          s.Row(0).find("  File  Edit  ") == std::string::npos || s.Row(1, 0, 1) != "╔" ||
+          s.Row(1, w - 1, 1) != "╗")
+        return false;
+      const std::string top = s.Row(2, 1, w - 2);
+      if (top.rfind("line ", 0) != 0) return false;
+      const int first = std::atoi(top.c_str() + 5);
+      for (int y = 2; y < h - 2; ++y) {
+        const int i = first + y - 2;
+        const std::string want =
+            i < kLines ? line(i).substr(0, static_cast<std::size_t>(w - 2)) : std::string();
+        std::string got = s.Row(y, 1, w - 2);
+        got.erase(got.find_last_not_of(' ') + 1);
+        if (s.Row(y, 0, 1) != "║" || got != want || s.Row(y, w - 1, 1) == " ") return false;
+      }
+      return s.Row(h - 2, 0, 1) == "╚" && s.Row(h - 1).rfind(" Alt-X Exit", 0) == 0;
+    };
+  };
+  auto resize = [&](int w, int h) {
+    Pane().Resize(w, h);
+    return Pane().WaitFor(drawn(w, h));
+  };
+  // Long enough for the writer to take its rows as landed, which it then keeps.
+  auto landed = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  landed();
+  ASSERT_TRUE(resize(90, 30)) << Pane().Capture().Text();
+  landed();
+  ASSERT_TRUE(resize(84, 30)) << Pane().Capture().Text();
+  Pane().Keys({"C-PageDown"});
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) { return s.RowOf("line 39 ") > 20; }))
+      << Pane().Capture().Text();
+  ASSERT_TRUE(resize(96, 24)) << Pane().Capture().Text();
   QuitCleanly();
 }
 
