@@ -116,6 +116,10 @@ int Walk(std::string_view cluster, std::string* out) {
 
 std::size_t ClusterEnd(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return text.size();
+  // Most text is ASCII: a character followed by another one (or by nothing) is a cluster of
+  // its own, known without asking the break rules.
+  if (pos + 1 == text.size() ? IsAscii(text[pos]) : CertainBoundary(text[pos], text[pos + 1]))
+    return pos + 1;
   utf8proc_int32_t prev = 0;
   std::size_t end = pos + Decode(text, pos, prev);
   if (end == pos) return pos + 1;
@@ -133,13 +137,16 @@ std::size_t ClusterEnd(std::string_view text, std::size_t pos) {
 std::size_t ClusterStart(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return text.size();
   std::size_t lo = pos > 2 * kMaxClusterBytes ? pos - 2 * kMaxClusterBytes : 0;
+  // The nearest certain boundary, even where the text's start is one within reach: walking
+  // the clusters from there would make every call on a line cost the whole line before it.
   std::size_t from = lo;
-  bool certain = lo == 0;
+  bool certain = false;
   for (std::size_t p = pos; p > lo && !certain; --p)
     if (CertainBoundary(text[p - 1], text[p])) {
       from = p;
       certain = true;
     }
+  certain = certain || lo == 0;
   // Without a certain boundary, a character start: a continuation byte never begins one.
   for (int i = 0; !certain && i < 3 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80; ++i)
     ++from;
@@ -156,7 +163,11 @@ TShown Shown(std::string_view cluster) {
   return shown;
 }
 
-int ClusterWidth(std::string_view cluster) { return Walk(cluster, nullptr); }
+// One ASCII byte, printable or a control shown as its picture, takes one column.
+int ClusterWidth(std::string_view cluster) {
+  if (cluster.size() == 1 && IsAscii(cluster[0])) return 1;
+  return Walk(cluster, nullptr);
+}
 
 int TextWidth(std::string_view text) {
   int width = 0;
