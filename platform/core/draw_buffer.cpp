@@ -12,27 +12,46 @@ int CStrLen(std::string_view text) {
                           static_cast<std::size_t>(std::count(text.begin(), text.end(), '~')));
 }
 
-TDrawBuffer::TDrawBuffer() { cells_.fill(TScreenCell{' ', 0x07}); }
+TDrawBuffer::TDrawBuffer() = default;
 
-void TDrawBuffer::Mend(int from, int to) { MendSpan(cells_.data(), maxViewWidth, from, to); }
+void TDrawBuffer::Blank(int count) const {
+  count = std::min(count, maxViewWidth);
+  static const TScreenCell blank{' ', 0x07};
+  std::fill(cells_.at + ready_, cells_.at + count, blank);
+  ready_ = std::max(ready_, count);
+}
+
+// The cells a text or a count of them from indent may write.
+void TDrawBuffer::ReachText(int indent, std::size_t length) {
+  std::size_t room = static_cast<std::size_t>(maxViewWidth - std::clamp(indent, 0, maxViewWidth));
+  Reach(std::max(indent, 0) + static_cast<int>(std::min(length, room)));
+}
+
+// The neighbours on both sides are read: reached too.
+void TDrawBuffer::Mend(int from, int to) {
+  Reach(to + 1);
+  MendSpan(cells_.at, maxViewWidth, from, to);
+}
 
 void TDrawBuffer::MoveChar(int indent, std::uint8_t c, std::uint8_t attr, int count) {
   int from = std::max(indent, 0), to = std::min(indent + count, maxViewWidth);
+  Reach(to);
   for (int i = from; i < to; ++i) {
-    if (c) cells_[i].SetCp437(c);
-    if (attr) cells_[i].attr = attr;
+    if (c) cells_.at[i].SetCp437(c);
+    if (attr) cells_.at[i].attr = attr;
   }
   if (c) Mend(from, to);
 }
 
 int TDrawBuffer::MoveStr(int indent, std::string_view str, std::uint8_t attr) {
+  ReachText(indent, str.size());
   int written = 0;
   for (std::size_t k = 0; k < str.size(); ++k) {
     int i = indent + static_cast<int>(k);
     if (i >= maxViewWidth) break;
     if (i < 0) continue;
-    cells_[i].SetCp437(static_cast<std::uint8_t>(str[k]));
-    if (attr) cells_[i].attr = attr;
+    cells_.at[i].SetCp437(static_cast<std::uint8_t>(str[k]));
+    if (attr) cells_.at[i].attr = attr;
     ++written;
   }
   Mend(std::max(indent, 0), std::max(indent, 0) + written);
@@ -40,6 +59,7 @@ int TDrawBuffer::MoveStr(int indent, std::string_view str, std::uint8_t attr) {
 }
 
 int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs) {
+  ReachText(indent, str.size());
   bool highlight = false;
   int i = indent;
   int written = 0;
@@ -50,8 +70,8 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs)
     }
     if (i >= maxViewWidth) break;
     if (i >= 0) {
-      cells_[i] = TScreenCell(static_cast<std::uint8_t>(c),
-                              static_cast<std::uint8_t>(highlight ? attrs >> 8 : attrs & 0xFF));
+      cells_.at[i] = TScreenCell(static_cast<std::uint8_t>(c),
+                                 static_cast<std::uint8_t>(highlight ? attrs >> 8 : attrs & 0xFF));
       ++written;
     }
     ++i;
@@ -61,33 +81,38 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs)
 }
 
 void TDrawBuffer::MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t attr, int count) {
+  ReachText(indent, static_cast<std::size_t>(std::max(count, 0)));
   for (int k = 0; k < count; ++k) {
     int i = indent + k;
     if (i >= maxViewWidth) break;
     if (i < 0) continue;
-    cells_[i].SetCp437(chars[k]);
-    if (attr) cells_[i].attr = attr;
+    cells_.at[i].SetCp437(chars[k]);
+    if (attr) cells_.at[i].attr = attr;
   }
   Mend(std::max(indent, 0), std::min(indent + count, maxViewWidth));
 }
 
 void TDrawBuffer::MoveCells(int indent, const TScreenCell* cells, int count) {
+  ReachText(indent, static_cast<std::size_t>(std::max(count, 0)));
   for (int k = 0; k < count; ++k) {
     int i = indent + k;
     if (i >= maxViewWidth) break;
-    if (i >= 0) cells_[i] = cells[k];
+    if (i >= 0) cells_.at[i] = cells[k];
   }
   Mend(std::max(indent, 0), std::min(indent + count, maxViewWidth));
 }
 
 void TDrawBuffer::PutChar(int indent, std::uint8_t c) {
   if (indent < 0 || indent >= maxViewWidth) return;
-  cells_[indent].SetCp437(c);
+  Reach(indent + 1);
+  cells_.at[indent].SetCp437(c);
   Mend(indent, indent + 1);
 }
 
 void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) {
-  if (indent >= 0 && indent < maxViewWidth) cells_[indent].attr = attr;
+  if (indent < 0 || indent >= maxViewWidth) return;
+  Reach(indent + 1);
+  cells_.at[indent].attr = attr;
 }
 
 namespace {
@@ -115,8 +140,9 @@ int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::
   int column = indent - skip;  // where the cluster at pos lands
   int from = -1, to = -1;      // the cells written
   auto put = [&](int i, TScreenCell cell) {
-    if (attr == 0) cell.attr = cells_[i].attr;
-    cells_[i] = cell;
+    Reach(i + 1);
+    if (attr == 0) cell.attr = cells_.at[i].attr;
+    cells_.at[i] = cell;
     if (from < 0) from = i;
     to = i + 1;
   };
@@ -139,7 +165,8 @@ int TDrawBuffer::MoveUtf8From(int indent, std::string_view utf8, int skip, std::
           TScreenCell::OfGlyph(shown.width == 2 ? glyph | TScreenCell::kWide : glyph, attr));
       if (shown.width == 2) {
         put(column + 1, TScreenCell::Tail(attr));
-        cells_[column + 1].attr = cells_[column].attr;  // the terminal shows both halves in one
+        cells_.at[column + 1].attr =
+            cells_.at[column].attr;  // the terminal shows both halves in one
       }
     } else {
       // Cut by an edge: its columns inside show blanks, never half a glyph.

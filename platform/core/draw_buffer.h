@@ -3,7 +3,6 @@
 // operation clips to the buffer: an indent or count beyond it writes nothing there. The
 // byte-drawing calls take code page 437 and show each byte's glyph; a wide character that
 // any of them overwrites half of leaves a blank in its other half.
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -49,14 +48,44 @@ class TDrawBuffer {
   int MoveUtf8From(int indent, std::string_view utf8, int skip, std::uint8_t attr,
                    int limit = maxViewWidth);
 
-  const TScreenCell* Data() const { return cells_.data(); }
-  TScreenCell* Data() { return cells_.data(); }
+  // The whole buffer.
+  const TScreenCell* Data() const { return Cells(maxViewWidth); }
+  TScreenCell* Data() { return Cells(maxViewWidth); }
+  // The first `count` cells (at most Capacity()), all that a view as wide needs.
+  const TScreenCell* Cells(int count) const {
+    Reach(count);
+    return cells_.at;
+  }
+  TScreenCell* Cells(int count) {
+    Reach(count);
+    return cells_.at;
+  }
   // Out-of-range indexes are a programming error.
-  const TScreenCell& operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
-  TScreenCell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
+  const TScreenCell& operator[](int i) const {
+    Reach(i + 1);
+    return cells_.at[i];
+  }
+  TScreenCell& operator[](int i) {
+    Reach(i + 1);
+    return cells_.at[i];
+  }
   static constexpr int Capacity() { return maxViewWidth; }
 
  private:
   void Mend(int from, int to);
-  std::array<TScreenCell, maxViewWidth> cells_;
+  // The buffer starts as blanks, but only as far as anything reads or writes it: a view
+  // draws a few dozen cells, and blanking all of them for every row it draws cost more
+  // than the drawing.
+  void Reach(int count) const {
+    if (count > ready_) Blank(count);
+  }
+  void Blank(int count) const;
+  void ReachText(int indent, std::size_t length);
+  // Left unconstructed: Blank gives each cell its value the first time it is reached.
+  union TCells {
+    TCells() {}
+    TScreenCell at[maxViewWidth];
+  };
+  mutable TCells cells_;
+  mutable int ready_ = 0;
 };

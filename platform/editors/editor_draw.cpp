@@ -16,7 +16,7 @@ void TEditor::DrawLines(int first, int count) {
   TDrawBuffer b;
   const int width = std::min(Size.x, TDrawBuffer::Capacity());
   for (int y = first; y < first + count; ++y) {
-    std::fill_n(b.Data(), width, TScreenCell{' ', normal});
+    std::fill_n(b.Cells(width), width, TScreenCell{' ', normal});
     auto line = static_cast<std::size_t>(Delta.y + y);
     if (line >= text_.LineCount()) {
     } else if (text_.Utf8()) {
@@ -37,7 +37,7 @@ void TEditor::FormatLine(TDrawBuffer& b, std::size_t line, std::uint8_t normal,
   const std::size_t end = t.LineEnd(line);
   const int left = Delta.x;
   const int right = Delta.x + Size.x;
-  TScreenCell* cells = b.Data();
+  TScreenCell* cells = b.Cells(std::min(Size.x, TDrawBuffer::Capacity()));
   int column = 0;
   std::size_t pos = start;
   std::size_t stop = t.Scan(start, end, [&](std::uint8_t c) {
@@ -128,7 +128,7 @@ void TEditor::FormatUtf8Line(TDrawBuffer& b, std::size_t line, std::uint8_t norm
   const std::size_t end = t.LineEnd(line);
   const int left = Delta.x;
   const int right = Delta.x + Size.x;
-  TScreenCell* cells = b.Data();
+  TScreenCell* cells = b.Cells(std::min(Size.x, TDrawBuffer::Capacity()));
   std::string scratch;
   const TClusterAt first = FirstShownCluster(t, t.LineStart(line), end, left, scratch);
   // Every cluster takes a column or more, so the row shows no more clusters than its width

@@ -158,17 +158,18 @@ void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* cells) {
 void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
   w = std::min(w, maxViewWidth);
   if (w > 0) h = std::min(h, maxViewWidth / w);
-  WriteRows(x, y, w, h, buf.Data(), w);
+  WriteRows(x, y, w, h, buf.Cells(w * h), w);
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
-  WriteRows(x, y, std::min(w, maxViewWidth), h, buf.Data(), 0);
+  w = std::min(w, maxViewWidth);
+  WriteRows(x, y, w, h, buf.Cells(w), 0);
 }
 
 void TView::WriteStr(int x, int y, std::string_view str, std::uint8_t color) {
   TDrawBuffer b;
   int n = b.MoveStr(0, str, static_cast<std::uint8_t>(GetColor(color)));
-  WriteRows(x, y, n, 1, b.Data(), 0);
+  WriteRows(x, y, n, 1, b.Cells(n), 0);
 }
 
 void TView::WriteChar(int x, int y, std::uint8_t c, std::uint8_t color, int count) {
@@ -176,7 +177,7 @@ void TView::WriteChar(int x, int y, std::uint8_t c, std::uint8_t color, int coun
   count = std::min(count, maxViewWidth);
   TDrawBuffer b;
   b.MoveChar(0, c, static_cast<std::uint8_t>(GetColor(color)), count);
-  WriteRows(x, y, count, 1, b.Data(), 0);
+  WriteRows(x, y, count, 1, b.Cells(count), 0);
 }
 
 // --- colours ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/core/cluster_table.h"
 #include "platform/core/draw_buffer.h"
@@ -32,6 +33,42 @@ TEST(ScreenCell, CodePage437BytesBecomeTheirGlyphsAndReadBack) {
   EXPECT_EQ(TScreenCell(0x01, 0x07).CodePoint(), U'\u263A');
   EXPECT_EQ(TScreenCell(0x00, 0x07).CodePoint(), U' ');  // byte 0 shows as a blank
   EXPECT_EQ(TScreenCell::OfGlyph(U'\u4E2D' | TScreenCell::kWide, 0x07).Cp437(), '?');
+}
+
+// A buffer reads as blanks in light grey wherever it is first touched, far from where
+// anything was written before, by calls that keep what a cell holds too.
+TEST(DrawBuffer, EveryCellStartsAsABlankWhereverItIsFirstReached) {
+  struct Case {
+    const char* what;
+    void (*draw)(TDrawBuffer&);
+    int at;
+    int cells;
+    std::string shown;  // '|' for the right half of a wide character
+    std::uint8_t attr;
+  } cases[] = {
+      {"attributes only", [](TDrawBuffer& b) { b.MoveChar(5, 0, 0x1E, 3); }, 5, 3, "   ", 0x1E},
+      {"characters only", [](TDrawBuffer& b) { b.MoveStr(700, "ab", 0); }, 700, 2, "ab", 0x07},
+      {"one attribute at the end", [](TDrawBuffer& b) { b.PutAttribute(maxViewWidth - 1, 0x4F); },
+       maxViewWidth - 1, 1, " ", 0x4F},
+      {"utf-8 keeping attributes", [](TDrawBuffer& b) { b.MoveUtf8(300, "中", 0); }, 300, 2, "中|",
+       0x07},
+      {"cells read first", [](TDrawBuffer& b) { b.Cells(3); }, 0, 0, "", 0x07},
+      {"nothing", [](TDrawBuffer&) {}, 0, 0, "", 0x07},
+  };
+  for (const Case& c : cases) {
+    TDrawBuffer b;
+    c.draw(b);
+    const int n = c.cells;
+    EXPECT_EQ(Shown(b, c.at, n), c.shown) << c.what;
+    const TScreenCell* all = std::as_const(b).Data();
+    for (int i = 0; i < maxViewWidth; ++i) {
+      bool drawn = i >= c.at && i < c.at + n;
+      EXPECT_EQ(all[i].attr, drawn ? c.attr : 0x07) << c.what << " " << i;
+      if (!drawn) {
+        EXPECT_EQ(all[i], TScreenCell(' ', 0x07)) << c.what << " " << i;
+      }
+    }
+  }
 }
 
 TEST(DrawBuffer, Utf8TextTakesOneCellPerColumnOfEachCluster) {
