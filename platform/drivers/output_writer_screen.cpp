@@ -46,21 +46,27 @@ TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalStat
 TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTerminalState& state,
                                         std::size_t budget) {
   TEmitted done{{}, state, std::nullopt};
-  PutRow(request.at.y, request, done);
+  std::size_t remaining = LeastOfAllRows();
+  auto put = [&](int y) {
+    remaining -= rowLeast_[static_cast<std::size_t>(y)];
+    PutRow(y, request, done);
+    return done.bytes.size() + remaining < budget;
+  };
+  if (!put(request.at.y)) return GiveUp(done, budget);
   std::vector<int> left;
   for (int y = 0; y < next_.Height(); ++y)
     if (y != request.at.y && RowToWrite(y)) left.push_back(y);
-  while (!left.empty() && done.bytes.size() < budget) {
+  while (!left.empty()) {
     std::size_t pick = 0, cheapest = SIZE_MAX;
     for (std::size_t i = 0; i < left.size(); ++i)
       if (std::size_t cost = CostToStart(done.state, left[i]); cost < cheapest) {
         cheapest = cost;
         pick = i;
       }
-    PutRow(left[pick], request, done);
+    int y = left[pick];
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (!put(y)) return GiveUp(done, budget);
   }
-  if (done.bytes.size() >= budget) return done;
   return Finish(request, done);
 }
 
@@ -83,11 +89,46 @@ std::size_t TScreenEmitter::CostToStart(const TTerminalState& state, int y) cons
 TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalState& state,
                                  int last, std::size_t budget) {
   TEmitted done{{}, state, std::nullopt};
-  for (int y = 0; y < next_.Height() && done.bytes.size() < budget; ++y)
-    if (y != last) PutRow(y, request, done);
-  if (done.bytes.size() >= budget) return done;
-  if (last >= 0) PutRow(last, request, done);
+  // Given up as soon as what is written and the least the rows left take reach the budget.
+  std::size_t remaining = LeastOfAllRows();
+  if (remaining >= budget) return GiveUp(done, budget);
+  auto put = [&](int y) {
+    remaining -= rowLeast_[static_cast<std::size_t>(y)];
+    PutRow(y, request, done);
+    return done.bytes.size() + remaining < budget;
+  };
+  for (int y = 0; y < next_.Height(); ++y)
+    if (y != last && !put(y)) return GiveUp(done, budget);
+  if (last >= 0 && !put(last)) return GiveUp(done, budget);
   return Finish(request, done);
+}
+
+// A given-up update is as long as the budget, so that every caller drops it.
+TEmitted TScreenEmitter::GiveUp(TEmitted& done, std::size_t budget) {
+  done.bytes.resize(std::max(done.bytes.size(), budget));
+  return std::move(done);
+}
+
+// Any way of writing a changed cell or two takes a byte for each; three or more may go out
+// as one sequence of three bytes at least (a shift, an erase, a repeat, a wide glyph). A
+// row whose cells are not known takes a byte at least. The moves are not counted: one may
+// be free (a glyph written in the last column may take the cursor on to the next row).
+std::size_t TScreenEmitter::LeastOfRow(int y) const {
+  if (!RowToWrite(y)) return 0;
+  if (staleRows_[static_cast<std::size_t>(y)]) return 1;
+  const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
+  std::size_t least = 0;
+  for (int x = 0; x < next_.Width() && least < 3; ++x) least += shown[x] != next[x];
+  return least;
+}
+
+std::size_t TScreenEmitter::LeastOfAllRows() {
+  if (rowLeast_.empty()) {
+    rowLeast_.resize(static_cast<std::size_t>(next_.Height()));
+    for (int y = 0; y < next_.Height(); ++y)
+      allRowsLeast_ += rowLeast_[static_cast<std::size_t>(y)] = LeastOfRow(y);
+  }
+  return allRowsLeast_;
 }
 
 TEmitted TScreenEmitter::Finish(const TCursorRequest& request, TEmitted& done) {

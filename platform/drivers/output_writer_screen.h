@@ -33,6 +33,11 @@ class TScreenEmitter {
   // The bytes of a move from `state` to the first change of row y and of the colour change
   // for it.
   std::size_t CostToStart(const TTerminalState& state, int y) const;
+  // Fewer bytes than any way of writing row y takes, and the sum over all rows (which also
+  // counts each row's, once per emitter).
+  std::size_t LeastOfRow(int y) const;
+  std::size_t LeastOfAllRows();
+  TEmitted GiveUp(TEmitted& done, std::size_t budget);
   // The cursor put where it is asked after the rows of `done`.
   TEmitted Finish(const TCursorRequest& request, TEmitted& done);
   TEmitted BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
@@ -64,5 +69,7 @@ class TScreenEmitter {
     bool fewCellsToo = false;  // searched rows of a cell or two as well
   };
   std::vector<TCachedShifts> shifts_;
+  std::vector<std::size_t> rowLeast_;
+  std::size_t allRowsLeast_ = 0;
   std::size_t closing_ = 0;  // the bytes of the last cursor move Finish put in
 };

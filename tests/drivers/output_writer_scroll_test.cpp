@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/drivers/output_writer.h"
+#include "platform/drivers/output_writer_screen.h"
 #include "tests/drivers/writer_check.h"
 
 namespace {
@@ -285,5 +286,66 @@ INSTANTIATE_TEST_SUITE_P(
         BroughtInCase{"WithoutBce", With(Utf8Caps(256, true), "ierl"), kFrame, false},
         BroughtInCase{"MonochromeWithoutBce", With(MonochromeCaps(), "ierl"), 0x07, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The rows written where they are race the line scroll's bytes and are given up once they
+// cannot win: an update that fits its budget must never be given up, whatever the rows (text
+// rewritten, a cell or two, rows whose cells are unknown, wide characters), and one that
+// does not fit comes back at least as long.
+TEST(ScreenEmitter, AnUpdateIsGivenUpOnlyWhereItCannotFitItsBudget) {
+  const TWindowBox kWhole{0, 1, 80, 24};
+  struct Case {
+    const char* what;
+    TScreenBuffer shown, next;
+    std::vector<int> staleRows;
+  };
+  TScreenBuffer top = Screen(80, 25, {{kWhole, 50}});
+  TScreenBuffer fewCells = top;
+  fewCells.At(40, 12) = {'#', kText};
+  fewCells.At(41, 12) = {'#', kText};
+  TScreenBuffer wide = top;
+  wide.At(10, 5) = TScreenCell::OfGlyph(U'\u4E2D' | TScreenCell::kWide, kText);
+  wide.At(11, 5) = TScreenCell::Tail(kText);
+  // Rows cheap for the cells they change: a character typed at the start of each line, and
+  // the lines' text cleared.
+  TScreenBuffer typed = top, cleared = top;
+  for (int y = 2; y < 23; ++y) {
+    for (int x = 78; x > 1; --x) typed.At(x, y) = typed.At(x - 1, y);
+    typed.At(1, y) = {'x', kText};
+    for (int x = 1; x < 79; ++x) cleared.At(x, y) = {' ', kText};
+  }
+  std::vector<Case> cases = {
+      {"a character typed into every row", top, typed, {}},
+      {"every row cleared", top, cleared, {}},
+      {"text moved a line", top, Screen(80, 25, {{kWhole, 51}}), {}},
+      {"text moved a page", top, Screen(80, 25, {{kWhole, 73}}), {}},
+      {"a cell or two", top, fewCells, {}},
+      {"a wide character", top, wide, {}},
+      {"rows not known", top, Screen(80, 25, {{kWhole, 51}}), {3, 4, 20}},
+      {"nothing changed", top, top, {}},
+  };
+  for (const char* editing : {"iderbls", "s", ""}) {
+    TTerminalCaps caps = With(Utf8Caps(256, true), editing);
+    TGlyphTable glyphs(caps);
+    TRendition renditions[256];
+    for (int a = 0; a < 256; ++a) renditions[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
+    TWriterContext ctx{caps, glyphs, renditions, 80, 25, 80};
+    TTerminalState state;
+    state.sgr = TRendition{};
+    state.cursorKnown = true;
+    TCursorRequest request{{1, 22}, true, false};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", editing " + editing);
+      std::vector<bool> stale(25, false);
+      for (int y : c.staleRows) stale[static_cast<std::size_t>(y)] = true;
+      auto emit = [&](std::size_t budget) {
+        return TScreenEmitter(ctx, c.shown, stale, c.next).Emit(request, state, true, budget).bytes;
+      };
+      const std::string whole = emit(SIZE_MAX);
+      EXPECT_EQ(emit(whole.size() + 1), whole);
+      EXPECT_GE(emit(whole.size()).size(), whole.size());
+      EXPECT_GE(emit(whole.size() / 2).size(), whole.size() / 2);
+    }
+  }
+}
 
 }  // namespace
