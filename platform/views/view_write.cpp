@@ -25,10 +25,14 @@ struct TSegment {
 
 void ArriveAt(TGroup* g, TSegment s);
 
-TScreenCell CellOf(const TSegment& s, int x) {
-  TScreenCell c = s.base[x - s.baseX];
-  if (s.shadowed) c.attr = shadowAttr;
-  return c;
+// The segment's cells [from, to) into out: every row a view draws passes here once
+// for each owner with a cached image and once for the screen, so an unshadowed one is
+// copied whole.
+void CopyCells(const TSegment& s, int from, int to, TScreenCell* out) {
+  const TScreenCell* cells = s.base + (from - s.baseX);
+  std::copy(cells, cells + (to - from), out);
+  if (s.shadowed)
+    for (int i = 0; i < to - from; ++i) out[i].attr = shadowAttr;
 }
 
 // The shadow strip of p on row y, if any: [x1, x2).
@@ -92,8 +96,9 @@ void WriteScreen(const TView* root, TSegment s) {
   if (y < 0 || y >= ScreenBuffer.Height()) return;
   int from = std::max(s.x1 + root->Origin.x, 0);
   int to = std::min(s.x2 + root->Origin.x, ScreenBuffer.Width());
+  if (from >= to) return;
   TScreenCell* row = ScreenBuffer.Row(y);
-  for (int x = from; x < to; ++x) row[x] = CellOf(s, x - root->Origin.x);
+  CopyCells(s, from - root->Origin.x, to - root->Origin.x, row + from);
   MendSpan(row, ScreenBuffer.Width(), from, to);
 }
 
@@ -111,7 +116,7 @@ void ArriveAt(TGroup* g, TSegment s) {
   if (s.x1 >= s.x2) return;
   if (g->HasBuffer()) {
     TScreenCell* row = g->BufferRow(s.y);
-    for (int x = s.x1; x < s.x2; ++x) row[x] = CellOf(s, x);
+    CopyCells(s, s.x1, s.x2, row + s.x1);
     MendSpan(row, g->Size.x, s.x1, s.x2);
   }
   if (g->LockFlag() > 0 || !(g->State & sfVisible)) return;
