@@ -13,7 +13,14 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
       shown_(shown),
       staleRows_(staleRows),
       next_(next),
-      shifts_(static_cast<std::size_t>(next.Height())) {}
+      shifts_(static_cast<std::size_t>(next.Height())) {
+  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
+  toWrite_.resize(static_cast<std::size_t>(next.Height()));
+  for (int y = 0; y < next.Height(); ++y)
+    toWrite_[static_cast<std::size_t>(y)] =
+        staleRows_[static_cast<std::size_t>(y)] || ctx_.knownColumns < ctx_.width ||
+        std::memcmp(next_.Row(y), shown_.Row(y), sizeof(TScreenCell) * next_.Width()) != 0;
+}
 
 // Typing changes the cursor's row and a status line elsewhere: with the cursor's row
 // written last the cursor is where it belongs, with no move back. With it written first the
@@ -276,11 +283,7 @@ bool TScreenEmitter::RestoreMayPay(const TEmitted& done, int y) const {
   return savedHas && now.sgr != starts;
 }
 
-bool TScreenEmitter::RowToWrite(int y) const {
-  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
-  return staleRows_[static_cast<std::size_t>(y)] || ctx_.knownColumns < ctx_.width ||
-         std::memcmp(next_.Row(y), shown_.Row(y), sizeof(TScreenCell) * next_.Width()) != 0;
-}
+bool TScreenEmitter::RowToWrite(int y) const { return toWrite_[static_cast<std::size_t>(y)] != 0; }
 
 bool TScreenEmitter::RowsToWriteBetween(int from, int to) const {
   for (int y = from; y < to; ++y)

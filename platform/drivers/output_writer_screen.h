@@ -69,6 +69,8 @@ class TScreenEmitter {
     bool fewCellsToo = false;  // searched rows of a cell or two as well
   };
   std::vector<TCachedShifts> shifts_;
+  // Every order asks of each row whether it changed: compared once.
+  std::vector<std::uint8_t> toWrite_;
   std::vector<std::size_t> rowLeast_;
   std::size_t allRowsLeast_ = 0;
   std::size_t closing_ = 0;  // the bytes of the last cursor move Finish put in
