@@ -57,6 +57,12 @@ class Utf8OnEmulator : public ::testing::Test {
   }
   // The glyph the terminal drew at text column x, text line y.
   std::string Glyph(int x, int y) { return Screen().Cell(kLeftEdge + x, kTop + y).glyph; }
+  // The glyphs of the window's 78 text columns on text line y.
+  std::string TextRow(int y) {
+    std::string row;
+    for (int x = 0; x < 78; ++x) row += Glyph(x, y);
+    return row;
+  }
   void QuitCleanly() {
     Term().Send(kAltX);
     EXPECT_EQ(Term().WaitForExit(), 0) << Term().ScreenText();
@@ -175,6 +181,49 @@ TEST_F(Utf8OnEmulator, ACodePage437ArtFileShowsAndSavesByteForByte) {
   ASSERT_TRUE(CursorOn(9, 0));
   EXPECT_TRUE(Term().PumpUntil([&] { return dir.Exists("art.BAK"); })) << "never saved";
   EXPECT_EQ(dir.Read("art.txt"), art);
+  QuitCleanly();
+}
+
+// A line wider than the window, scrolled sideways: a wide character cut by either edge of
+// the text shows as a blank, and nothing after it shifts (the frame stays where it was).
+TEST_F(Utf8OnEmulator, AWideCharacterCutByAnEdgeShowsAsABlankWhileScrolling) {
+  // "a", then 漢 and 字 by turns: character k at columns 1 + 2k and 2 + 2k, 121 columns.
+  std::string line = "a";
+  for (int k = 0; k < 60; ++k) line += k % 2 ? "\u5B57" : "\u6F22";
+  dir.Write("wide.txt", line + "\n");
+  Launch("wide.txt");
+  ASSERT_TRUE(Term().WaitForText("a\u6F22\u5B57")) << Term().ScreenText();
+  const std::string frame = Screen().Cell(79, kTop).glyph;
+  // The 78 columns shown from column first on, as the terminal holds them: a character
+  // whole inside as its glyph (its right half empty), one cut by an edge as a blank.
+  auto shown = [&](int first) {
+    std::string row;
+    for (int c = first; c < first + 78; ++c) {
+      if (c == 0) {
+        row += "a";
+      } else if (c > 120) {
+        row += " ";
+      } else {
+        const int k = (c - 1) / 2, start = 1 + 2 * k;
+        const bool whole = start >= first && start + 1 < first + 78;
+        row += !whole ? " " : c > start ? "" : k % 2 ? "\u5B57" : "\u6F22";
+      }
+    }
+    return row;
+  };
+  const struct {
+    const std::string& key;
+    int first;   // the first column shown
+    int cursor;  // the cursor's column in the text
+  } steps[] = {{kEnd, 82, 121}, {kHome, 0, 0}, {kEnd, 82, 121}};
+  for (const auto& step : steps) {
+    Term().Send(step.key);
+    ASSERT_TRUE(CursorOn(step.cursor - step.first, 0)) << step.first;
+    EXPECT_TRUE(Term().PumpUntil([&] { return TextRow(0) == shown(step.first); }, 2000))
+        << "from column " << step.first << "\n"
+        << Term().ScreenText();
+    EXPECT_EQ(Screen().Cell(79, kTop).glyph, frame);
+  }
   QuitCleanly();
 }
 
