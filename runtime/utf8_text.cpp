@@ -159,26 +159,6 @@ std::string AsUtf8(std::string_view bytes) {
   return IsUtf8(bytes) ? std::string(bytes) : FromCp437(bytes);
 }
 
-std::string DisplayName(std::string_view name) {
-  bool beyondAscii = false;
-  for (std::size_t i = 0; i < name.size();) {
-    char32_t cp;
-    int length = Decode(name.substr(i), cp);
-    if (length <= 0) return std::string(name);  // not UTF-8: the bytes are the name
-    beyondAscii |= cp >= 0x80;
-    i += static_cast<std::size_t>(length);
-  }
-  if (!beyondAscii) return std::string(name);
-  std::string out;
-  for (std::size_t i = 0; i < name.size();) {
-    char32_t cp;
-    i += static_cast<std::size_t>(Decode(name.substr(i), cp));
-    int b = cp < 0x80 ? static_cast<int>(cp) : cp437::FromUnicode(cp);
-    out += b >= 0x20 ? static_cast<char>(b) : '?';
-  }
-  return out;
-}
-
 namespace {
 
 // One name of a path (no '/' in it) as ShownName shows it.

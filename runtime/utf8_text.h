@@ -35,11 +35,6 @@ std::optional<std::string> Cp437Form(std::string_view utf8);
 // of code page 437, the rule every text and name is read by.
 std::string AsUtf8(std::string_view bytes);
 
-// A file name in code page 437, for the views that still hold their texts in it: a name that
-// is UTF-8 beyond ASCII by the bytes of its characters, with '?' for a character the code
-// page has no printable glyph for; any other name as it is.
-std::string DisplayName(std::string_view name);
-
 // A file name or path as the screen shows it, in UTF-8, for drawing only (the name's own
 // bytes stay what every file operation uses): each name between '/' that is valid UTF-8 as
 // its own characters, any other as the glyphs of its code page 437 bytes (a directory made

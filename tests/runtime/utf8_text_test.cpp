@@ -66,11 +66,13 @@ TEST(Utf8Text, APathShowsEachOfItsNamesByItself) {
 }
 
 TEST(Utf8Text, FileNamesShowTheirCharacters) {
-  EXPECT_EQ(utf8_text::DisplayName("caf\xC3\xA9.txt"), "caf\x82.txt");
-  EXPECT_EQ(utf8_text::DisplayName("\xE2\x82\xAC.txt"), "?.txt");   // no glyph: a substitute
-  EXPECT_EQ(utf8_text::DisplayName("caf\x82.txt"), "caf\x82.txt");  // not UTF-8: the bytes
-  EXPECT_EQ(utf8_text::DisplayName("plain.txt"), "plain.txt");
-  EXPECT_EQ(utf8_text::DisplayName("\xE2\x98\xBA"), "?");  // a control picture
+  EXPECT_EQ(utf8_text::ShownName("\xE2\x82\xAC.txt"), "\xE2\x82\xAC.txt");  // beyond the code page
+  EXPECT_EQ(utf8_text::ShownName("caf\x82.txt"), "caf\xC3\xA9.txt");        // not UTF-8: glyphs
+  EXPECT_EQ(utf8_text::ShownName("\xE2\x98\xBA\x01"),
+            "\xE2\x98\xBA\xE2\x98\xBA");  // 0x01 a picture
+  EXPECT_EQ(utf8_text::ShownName("a\tb\x7f\xC2\x85"),
+            "a\xE2\x97\x8B"
+            "b\xE2\x8C\x82?");
 }
 
 }  // namespace
