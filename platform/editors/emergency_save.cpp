@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/editors/file_editor.h"
-#include "platform/editors/text_file_stage.h"
+#include "runtime/safe_save_stage.h"
 
 namespace {
 
@@ -87,14 +87,14 @@ void CollectModified(TGroup& group, std::vector<TFileEditor*>& editors) {
 std::string WriteAside(const std::string& base, std::string_view bytes, int& error) {
   // Written whole under a hidden name first and only then given its name, so that a rescue
   // cut short leaves no empty or partial file under a name that says it holds the text.
-  text_file::TTempFile temp(DirName(base));
+  runtime::safe_save::TTempFile temp(DirName(base));
   if (!temp.Create(BaseName(base).substr(0, kStemLength), true) || !temp.WriteAll(bytes) ||
       fsync(temp.Fd()) != 0) {
     error = errno;
     return {};
   }
-  for (int number = 0; number <= text_file::maxFreeNumber; ++number) {
-    const std::string name = text_file::NumberedName(base, number);
+  for (int number = 0; number <= runtime::safe_save::maxFreeNumber; ++number) {
+    const std::string name = runtime::safe_save::NumberedName(base, number);
     if (temp.LinkAs(name)) return name;
     if (errno != EEXIST) {
       error = errno;

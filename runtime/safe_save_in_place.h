@@ -2,15 +2,15 @@
 // Saving over the file itself, for a file that a new file in its place would not be: one of
 // another owner or group (which the saver cannot give a file), one with several names (the
 // others would keep the old text), or one with an access control list (a new file has
-// none). Inside the editor module only.
+// none). Inside the safe save only.
 #include <sys/stat.h>
 
 #include <string>
 #include <string_view>
 
-#include "platform/editors/text_file.h"
+#include "runtime/safe_save.h"
 
-namespace text_file {
+namespace runtime::safe_save {
 
 // Whether a new file (tempFd, already given the old file's owner where the system let it)
 // renamed over the old one (target, as stat gave old) would change what the file is: its
@@ -26,8 +26,8 @@ bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, 
 // made (nothing changed) or the write failed; backupError when the copy could not become
 // the backup. Without dirTakesFiles (a directory where no file can be made) there is no
 // copy and no backup: the old text is held in memory for the write-back alone.
-TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old,
-                             const std::string& dir, const std::string& base,
-                             std::string_view bytes, bool backup, bool dirTakesFiles = true);
+TSaveResult SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
+                        const std::string& base, std::string_view bytes, bool backup,
+                        bool dirTakesFiles = true);
 
-}  // namespace text_file
+}  // namespace runtime::safe_save

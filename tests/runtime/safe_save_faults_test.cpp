@@ -13,12 +13,12 @@
 #include <set>
 #include <string>
 
-#include "platform/editors/text_file.h"
+#include "runtime/safe_save.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
-using TSave = TTextFile::TSave;
+using TSave = runtime::TSaveResult;
 
 constexpr uid_t kNobody = 65534;
 
@@ -38,7 +38,7 @@ ino_t InodeOf(const std::string& path) {
 
 class SaveFaultsTest : public ::testing::Test {
  protected:
-  void TearDown() override { TTextFile::SetFaultHooks({}); }
+  void TearDown() override { runtime::SetSaveFaultHooks({}); }
 };
 
 TEST_F(SaveFaultsTest, LeftoversAndFailuresNeverCostThePreviousTextNorMakeTheSaveWriteInPlace) {
@@ -46,7 +46,7 @@ TEST_F(SaveFaultsTest, LeftoversAndFailuresNeverCostThePreviousTextNorMakeTheSav
   struct Case {
     const char* what;
     std::function<void(const ScratchDir&)> before;  // f.txt holds "old text", f.BAK "older text"
-    TTextFile::TFaultHooks hooks;
+    runtime::TSaveFaultHooks hooks;
     TSave expected;
     std::map<std::string, std::string> after;  // every name in the directory, and its bytes
   };
@@ -80,9 +80,9 @@ TEST_F(SaveFaultsTest, LeftoversAndFailuresNeverCostThePreviousTextNorMakeTheSav
     d.Write("f.BAK", "older text");
     c.before(d);
     const ino_t loaded = InodeOf(d.File("f.txt"));
-    TTextFile::SetFaultHooks(c.hooks);
-    EXPECT_EQ(TTextFile::Save(d.File("f.txt"), "new text", true), c.expected) << c.what;
-    TTextFile::SetFaultHooks({});
+    runtime::SetSaveFaultHooks(c.hooks);
+    EXPECT_EQ(runtime::SaveFileSafely(d.File("f.txt"), "new text", true), c.expected) << c.what;
+    runtime::SetSaveFaultHooks({});
     std::map<std::string, std::string> found;
     for (const std::string& name : d.Names()) found[name] = d.Read(name);
     EXPECT_EQ(found, c.after) << c.what;
@@ -106,14 +106,15 @@ TEST_F(SaveFaultsTest, ALinkAnotherUserPlantedInAStickyDirectoryIsNotFollowed) {
   ASSERT_EQ(lchown(d.File("shared/planted.txt").c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(symlink(d.File("fine.txt").c_str(), d.File("shared/own.txt").c_str()), 0);
 
-  EXPECT_EQ(TTextFile::Save(d.File("shared/planted.txt"), "overwritten", true), TSave::createError);
+  EXPECT_EQ(runtime::SaveFileSafely(d.File("shared/planted.txt"), "overwritten", true),
+            TSave::createError);
   EXPECT_EQ(d.Read("roots.conf"), "root's own");
-  EXPECT_FALSE(TTextFile::StampOf(d.File("shared/planted.txt")).exists);
-  EXPECT_EQ(TTextFile::Save(d.File("shared/own.txt"), "saved", false), TSave::ok);
+  EXPECT_FALSE(runtime::FileStampOf(d.File("shared/planted.txt")).exists);
+  EXPECT_EQ(runtime::SaveFileSafely(d.File("shared/own.txt"), "saved", false), TSave::ok);
   EXPECT_EQ(d.Read("fine.txt"), "saved");
   // Outside a sticky directory, another user's link is followed as before.
   ASSERT_EQ(chmod(d.File("shared").c_str(), 0777), 0);
-  EXPECT_EQ(TTextFile::Save(d.File("shared/planted.txt"), "followed", false), TSave::ok);
+  EXPECT_EQ(runtime::SaveFileSafely(d.File("shared/planted.txt"), "followed", false), TSave::ok);
   EXPECT_EQ(d.Read("roots.conf"), "followed");
 }
 
@@ -129,7 +130,7 @@ TEST_F(SaveFaultsTest, AWritableFileInAReadOnlyDirectoryIsSavedInPlace) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
-    _exit(static_cast<int>(TTextFile::Save(d.File("f.txt"), "new", true)));
+    _exit(static_cast<int>(runtime::SaveFileSafely(d.File("f.txt"), "new", true)));
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -152,8 +153,9 @@ TEST_F(SaveFaultsTest, AFailedWriteInAReadOnlyDirectoryPutsTheOldTextBack) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
-    TTextFile::SetFaultHooks({.failWrite = [](std::size_t offset) { return offset > 0; }});
-    _exit(static_cast<int>(TTextFile::Save(d.File("f.txt"), std::string(50000, 'n'), true)));
+    runtime::SetSaveFaultHooks({.failWrite = [](std::size_t offset) { return offset > 0; }});
+    _exit(
+        static_cast<int>(runtime::SaveFileSafely(d.File("f.txt"), std::string(50000, 'n'), true)));
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -167,15 +169,15 @@ TEST_F(SaveFaultsTest, AStampTellsAChangedFileAndAnotherFileUnderTheName) {
   ScratchDir d;
   d.Write("f.txt", "text");
   d.Write("other.txt", "text");
-  const TTextFile::TStamp loaded = TTextFile::StampOf(d.File("f.txt"));
+  const runtime::TFileStamp loaded = runtime::FileStampOf(d.File("f.txt"));
   ASSERT_TRUE(loaded.exists);
-  EXPECT_EQ(TTextFile::StampOf(d.File("f.txt")), loaded);
+  EXPECT_EQ(runtime::FileStampOf(d.File("f.txt")), loaded);
   d.Write("f.txt", "longer text");
-  EXPECT_NE(TTextFile::StampOf(d.File("f.txt")), loaded);
-  EXPECT_TRUE(TTextFile::StampOf(d.File("f.txt")).SameFile(loaded));
+  EXPECT_NE(runtime::FileStampOf(d.File("f.txt")), loaded);
+  EXPECT_TRUE(runtime::FileStampOf(d.File("f.txt")).SameFile(loaded));
   ASSERT_EQ(unlink(d.File("f.txt").c_str()), 0);
   ASSERT_EQ(symlink(d.File("other.txt").c_str(), d.File("f.txt").c_str()), 0);
-  EXPECT_FALSE(TTextFile::StampOf(d.File("f.txt")).SameFile(loaded));
+  EXPECT_FALSE(runtime::FileStampOf(d.File("f.txt")).SameFile(loaded));
 }
 
 }  // namespace

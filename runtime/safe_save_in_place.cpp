@@ -1,4 +1,4 @@
-#include "platform/editors/text_file_in_place.h"
+#include "runtime/safe_save_in_place.h"
 
 #include <fcntl.h>
 #include <sys/xattr.h>
@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/editors/text_file_stage.h"
+#include "runtime/safe_save_stage.h"
 #include "runtime/write_fully.h"
 
-namespace text_file {
+namespace runtime::safe_save {
 namespace {
 
 // Puts the old text back over the part of the file that the failed write reached, and the
@@ -18,7 +18,7 @@ namespace {
 bool WriteBack(int fd, std::string_view oldText, std::size_t reached) {
   if (Hooks().failWriteBack && Hooks().failWriteBack()) return false;
   const std::string_view touched = oldText.substr(0, std::min(reached, oldText.size()));
-  return lseek(fd, 0, SEEK_SET) == 0 && runtime::WriteFullyWaiting(fd, touched) &&
+  return lseek(fd, 0, SEEK_SET) == 0 && WriteFullyWaiting(fd, touched) &&
          ftruncate(fd, static_cast<off_t>(oldText.size())) == 0 && fsync(fd) == 0;
 }
 
@@ -31,13 +31,13 @@ bool ReplacingChangesTheFile(const std::string& target, const struct stat& old, 
   return fstat(tempFd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid;
 }
 
-TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old,
-                             const std::string& dir, const std::string& base,
-                             std::string_view bytes, bool backup, bool dirTakesFiles) {
+TSaveResult SaveInPlace(const std::string& target, const struct stat& old, const std::string& dir,
+                        const std::string& base, std::string_view bytes, bool backup,
+                        bool dirTakesFiles) {
   std::string copy;
   if (dirTakesFiles) {
     copy = HiddenCopy(target, dir, base);
-    if (copy.empty()) return TTextFile::TSave::writeError;
+    if (copy.empty()) return TSaveResult::writeError;
   }
   // Not blocking on a pipe put there since, and only the file that was looked at.
   const int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -47,28 +47,27 @@ TTextFile::TSave SaveInPlace(const std::string& target, const struct stat& old,
       !ReadWhole(fd, oldText)) {
     if (fd >= 0) close(fd);
     if (!copy.empty()) unlink(copy.c_str());
-    return TTextFile::TSave::writeError;
+    return TSaveResult::writeError;
   }
   std::size_t reached = 0;
   bool written = lseek(fd, 0, SEEK_SET) == 0 && WriteInPieces(fd, bytes, reached) &&
                  ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
   bool restored = written || WriteBack(fd, oldText, reached);
   if (close(fd) != 0 && written) written = restored = false;  // the text may not be on the disk
-  if (copy.empty()) return written ? TTextFile::TSave::ok : TTextFile::TSave::writeError;
+  if (copy.empty()) return written ? TSaveResult::ok : TSaveResult::writeError;
   if (written) {
     if (!backup) {
       unlink(copy.c_str());
-      return TTextFile::TSave::ok;
+      return TSaveResult::ok;
     }
-    return BecomeBackup(copy, target, TTextFile::BackupName(target))
-               ? TTextFile::TSave::ok
-               : TTextFile::TSave::backupError;
+    return BecomeBackup(copy, target, BackupName(target)) ? TSaveResult::ok
+                                                          : TSaveResult::backupError;
   }
   if (restored)
     unlink(copy.c_str());
   else
     (void)KeepOldText(copy, target);
-  return TTextFile::TSave::writeError;
+  return TSaveResult::writeError;
 }
 
-}  // namespace text_file
+}  // namespace runtime::safe_save

@@ -1,3 +1,5 @@
+#include "runtime/safe_save.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,14 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/editors/text_file.h"
-#include "platform/editors/text_file_in_place.h"
-#include "platform/editors/text_file_stage.h"
 #include "runtime/paths.h"
+#include "runtime/safe_save_in_place.h"
+#include "runtime/safe_save_stage.h"
 
+namespace runtime {
 namespace {
 
-using text_file::Hooks;
+using safe_save::Hooks;
 
 std::string DirOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -28,7 +30,7 @@ std::string BaseOf(const std::string& path) {
 }
 
 bool IsBackupName(const std::string& path) {
-  runtime::PathParts parts = runtime::FSplit(path);
+  PathParts parts = FSplit(path);
   if (parts.name.empty() || parts.ext.size() != 4) return false;
   std::string ext;
   for (char c : parts.ext) ext += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -66,15 +68,15 @@ void SyncDir(const std::string& dir) {
 
 }  // namespace
 
-void TTextFile::SetFaultHooks(TFaultHooks hooks) { Hooks() = std::move(hooks); }
+void SetSaveFaultHooks(TSaveFaultHooks hooks) { Hooks() = std::move(hooks); }
 
-std::string TTextFile::BackupName(std::string_view path) {
-  runtime::PathParts parts = runtime::FSplit(path);
+std::string BackupName(std::string_view path) {
+  PathParts parts = FSplit(path);
   if (parts.name.empty()) return parts.dir + parts.ext + ".BAK";
   return parts.dir + parts.name + ".BAK";
 }
 
-std::string TTextFile::ResolveLinks(const std::string& path) {
+std::string ResolveLinks(const std::string& path) {
   std::string p = path;
   for (int hop = 0; hop < 40; ++hop) {
     struct stat st {};
@@ -89,59 +91,72 @@ std::string TTextFile::ResolveLinks(const std::string& path) {
   return p;
 }
 
-TTextFile::TStamp TTextFile::StampOf(const std::string& path) {
+TFileStamp FileStampFrom(const struct stat& st) {
+  TFileStamp stamp;
+  stamp.exists = true;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modifiedSec = st.st_mtim.tv_sec;
+  stamp.modifiedNsec = st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+TFileStamp FileStampOf(const std::string& path) {
   const std::string target = ResolveLinks(path);
   struct stat st {};
   if (target.empty() || stat(target.c_str(), &st) != 0) return {};
-  return text_file::StampFrom(st);
+  return FileStampFrom(st);
 }
 
-TTextFile::TSave TTextFile::Save(const std::string& path, std::string_view bytes, bool backup) {
+TSaveResult SaveFileSafely(const std::string& path, std::string_view bytes, bool backup) {
   std::string target = ResolveLinks(path);
-  if (target.empty()) return TSave::createError;
+  if (target.empty()) return TSaveResult::createError;
   const std::string dir = DirOf(target);
   const std::string base = BaseOf(target);
   // Before the file is looked at: a killed save's second name of it would make it look
   // hard-linked, and written in place.
-  text_file::RemoveDeadLeftovers(dir, base);
+  safe_save::RemoveDeadLeftovers(dir, base);
   struct stat old {};
   bool exists = stat(target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return TSave::createError;
+  if (exists && !S_ISREG(old.st_mode)) return TSaveResult::createError;
   // The directory's permission would let a new file take the name of one the user may not
   // write; the file's own permission decides, as the system's rules have it.
   if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-    return TSave::writeError;
+    return TSaveResult::writeError;
   const bool keepOld = backup && exists && !IsBackupName(target);
-  if (keepOld && !BackupNameUsable(BackupName(target))) return TSave::writeError;
+  if (keepOld && !BackupNameUsable(BackupName(target))) return TSaveResult::writeError;
 
-  text_file::TTempFile temp(dir);
+  safe_save::TTempFile temp(dir);
   const bool createFails = Hooks().failCreate && Hooks().failCreate();
   if (createFails) errno = ENOSPC;
   if (createFails || !temp.Create(base)) {
     // A file the user may write in a directory the user may not: only the file itself can
     // take the text.
     if (exists && (errno == EACCES || errno == EPERM))
-      return text_file::SaveInPlace(target, old, dir, base, bytes, keepOld, false);
-    return TSave::createError;
+      return safe_save::SaveInPlace(target, old, dir, base, bytes, keepOld, false);
+    return TSaveResult::createError;
   }
   if (exists) (void)fchown(temp.Fd(), old.st_uid, old.st_gid);
   // A file of another owner or group, with other names or an access list, stays that file:
   // the new text goes into it (the temporary file is dropped unused).
-  if (exists && text_file::ReplacingChangesTheFile(target, old, temp.Fd()))
-    return text_file::SaveInPlace(target, old, dir, base, bytes, keepOld);
+  if (exists && safe_save::ReplacingChangesTheFile(target, old, temp.Fd()))
+    return safe_save::SaveInPlace(target, old, dir, base, bytes, keepOld);
   (void)fchmod(temp.Fd(), exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask()));
-  if (!temp.WriteAll(bytes) || fsync(temp.Fd()) != 0) return TSave::writeError;
-  std::optional<text_file::TBackupStage> stage;
+  if (!temp.WriteAll(bytes) || fsync(temp.Fd()) != 0) return TSaveResult::writeError;
+  std::optional<safe_save::TBackupStage> stage;
   if (keepOld) {
     stage.emplace(target, dir, base);
     // Without its second name the old text would be gone with the rename below.
-    if (!stage->Made()) return TSave::writeError;
+    if (!stage->Made()) return TSaveResult::writeError;
   }
-  if (!temp.Name(base)) return TSave::createError;
-  if (!temp.Close()) return TSave::writeError;
+  if (!temp.Name(base)) return TSaveResult::createError;
+  if (!temp.Close()) return TSaveResult::writeError;
   if (Hooks().beforeRename) Hooks().beforeRename();
-  if (!temp.RenameTo(target)) return TSave::createError;
+  if (!temp.RenameTo(target)) return TSaveResult::createError;
   const bool backedUp = !stage || stage->Finish(target, BackupName(target));
   SyncDir(dir);
-  return backedUp ? TSave::ok : TSave::backupError;
+  return backedUp ? TSaveResult::ok : TSaveResult::backupError;
 }
+
+}  // namespace runtime

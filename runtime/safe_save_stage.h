@@ -1,20 +1,18 @@
 #pragma once
-// The pieces of a save (inside the editor module only): the new text's temporary file,
-// the old file's second name until the new file is in place, and the clean-up of what a
-// save killed half-way left behind.
+// The pieces of a safe save: the new text's temporary file, the old file's second name until
+// the new file is in place, and the clean-up of what a save killed half-way left behind.
+// Also for whoever else must make a file whole or not at all (the editors' rescue).
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "platform/editors/text_file.h"
+#include "runtime/safe_save.h"
 
-namespace text_file {
+namespace runtime::safe_save {
 
-TTextFile::TFaultHooks& Hooks();
-// The stamp of a file as stat gave it.
-TTextFile::TStamp StampFrom(const struct stat& st);
+TSaveFaultHooks& Hooks();
 
 // The new text on its way: unnamed while it is written where the system allows that, and
 // given a (hidden) name only at the end, to be renamed over the target.
@@ -108,4 +106,4 @@ bool IsStageName(std::string_view name, std::string_view base, long& pid, TStage
 // their visible name (KeepOldText).
 void RemoveDeadLeftovers(const std::string& dir, const std::string& base);
 
-}  // namespace text_file
+}  // namespace runtime::safe_save

@@ -1,4 +1,4 @@
-#include "platform/editors/text_file_stage.h"
+#include "runtime/safe_save_stage.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/globals.h"
 #include "runtime/write_fully.h"
 
-namespace text_file {
+namespace runtime::safe_save {
 namespace {
 
 constexpr std::string_view kTempSuffix = ".sav";
@@ -58,8 +57,7 @@ bool CopyBytes(int from, int to) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    if (!runtime::WriteFullyWaiting(to, std::string_view(buffer, static_cast<std::size_t>(n))))
-      return false;
+    if (!WriteFullyWaiting(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
   }
 }
 
@@ -109,7 +107,7 @@ bool WriteInPieces(int fd, std::string_view bytes, std::size_t& written) {
     const std::size_t piece = std::min(kChunk, bytes.size() - written);
     // A piece is written whole or the save fails; a failed piece counts as reached, so
     // that an in-place write puts back at least all of the old text it may have touched.
-    const bool ok = runtime::WriteFullyWaiting(fd, bytes.substr(written, piece));
+    const bool ok = WriteFullyWaiting(fd, bytes.substr(written, piece));
     written += piece;
     if (!ok) return false;
   }
@@ -140,22 +138,10 @@ std::string KeepOldText(const std::string& hidden, const std::string& target) {
   return {};
 }
 
-TTextFile::TStamp StampFrom(const struct stat& st) {
-  TTextFile::TStamp stamp;
-  stamp.exists = true;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = st.st_size;
-  stamp.modifiedSec = st.st_mtim.tv_sec;
-  stamp.modifiedNsec = st.st_mtim.tv_nsec;
-  return stamp;
-}
-
-TTextFile::TFaultHooks& Hooks() {
-  static TTextFile::TFaultHooks hooks;
+TSaveFaultHooks& Hooks() {
+  static TSaveFaultHooks hooks;
   return hooks;
 }
-PLATFORM_STATE_RESET(Hooks() = {});
 
 TTempFile::~TTempFile() {
   if (fd_ >= 0) close(fd_);
@@ -357,4 +343,4 @@ void RemoveDeadLeftovers(const std::string& dir, const std::string& base) {
   }
 }
 
-}  // namespace text_file
+}  // namespace runtime::safe_save

@@ -1,3 +1,5 @@
+#include "platform/editors/text_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,9 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <utility>
 
-#include "platform/editors/text_file.h"
-#include "platform/editors/text_file_stage.h"
+#include "platform/core/globals.h"
 #include "platform/editors/text_memory.h"
 
 namespace {
@@ -23,6 +25,11 @@ bool TryResize(std::string& data, std::size_t size) {
 }
 
 }  // namespace
+
+// Set here, beside their reset, so that whoever sets them links the reset too: a test's
+// faults end with the test world it ran in.
+void TTextFile::SetFaultHooks(TFaultHooks hooks) { runtime::SetSaveFaultHooks(std::move(hooks)); }
+PLATFORM_STATE_RESET(runtime::SetSaveFaultHooks({}));
 
 TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std::string& bytes,
                                  TStamp* stamp) {
@@ -65,6 +72,6 @@ TTextFile::TLoad TTextFile::Load(const std::string& path, std::size_t limit, std
   if (got > limit) return TLoad::tooLarge;
   data.resize(got);
   bytes = std::move(data);
-  if (stamp) *stamp = text_file::StampFrom(st);
+  if (stamp) *stamp = runtime::FileStampFrom(st);
   return TLoad::ok;
 }
