@@ -7,6 +7,9 @@
 # A target that reads another's headers without linking it (a build tool taking the
 # program's names and numbers) says so with
 #   set_property(TARGET t APPEND PROPERTY DRAVLEX_READS_HEADERS_OF other ...)
+# A target of headers alone answers for its folder's headers when it says so with
+#   set_target_properties(t PROPERTIES DRAVLEX_OWNS_HEADERS ON)
+# (the others of headers alone, such as `platform`, only gather targets of other folders).
 
 # Every target defined in dir and below.
 function(dravlex_targets_below dir out)
@@ -58,7 +61,8 @@ function(dravlex_write_layer_map file)
   set(lines "")
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
-    if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(owns_headers ${t} DRAVLEX_OWNS_HEADERS)
+    if(type STREQUAL "UTILITY" OR (type STREQUAL "INTERFACE_LIBRARY" AND NOT owns_headers))
       continue()
     endif()
     dravlex_link_closure(${t} closure)
@@ -70,7 +74,10 @@ function(dravlex_write_layer_map file)
     list(REMOVE_DUPLICATES allowed)
     list(JOIN allowed " " allowed)
     dravlex_target_folder(${t} own)
-    get_target_property(sources ${t} SOURCES)
+    set(sources "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${t} SOURCES)
+    endif()
     foreach(src ${sources})
       if(NOT IS_ABSOLUTE ${src})
         set(src ${PROJECT_SOURCE_DIR}/${own}/${src})

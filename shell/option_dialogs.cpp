@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "accessories/mouse_setup.h"
+#include "accessories/mouse_setup/mouse_setup.h"
 #include "platform/app/memory.h"
 #include "platform/colorsel/color_dialog.h"
 #include "platform/dialogs/button.h"

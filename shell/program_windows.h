@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "accessories/accessory_type.h"
-#include "accessories/calc_dialog.h"
-#include "accessories/calendar.h"
-#include "accessories/char_chart.h"
-#include "accessories/puzzle.h"
+#include "accessories/calculator/calc_dialog.h"
+#include "accessories/calendar/calendar.h"
+#include "accessories/char_chart/char_chart.h"
+#include "accessories/puzzle/puzzle.h"
 
 inline constexpr std::array ProgramAccessories{
     PuzzleAccessory,

@@ -11,8 +11,8 @@
 // lives at a time; the program makes it on the stack, not on the object heap.
 #include <cstdint>
 
-#include "accessories/memory_indicator.h"
-#include "accessories/time_indicator.h"
+#include "accessories/indicators/memory_indicator.h"
+#include "accessories/indicators/time_indicator.h"
 #include "platform/app/application.h"
 #include "platform/core/palette.h"
 

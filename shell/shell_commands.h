@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "accessories/calc_const.h"
-#include "accessories/char_chart_const.h"
+#include "accessories/calculator/calc_const.h"
+#include "accessories/char_chart/char_chart_const.h"
 #include "platform/core/commands.h"
 
 // The program's own commands; above 255, so never disabled.

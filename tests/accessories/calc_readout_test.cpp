@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "accessories/calc_dialog.h"
-#include "accessories/register_calc.h"
+#include "accessories/calculator/calc_dialog.h"
+#include "accessories/calculator/register_calc.h"
 #include "platform/app/desktop.h"
 #include "platform/core/keys.h"
 #include "platform/dialogs/button.h"

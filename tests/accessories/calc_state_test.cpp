@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "accessories/calc_state.h"
+#include "accessories/calculator/calc_state.h"
 #include "tests/support/test_names.h"
 
 namespace {

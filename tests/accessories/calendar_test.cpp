@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "accessories/calendar.h"
-#include "accessories/calendar_const.h"
-#include "accessories/calendar_dates.h"
+#include "accessories/calendar/calendar.h"
+#include "accessories/calendar/calendar_const.h"
+#include "accessories/calendar/calendar_dates.h"
 #include "platform/core/format_str.h"
 #include "platform/core/keys.h"
 #include "tests/accessories/accessory_fixture.h"

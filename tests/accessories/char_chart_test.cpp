@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "accessories/char_chart.h"
-#include "accessories/char_chart_const.h"
+#include "accessories/char_chart/char_chart.h"
+#include "accessories/char_chart/char_chart_const.h"
 #include "platform/core/format_str.h"
 #include "platform/core/keys.h"
 #include "tests/accessories/accessory_fixture.h"

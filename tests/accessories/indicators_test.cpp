@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "accessories/memory_indicator.h"
-#include "accessories/time_indicator.h"
+#include "accessories/indicators/memory_indicator.h"
+#include "accessories/indicators/time_indicator.h"
 #include "platform/app/memory.h"
 #include "platform/views/window.h"
 #include "runtime/dos_clock.h"

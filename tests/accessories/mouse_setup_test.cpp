@@ -3,7 +3,7 @@
 // every way of cancelling putting the old time back.
 #include <gtest/gtest.h>
 
-#include "accessories/mouse_setup.h"
+#include "accessories/mouse_setup/mouse_setup.h"
 #include "platform/app/app_palettes.h"
 #include "platform/core/keys.h"
 #include "platform/dialogs/cluster.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "accessories/puzzle.h"
-#include "accessories/puzzle_const.h"
+#include "accessories/puzzle/puzzle.h"
+#include "accessories/puzzle/puzzle_const.h"
 #include "platform/core/keys.h"
 #include "runtime/random.h"
 #include "tests/accessories/accessory_fixture.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "accessories/calendar.h"
-#include "accessories/char_chart.h"
-#include "accessories/puzzle.h"
+#include "accessories/calendar/calendar.h"
+#include "accessories/char_chart/char_chart.h"
+#include "accessories/puzzle/puzzle.h"
 #include "platform/core/keys.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/desktop_file_fixture.h"

@@ -2,9 +2,9 @@
 // with its help context, and any number can be open at once.
 #include <gtest/gtest.h>
 
-#include "accessories/calendar.h"
-#include "accessories/char_chart.h"
-#include "accessories/puzzle.h"
+#include "accessories/calendar/calendar.h"
+#include "accessories/char_chart/char_chart.h"
+#include "accessories/puzzle/puzzle.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/shell_world.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "accessories/calc_dialog.h"
+#include "accessories/calculator/calc_dialog.h"
 #include "platform/core/keys.h"
 #include "shell/shell_commands.h"
 #include "tests/shell/desktop_file_fixture.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "accessories/calc_const.h"
-#include "accessories/memory_indicator.h"
-#include "accessories/time_indicator.h"
+#include "accessories/calculator/calc_const.h"
+#include "accessories/indicators/memory_indicator.h"
+#include "accessories/indicators/time_indicator.h"
 #include "platform/app/memory.h"
 #include "platform/core/heap_account.h"
 #include "shell/shell_commands.h"

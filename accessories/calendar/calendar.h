@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "accessories/accessory_type.h"
-#include "accessories/calendar_const.h"
+#include "accessories/calendar/calendar_const.h"
 #include "platform/objects/registry.h"
 #include "platform/views/view.h"
 #include "platform/views/window.h"

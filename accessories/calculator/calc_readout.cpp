@@ -1,4 +1,4 @@
-#include "accessories/calc_readout.h"
+#include "accessories/calculator/calc_readout.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "accessories/accessory_type.h"
-#include "accessories/char_chart_const.h"
+#include "accessories/char_chart/char_chart_const.h"
 #include "platform/objects/registry.h"
 #include "platform/views/view.h"
 #include "platform/views/window.h"

@@ -4,9 +4,9 @@
 // readout; a click on a button also presses it in a calculator that was not active.
 // Stored as a plain dialog (its subviews inside).
 #include "accessories/accessory_type.h"
-#include "accessories/calc_const.h"
-#include "accessories/calc_readout.h"
-#include "accessories/register_calc.h"
+#include "accessories/calculator/calc_const.h"
+#include "accessories/calculator/calc_readout.h"
+#include "accessories/calculator/register_calc.h"
 #include "platform/dialogs/dialog.h"
 
 class TCalcDialog : public TDialog {

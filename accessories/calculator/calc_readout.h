@@ -7,7 +7,7 @@
 // Stored form, after the view's: the entry state (1 byte), the digits as a length byte and
 // 15 character bytes, the sign, the pending key and the accumulator in the 6-byte real
 // (25 bytes). A form that holds no state a calculator can be in is refused (stGetError).
-#include "accessories/calc_state.h"
+#include "accessories/calculator/calc_state.h"
 #include "platform/views/view.h"
 
 class TCalcReadout : public TView, public TCalcState {

@@ -1,6 +1,6 @@
-#include "accessories/calendar_dates.h"
+#include "accessories/calendar/calendar_dates.h"
 
-#include "accessories/calendar_const.h"
+#include "accessories/calendar/calendar_const.h"
 
 int WeekdayOf(std::int16_t day, std::int16_t month, std::int16_t year) {
   int d = day, m = month, y = year;

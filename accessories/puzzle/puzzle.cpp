@@ -1,9 +1,9 @@
-#include "accessories/puzzle.h"
+#include "accessories/puzzle/puzzle.h"
 
 #include <algorithm>
 #include <string>
 
-#include "accessories/puzzle_const.h"
+#include "accessories/puzzle/puzzle_const.h"
 #include "platform/core/format_str.h"
 #include "platform/core/keys.h"
 #include "platform/core/view_flags.h"

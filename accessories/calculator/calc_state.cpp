@@ -1,4 +1,4 @@
-#include "accessories/calc_state.h"
+#include "accessories/calculator/calc_state.h"
 
 #include "runtime/real_text.h"
 

@@ -1,6 +1,6 @@
-#include "accessories/mouse_setup.h"
+#include "accessories/mouse_setup/mouse_setup.h"
 
-#include "accessories/mouse_setup_const.h"
+#include "accessories/mouse_setup/mouse_setup_const.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/label.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "accessories/calc_const.h"
+#include "accessories/calculator/calc_const.h"
 #include "runtime/real48.h"
 
 class TCalcState {

@@ -1,6 +1,6 @@
-#include "accessories/time_indicator.h"
+#include "accessories/indicators/time_indicator.h"
 
-#include "accessories/indicators_const.h"
+#include "accessories/indicators/indicators_const.h"
 #include "runtime/dos_clock.h"
 
 std::string TwoDigits(std::uint16_t n) {

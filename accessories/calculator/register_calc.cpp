@@ -1,6 +1,6 @@
-#include "accessories/register_calc.h"
+#include "accessories/calculator/register_calc.h"
 
-#include "accessories/calc_dialog.h"
+#include "accessories/calculator/calc_dialog.h"
 
 namespace {
 const TStreamRec* const kRecords[] = {&RCalcReadout, &RCalcDialog};

@@ -1,10 +1,10 @@
-#include "accessories/memory_indicator.h"
+#include "accessories/indicators/memory_indicator.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "accessories/indicators_const.h"
+#include "accessories/indicators/indicators_const.h"
 #include "runtime/heap.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "accessories/accessory_type.h"
-#include "accessories/puzzle_const.h"
+#include "accessories/puzzle/puzzle_const.h"
 #include "platform/objects/registry.h"
 #include "platform/views/view.h"
 #include "platform/views/window.h"

@@ -1,4 +1,4 @@
-#include "accessories/calc_dialog.h"
+#include "accessories/calculator/calc_dialog.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "accessories/char_chart.h"
+#include "accessories/char_chart/char_chart.h"
 
-#include "accessories/char_chart_const.h"
+#include "accessories/char_chart/char_chart_const.h"
 #include "platform/core/format_str.h"
 #include "platform/core/keys.h"
 #include "platform/core/view_flags.h"
