@@ -24,4 +24,10 @@ struct PathParts {
 // Splits a path; dir + name + ext gives the path back.
 PathParts FSplit(std::string_view path);
 
+// The directory a path names a file in, as the system calls take it: "." for a bare name,
+// "/" for a file at the root, else everything before the last '/'.
+std::string DirOf(std::string_view path);
+// The file's own name: everything after the last '/'.
+std::string NameOf(std::string_view path);
+
 }  // namespace runtime

@@ -18,17 +18,6 @@ namespace {
 
 using safe_save::Hooks;
 
-std::string DirOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool IsBackupName(const std::string& path) {
   PathParts parts = FSplit(path);
   if (parts.name.empty() || parts.ext.size() != 4) return false;
@@ -113,7 +102,7 @@ TSaveResult SaveFileSafely(const std::string& path, std::string_view bytes, bool
   std::string target = ResolveLinks(path);
   if (target.empty()) return TSaveResult::createError;
   const std::string dir = DirOf(target);
-  const std::string base = BaseOf(target);
+  const std::string base = NameOf(target);
   // Before the file is looked at: a killed save's second name of it would make it look
   // hard-linked, and written in place.
   safe_save::RemoveDeadLeftovers(dir, base);

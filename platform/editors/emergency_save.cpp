@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/editors/file_editor.h"
+#include "runtime/paths.h"
 #include "runtime/safe_save_stage.h"
 
 namespace {
@@ -15,17 +16,6 @@ constexpr std::string_view kAsideSuffix = ".save";
 // The longest part of the name that the hidden file written first takes from its name:
 // room left for its hidden prefix and suffix under any system's limit of a name.
 constexpr std::size_t kStemLength = 200;
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string DirName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // The same name in another directory.
 std::string Beside(const std::string& path, const std::string& name) {
@@ -37,7 +27,7 @@ std::string Beside(const std::string& path, const std::string& name) {
 // not the user's to write, or full): the current directory, the home directory, the
 // temporary directory, under the same name.
 std::vector<std::string> FallbackPlaces(const std::string& first) {
-  const std::string name = BaseName(first);
+  const std::string name = runtime::NameOf(first);
   std::vector<std::string> places{name};
   for (const char* variable : {"HOME", "TMPDIR"}) {
     const char* dir = std::getenv(variable);
@@ -53,7 +43,7 @@ std::string WriteAsideAt(const std::string& place, const std::string& shortName,
                          std::string_view bytes, int& error) {
   std::string written = WriteAside(place, bytes, error);
   if (written.empty() && error == ENAMETOOLONG)
-    written = WriteAside(Beside(place, BaseName(shortName)), bytes, error);
+    written = WriteAside(Beside(place, runtime::NameOf(shortName)), bytes, error);
   return written;
 }
 
@@ -87,8 +77,8 @@ void CollectModified(TGroup& group, std::vector<TFileEditor*>& editors) {
 std::string WriteAside(const std::string& base, std::string_view bytes, int& error) {
   // Written whole under a hidden name first and only then given its name, so that a rescue
   // cut short leaves no empty or partial file under a name that says it holds the text.
-  runtime::safe_save::TTempFile temp(DirName(base));
-  if (!temp.Create(BaseName(base).substr(0, kStemLength), true) || !temp.WriteAll(bytes) ||
+  runtime::safe_save::TTempFile temp(runtime::DirOf(base));
+  if (!temp.Create(runtime::NameOf(base).substr(0, kStemLength), true) || !temp.WriteAll(bytes) ||
       fsync(temp.Fd()) != 0) {
     error = errno;
     return {};

@@ -62,6 +62,25 @@ TEST(FSplit, DirectoryNameAndExtension) {
   }
 }
 
+TEST(DirOfAndNameOf, SplitAtTheLastSlashAsTheSystemCallsTakeIt) {
+  struct Case {
+    const char* path;
+    const char* dir;
+    const char* name;
+  } cases[] = {
+      {"/usr/doc/README.TXT", "/usr/doc", "README.TXT"},
+      {"file", ".", "file"},
+      {"/file", "/", "file"},
+      {"a/b", "a", "b"},
+      {"/trailing/", "/trailing", ""},
+      {"", ".", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runtime::DirOf(c.path), c.dir) << c.path;
+    EXPECT_EQ(runtime::NameOf(c.path), c.name) << c.path;
+  }
+}
+
 class FSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,6 +35,25 @@ long DeadPid() {
 ino_t InodeOf(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Runs save in a child process as the owner of d's f.txt (nobody, when the test runs as
+// root, so that the directory's permission holds), with d made read-only for the while:
+// what the save gave, or nothing when the child could not become that user or did not end.
+template <class Save>
+std::optional<TSave> SaveInReadOnlyDir(const ScratchDir& d, Save save) {
+  if (geteuid() == 0 && chown(d.File("f.txt").c_str(), kNobody, kNobody) != 0) return {};
+  if (chmod(d.Path().c_str(), 0555) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    _exit(static_cast<int>(save()));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  chmod(d.Path().c_str(), 0700);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) return {};
+  return static_cast<TSave>(WEXITSTATUS(status));
 }
 
 class SaveFaultsTest : public ::testing::Test {
@@ -123,20 +143,8 @@ TEST_F(SaveFaultsTest, AWritableFileInAReadOnlyDirectoryIsSavedInPlace) {
   ScratchDir d;
   d.Write("f.txt", "old text of some length");
   const ino_t before = InodeOf(d.File("f.txt"));
-  if (geteuid() == 0) {
-    ASSERT_EQ(chown(d.File("f.txt").c_str(), kNobody, kNobody), 0);
-  }
-  ASSERT_EQ(chmod(d.Path().c_str(), 0555), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
-    _exit(static_cast<int>(runtime::SaveFileSafely(d.File("f.txt"), "new", true)));
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  chmod(d.Path().c_str(), 0700);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(static_cast<TSave>(WEXITSTATUS(status)), TSave::ok);
+  const auto save = [&] { return runtime::SaveFileSafely(d.File("f.txt"), "new", true); };
+  EXPECT_EQ(SaveInReadOnlyDir(d, save), TSave::ok);
   EXPECT_EQ(d.Read("f.txt"), "new");
   EXPECT_EQ(InodeOf(d.File("f.txt")), before);
   EXPECT_EQ(d.Names(), (std::set<std::string>{"f.txt"})) << "no backup can be made there";
@@ -146,22 +154,11 @@ TEST_F(SaveFaultsTest, AFailedWriteInAReadOnlyDirectoryPutsTheOldTextBack) {
   ScratchDir d;
   const std::string old(40000, 'o');
   d.Write("f.txt", old);
-  if (geteuid() == 0) {
-    ASSERT_EQ(chown(d.File("f.txt").c_str(), kNobody, kNobody), 0);
-  }
-  ASSERT_EQ(chmod(d.Path().c_str(), 0555), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+  const auto failingSave = [&] {
     runtime::SetSaveFaultHooks({.failWrite = [](std::size_t offset) { return offset > 0; }});
-    _exit(
-        static_cast<int>(runtime::SaveFileSafely(d.File("f.txt"), std::string(50000, 'n'), true)));
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  chmod(d.Path().c_str(), 0700);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(static_cast<TSave>(WEXITSTATUS(status)), TSave::writeError);
+    return runtime::SaveFileSafely(d.File("f.txt"), std::string(50000, 'n'), true);
+  };
+  EXPECT_EQ(SaveInReadOnlyDir(d, failingSave), TSave::writeError);
   EXPECT_TRUE(d.Read("f.txt") == old);
 }
 
