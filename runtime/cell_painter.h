@@ -50,7 +50,8 @@ struct TGapCell {
   int columns = 0;
 };
 
-// Paints on row `y`; moves to other rows (the cursor's place at the end) are plain moves.
+// Paints on row `y`: only its cells are written again on the way; moves on other rows are
+// plain moves.
 // Row is what the caller's cells give:
 //   TGapCell Gap(int x, const TRendition& pen) const  the cell at x written again in `pen`
 //   int Write(int x, const TRendition& pen, std::string& out)
@@ -100,8 +101,6 @@ class TCellPainter {
     // on the last column.
     if (rules_.cursorWaitsAtMargin && rules_.width > 1 && columns == 1) state_.marginRow = y_;
   }
-
-  const TPaintState& State() const { return state_; }
 
  private:
   // Whether the cells from the cursor up to x all show in the colours set and take fewer
