@@ -107,6 +107,15 @@ int TTextModel::ColumnOf(std::size_t pos) const {
   if (utf8_) {
     std::string_view line = Piece(start, pos);
     for (std::size_t at = 0; at < line.size();) {
+      // An ASCII character before another one (or the end) is a cluster of one column, but a
+      // tab: most lines are all such, and the cursor's column is asked for at every key.
+      auto byte = static_cast<unsigned char>(line[at]);
+      if (byte < 0x80 && byte != '\t' &&
+          (at + 1 == line.size() || static_cast<unsigned char>(line[at + 1]) < 0x80)) {
+        ++column;
+        ++at;
+        continue;
+      }
       std::size_t end = text_clusters::End(line, at);
       column = Advance(line.substr(at, end - at), column);
       at = end;
