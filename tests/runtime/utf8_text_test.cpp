@@ -2,6 +2,7 @@
 // the same bytes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "runtime/utf8_text.h"
@@ -73,6 +74,35 @@ TEST(Utf8Text, FileNamesShowTheirCharacters) {
   EXPECT_EQ(utf8_text::ShownName("a\tb\x7f\xC2\x85"),
             "a\xE2\x97\x8B"
             "b\xE2\x8C\x82?");
+}
+
+}  // namespace
+
+namespace {
+
+// A text typed in characters, as the code page 437 bytes a raw text or name holds it.
+TEST(Utf8Text, TypedCharactersAsCodePageBytesOnlyWhenEachHasOne) {
+  struct Case {
+    std::string utf8;
+    std::optional<std::string> cp437;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"caf\xC3\xA9 \xC3\x9C", "caf\x82 \x9A"},
+      {"\xE2\x98\xBA\t", "\x01\t"},    // a control's picture is its byte, a tab itself
+      {"\xE2\x82\xAC", std::nullopt},  // the euro sign has no byte
+      {"a\xE6\x97\xA5", std::nullopt},
+      {"\x82", std::nullopt},  // not UTF-8
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8_text::Cp437Form(c.utf8), c.cp437) << c.utf8;
+}
+
+TEST(Utf8Text, BytesReadAsTheirCharactersByTheLoadRule) {
+  EXPECT_EQ(utf8_text::AsUtf8("caf\xC3\xA9"), "caf\xC3\xA9");
+  EXPECT_EQ(utf8_text::AsUtf8("caf\x82"), "caf\xC3\xA9");
+  // One byte that is not UTF-8 makes the whole text code page 437.
+  EXPECT_EQ(utf8_text::AsUtf8("\xC3\xA9\x82"), "\xE2\x94\x9C\xE2\x8C\x90\xC3\xA9");
 }
 
 }  // namespace
