@@ -4,131 +4,52 @@
 // Where the terminal never answers, or the screen is one row high, only ASCII is repeated.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "tests/drivers/writer_check.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/vterm_screen.h"
+#include "tests/support/vterm_terminal.h"
 
 namespace {
 
 const std::string kShade = "\xE2\x96\x91";
 const std::string kAnswer = "\x1b[2;4R";  // libvterm's, to the probe's question
 
-// The terminal probe on a pseudo-terminal, its output fed to the emulator. The emulator's
-// answers go back at once while `answering`, else they are held for the test to send.
-class PtyTerminal {
+// The terminal probe on a pseudo-terminal, its output fed to the emulator, in an
+// environment of its own.
+class PtyTerminal : public VtTerminal {
  public:
   // shellMarker: the file whose making ends the probe's shell escape.
   // banner: the probe writes two lines first and takes the terminal below them.
   PtyTerminal(int width, int height, const std::string& shellMarker = "/nonexistent",
               bool banner = false)
-      : vt_(width, height) {
-    winsize size{};
-    size.ws_col = static_cast<unsigned short>(width);
-    size.ws_row = static_cast<unsigned short>(height);
-    const std::string probe = std::string(DRAVLEX_BINARY_DIR) + "/tests/terminal_probe";
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      char* const env[] = {const_cast<char*>("TERM=xterm-256color"),
-                           const_cast<char*>("LANG=C.UTF-8"),
-                           const_cast<char*>("PATH=/usr/bin:/bin"), nullptr};
-      char* const argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>("/dev/null"),
-                            const_cast<char*>(shellMarker.c_str()),
-                            banner ? const_cast<char*>("banner") : nullptr, nullptr};
-      execve(probe.c_str(), argv, env);
-      _exit(127);
-    }
-  }
-  ~PtyTerminal() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-  }
-  PtyTerminal(const PtyTerminal&) = delete;
-  PtyTerminal& operator=(const PtyTerminal&) = delete;
+      : VtTerminal(width, height, ProbeCommand(shellMarker, banner), ".",
+                   {"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin"}) {}
 
-  bool Started() const { return pid_ > 0 && master_ >= 0; }
-
-  // Takes in what the program wrote until done holds or the time is up.
-  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      if (done()) return true;
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return done();
-      if (hungUp_) {  // the program closed the terminal; it is on its way out
-        Reap();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        continue;
-      }
-      pollfd fd{master_, POLLIN, 0};
-      if (poll(&fd, 1, static_cast<int>(std::min<long>(left.count(), 50))) <= 0) continue;
-      char buf[8192];
-      ssize_t n = read(master_, buf, sizeof buf);
-      if (n <= 0) {
-        hungUp_ = true;
-        continue;
-      }
-      output_.append(buf, static_cast<std::size_t>(n));
-      vt_.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
-      std::string replies = vt_.TakeReplies();
-      if (answering)
-        Send(replies);
-      else
-        held += replies;
-    }
-  }
-  void Send(std::string_view bytes) {
-    while (!bytes.empty()) {
-      ssize_t n = write(master_, bytes.data(), bytes.size());
-      if (n <= 0) return;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-  }
   bool RowStartsWith(int y, const std::string& text) const {
-    return vt_.RowText(y).rfind(text, 0) == 0;
+    return Screen().RowText(y).rfind(text, 0) == 0;
   }
-  std::string Row(int y) const { return vt_.RowText(y); }
-  TPoint Cursor() const { return {vt_.CursorX(), vt_.CursorY()}; }
-  const std::string& Output() const { return output_; }
+  std::string Row(int y) const { return Screen().RowText(y); }
+  TPoint Cursor() const { return {Screen().CursorX(), Screen().CursorY()}; }
   // Quits the probe and tells whether it ended well.
   bool Quit() {
     Send("q");
-    PumpUntil([&] { return Reap(); });
-    return exited_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+    return WaitForExit() == 0;
   }
-
-  bool answering = true;
-  std::string held;
 
  private:
-  bool Reap() {
-    if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
-    return exited_;
+  static std::vector<std::string> ProbeCommand(const std::string& shellMarker, bool banner) {
+    std::vector<std::string> argv = {std::string(DRAVLEX_BINARY_DIR) + "/tests/terminal_probe",
+                                     "/dev/null", shellMarker};
+    if (banner) argv.emplace_back("banner");
+    return argv;
   }
-
-  VtScreen vt_;
-  int master_ = -1;
-  pid_t pid_ = -1;
-  bool hungUp_ = false;
-  bool exited_ = false;
-  int status_ = 0;
-  std::string output_;
 };
 
 std::string Shades(int n) {

@@ -12,10 +12,7 @@
 
 extern char** environ;
 
-namespace {
-
-// The test's environment with the terminal's own settings in place of its.
-std::vector<std::string> TerminalEnvironment() {
+std::vector<std::string> VtTerminal::XtermEnvironment() {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string_view v(*e);
@@ -29,6 +26,9 @@ std::vector<std::string> TerminalEnvironment() {
   return env;
 }
 
+namespace {
+
+// The strings as the null-ended array of pointers that execve takes.
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> p;
   for (std::string& s : strings) p.push_back(s.data());
@@ -39,12 +39,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 VtTerminal::VtTerminal(int width, int height, const std::vector<std::string>& argv,
-                       const std::string& dir)
+                       const std::string& dir, const std::vector<std::string>& env)
     : vt_(width, height), height_(height) {
   // Everything the child needs is made before the fork: after it only async-signal-safe
   // calls are allowed.
-  std::vector<std::string> args = argv, env = TerminalEnvironment();
-  std::vector<char*> argp = Pointers(args), envp = Pointers(env);
+  std::vector<std::string> args = argv, environment = env;
+  std::vector<char*> argp = Pointers(args), envp = Pointers(environment);
   winsize size{};
   size.ws_col = static_cast<unsigned short>(width);
   size.ws_row = static_cast<unsigned short>(height);
@@ -84,8 +84,13 @@ bool VtTerminal::PumpUntil(const std::function<bool()>& done, int timeoutMs) {
       hungUp_ = true;
       continue;
     }
+    output_.append(buf, static_cast<std::size_t>(n));
     vt_.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
-    Send(vt_.TakeReplies());
+    const std::string replies = vt_.TakeReplies();
+    if (answering)
+      Send(replies);
+    else
+      held += replies;
   }
 }
 

@@ -14,12 +14,15 @@
 
 class VtTerminal {
  public:
-  // Runs argv (argv[0] a path) in dir, with the environment of the test but TERM and the
-  // locale those of a UTF-8 xterm.
-  VtTerminal(int width, int height, const std::vector<std::string>& argv, const std::string& dir);
+  // Runs argv (argv[0] a path) in dir with the environment env ("NAME=value" each).
+  VtTerminal(int width, int height, const std::vector<std::string>& argv, const std::string& dir,
+             const std::vector<std::string>& env = XtermEnvironment());
   ~VtTerminal();
   VtTerminal(const VtTerminal&) = delete;
   VtTerminal& operator=(const VtTerminal&) = delete;
+
+  // The environment of the test with TERM and the locale those of a UTF-8 xterm.
+  static std::vector<std::string> XtermEnvironment();
 
   bool Started() const { return pid_ > 0 && master_ >= 0; }
   // Takes in what the program writes until done holds or the time is up; whether it held.
@@ -33,10 +36,17 @@ class VtTerminal {
   void Paste(std::string_view text);
 
   const VtScreen& Screen() const { return vt_; }
+  // Every byte the program wrote.
+  const std::string& Output() const { return output_; }
   bool Shows(const std::string& text) const;
   std::string ScreenText() const;  // every row, for failure messages
   // The program's exit status once it ended within the time, pumping the while.
   std::optional<int> WaitForExit(int timeoutMs = 5000);
+
+  // The emulator's answers go back at once while answering, else they are held here for
+  // the test to send.
+  bool answering = true;
+  std::string held;
 
  private:
   bool Reap();
@@ -48,4 +58,5 @@ class VtTerminal {
   bool hungUp_ = false;
   bool exited_ = false;
   int status_ = 0;
+  std::string output_;
 };
