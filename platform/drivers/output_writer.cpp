@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "platform/drivers/output_writer_screen.h"
@@ -56,19 +54,14 @@ std::vector<bool> TOutputWriter::KeepTopLeft(int width, int height) {
   return lost;
 }
 
-// A line scroll moves every row from its top down; a repaint writes them all, and a
-// resize the rows it did not keep and the columns it added to each.
-void TOutputWriter::NoteWritten(const TScreenBuffer& next, const std::vector<bool>& staleRows,
-                                bool columnsAdded, const std::optional<TLineScroll>& scroll) {
-  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
-  writtenSinceSettled_.resize(static_cast<std::size_t>(next.Height()), false);
-  const std::size_t rowBytes = sizeof(TScreenCell) * static_cast<std::size_t>(next.Width());
-  for (int y = 0; y < next.Height(); ++y) {
-    bool written = columnsAdded || staleRows[static_cast<std::size_t>(y)] ||
-                   (scroll && y >= scroll->top) ||
-                   std::memcmp(next.Row(y), shown_.Row(y), rowBytes) != 0;
-    if (written) writtenSinceSettled_[static_cast<std::size_t>(y)] = true;
-  }
+// The rows an update may write: those the emitter found changed or unknown, and from a line
+// scroll's top down every row it moved.
+void TOutputWriter::NoteWritten(const TScreenEmitter& inPlace, int height,
+                                const std::optional<TLineScroll>& scroll) {
+  writtenSinceSettled_.resize(static_cast<std::size_t>(height), false);
+  for (int y = 0; y < height; ++y)
+    if (inPlace.RowToWrite(y) || (scroll && y >= scroll->top))
+      writtenSinceSettled_[static_cast<std::size_t>(y)] = true;
 }
 
 std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool cursorVisible,
@@ -126,7 +119,7 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     else
       scroll.reset();
   }
-  NoteWritten(next, staleRows, knownColumns < next.Width(), scroll);
+  NoteWritten(inPlace, next.Height(), scroll);
   shown_ = next;
   term_ = best.state;
   repaintAll_ = false;

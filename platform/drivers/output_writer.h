@@ -11,6 +11,7 @@
 #include "platform/core/geometry.h"
 #include "platform/drivers/glyph_table.h"
 #include "platform/drivers/output_writer_row.h"
+#include "platform/drivers/output_writer_screen.h"
 #include "platform/drivers/output_writer_scroll.h"
 #include "platform/drivers/screen_buffer.h"
 #include "platform/drivers/terminal_caps.h"
@@ -41,7 +42,7 @@ class TOutputWriter {
   bool KeepsCellsThrough(int width, int height) const;
   // The rows whose cells the terminal may not have kept come back flagged.
   std::vector<bool> KeepTopLeft(int width, int height);
-  void NoteWritten(const TScreenBuffer& next, const std::vector<bool>& staleRows, bool columnsAdded,
+  void NoteWritten(const TScreenEmitter& inPlace, int height,
                    const std::optional<TLineScroll>& scroll);
 
   TTerminalCaps caps_;

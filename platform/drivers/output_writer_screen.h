@@ -19,6 +19,7 @@ class TScreenEmitter {
                 std::size_t budget = SIZE_MAX);
   // How many rows an update must write.
   int RowsToWrite() const;
+  bool RowToWrite(int y) const;
   // Fewer bytes than any update can take: a move to each row to write and a byte for each
   // of its first three changed cells (three cells or more may go out as one sequence).
   std::size_t LeastBytes() const;
@@ -53,7 +54,6 @@ class TScreenEmitter {
   void PutRow(int y, const TCursorRequest& request, TEmitted& done);
   // Whether starting row y from a restore of the saved cursor may be shorter.
   bool RestoreMayPay(const TEmitted& done, int y) const;
-  bool RowToWrite(int y) const;
   bool RowsToWriteBetween(int from, int to) const;
   bool FewOtherRowsToWrite(int y) const;
   const TShiftChoices& Shifts(int y, bool fewCellsToo);
