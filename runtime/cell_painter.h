@@ -89,6 +89,13 @@ class TCellPainter {
     state_.sgr = pen;
   }
 
+  // For a glyph: any pen that draws it as `pen` does (the colours the other way round in
+  // reverse video, where that change is the shorter).
+  void SetLookPen(const TRendition& pen) {
+    if (state_.sgr && SameLook(*state_.sgr, pen)) return;
+    state_.sgr = AppendLookChange(out_, state_.sgr ? &*state_.sgr : nullptr, pen);
+  }
+
   // The cursor after a glyph `columns` wide went out where it stood. At the right margin it
   // is in a state terminals disagree about, but for its row where the wrap waits.
   void Advance(int columns) {

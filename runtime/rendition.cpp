@@ -1,6 +1,8 @@
 #include "runtime/rendition.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,43 @@ TSgr ResetTo(const TRendition& to) {
   return reset;
 }
 
+// The change as its parameters; none at all where there is nothing to change.
+std::optional<TSgr> ChangeOf(const TRendition* from, const TRendition& to) {
+  if (from && *from == to) return std::nullopt;
+  TSgr full = ResetTo(to);
+  if (!from) return full;
+  TSgr p;
+  bool intensityOff = (from->bold && !to.bold) || (from->dim && !to.dim);
+  if (intensityOff) p.Add(22);  // clears bold and dim together
+  if (to.bold && (!from->bold || intensityOff)) p.Add(1);
+  if (to.dim && (!from->dim || intensityOff)) p.Add(2);
+  if (from->underline != to.underline) p.Add(to.underline ? 4 : 24);
+  if (from->blink != to.blink) p.Add(to.blink ? 5 : 25);
+  if (from->reverse != to.reverse) p.Add(to.reverse ? 7 : 27);
+  if (from->fg != to.fg) AddColour(to.fg ? to.fg : 39, 38, p);
+  if (from->bg != to.bg) AddColour(to.bg ? to.bg : 49, 48, p);
+  return p.Size() <= full.Size() ? p : full;
+}
+
+// The SGR number of a basic colour as the other of foreground and background.
+int OtherSide(int colour, bool toBackground) {
+  if (colour >= kIndexedColour) return colour;
+  return toBackground ? colour + 10 : colour - 10;
+}
+
+// The shorter change, to `to` or to its swapped form, and the rendition it leaves.
+using TLookChange = std::pair<std::optional<TSgr>, TRendition>;
+TLookChange LookChangeOf(const TRendition* from, const TRendition& to) {
+  const std::optional<TRendition> swapped = Swapped(to);
+  if (from && swapped && *from == *swapped) return {std::nullopt, *from};
+  std::optional<TSgr> change = ChangeOf(from, to);
+  if (!from || !swapped || !change) return {change, to};
+  std::optional<TSgr> other = ChangeOf(from, *swapped);
+  // The same length keeps `to`: a pen in reverse video erases in the terminal's own way.
+  if (other->Size() < change->Size()) return {other, *swapped};
+  return {change, to};
+}
+
 }  // namespace
 
 int AnsiColorOfPc(int pc) { return (pc & 0x02) | ((pc & 0x01) << 2) | ((pc & 0x04) >> 2); }
@@ -119,23 +158,33 @@ TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps) {
 }
 
 void AppendSgrChange(std::string& out, const TRendition* from, const TRendition& to) {
-  if (from && *from == to) return;
-  const TSgr full = ResetTo(to);
-  if (!from) {
-    full.AppendTo(out);
-    return;
-  }
-  TSgr p;
-  bool intensityOff = (from->bold && !to.bold) || (from->dim && !to.dim);
-  if (intensityOff) p.Add(22);  // clears bold and dim together
-  if (to.bold && (!from->bold || intensityOff)) p.Add(1);
-  if (to.dim && (!from->dim || intensityOff)) p.Add(2);
-  if (from->underline != to.underline) p.Add(to.underline ? 4 : 24);
-  if (from->blink != to.blink) p.Add(to.blink ? 5 : 25);
-  if (from->reverse != to.reverse) p.Add(to.reverse ? 7 : 27);
-  if (from->fg != to.fg) AddColour(to.fg ? to.fg : 39, 38, p);
-  if (from->bg != to.bg) AddColour(to.bg ? to.bg : 49, 48, p);
-  (p.Size() <= full.Size() ? p : full).AppendTo(out);
+  if (std::optional<TSgr> change = ChangeOf(from, to)) change->AppendTo(out);
+}
+
+std::optional<TRendition> Swapped(const TRendition& r) {
+  if (!r.fg || !r.bg || r.bold || r.dim || r.underline || r.blink) return std::nullopt;
+  TRendition s = r;
+  s.fg = OtherSide(r.bg, false);
+  s.bg = OtherSide(r.fg, true);
+  s.reverse = !r.reverse;
+  return s;
+}
+
+bool SameLook(const TRendition& a, const TRendition& b) {
+  if (a == b) return true;
+  const std::optional<TRendition> swapped = Swapped(b);
+  return swapped && *swapped == a;
+}
+
+TRendition AppendLookChange(std::string& out, const TRendition* from, const TRendition& to) {
+  auto [change, pen] = LookChangeOf(from, to);
+  if (change) change->AppendTo(out);
+  return pen;
+}
+
+std::size_t LookChangeSize(const TRendition* from, const TRendition& to) {
+  const std::optional<TSgr> change = LookChangeOf(from, to).first;
+  return change ? change->Size() : 0;
 }
 
 std::string SgrChange(const TRendition* from, const TRendition& to) {

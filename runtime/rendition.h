@@ -2,7 +2,9 @@
 // A PC text attribute as the terminal renders it, and the SGR sequence that changes one
 // rendition into another: one mapping for the framework's output writer and the console's
 // text screen alike.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // How the PC's 16 colours are named to the terminal. Terminals draw the 16 basic colours
@@ -48,3 +50,16 @@ TRendition RenditionOf(std::uint8_t attr, const TColourCaps& caps);
 // The shortest SGR sequence from `from` (unknown: nothing assumed) to `to`.
 std::string SgrChange(const TRendition* from, const TRendition& to);
 void AppendSgrChange(std::string& out, const TRendition* from, const TRendition& to);
+
+// The same look in reverse video with the two colours the other way round; only where both
+// colours are given and nothing else (bold, dim, underline, blink) tells the foreground
+// from the background. A change to it names one colour where the terminal holds the other
+// already: a scroll bar between the text and the frame.
+std::optional<TRendition> Swapped(const TRendition& r);
+// Whether the two draw a glyph alike: the same, or one the other swapped.
+bool SameLook(const TRendition& a, const TRendition& b);
+// The shortest SGR sequence from `from` to `to` or to its swapped form; appended, with the
+// rendition the terminal is then in returned. A blank that an erase or an insertion brings
+// in takes the background as the terminal holds it, so it needs `to` itself (SgrChange).
+TRendition AppendLookChange(std::string& out, const TRendition* from, const TRendition& to);
+std::size_t LookChangeSize(const TRendition* from, const TRendition& to);

@@ -25,7 +25,7 @@ int TRowWriter::PutRun(int x) {
       return len;
     case TRunWay::erase:
       MoveTo(x, y_);
-      SetRendition(ctx_.renditions[next_[x].attr]);
+      SetBlankRendition(ctx_.renditions[next_[x].attr]);
       out_ += ansi::Csi(len, 'X');
       break;
     case TRunWay::repeat:

@@ -30,7 +30,7 @@ TGapCell TRowWriter::Gap(int x, const TRendition& pen) const {
   const TScreenCell& c = next_[x];
   if (c.IsWideTail() || (c.IsWide() && !WholeWide(x))) return {};
   TGlyphOut g = ctx_.glyphs.Of(c);
-  if (ctx_.renditions[c.attr] != pen || g.Acs() != term_.acsOn) return {};
+  if (!SameLook(pen, ctx_.renditions[c.attr]) || g.Acs() != term_.acsOn) return {};
   return {g.Text().size(), c.IsWide() ? 2 : 1};
 }
 
@@ -52,6 +52,12 @@ void TRowWriter::MoveTo(int x, int y) {
 }
 
 void TRowWriter::SetRendition(const TRendition& r) {
+  if (term_.sgr && SameLook(*term_.sgr, r)) return;
+  paint_.SetLookPen(r);
+  Note();
+}
+
+void TRowWriter::SetBlankRendition(const TRendition& r) {
   if (term_.sgr && *term_.sgr == r) return;
   paint_.SetPen(r);
   Note();

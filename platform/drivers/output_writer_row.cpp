@@ -112,5 +112,5 @@ void TRowWriter::PenForBlanks(int from, int to) {
     if (!ShowsAsBlank(ctx_, next_[x]) || ctx_.renditions[next_[x].attr].bg != first.bg) return;
   if (term_.sgr && term_.sgr->bg == first.bg && !term_.sgr->reverse && !term_.sgr->underline)
     return;
-  SetRendition(first);
+  SetBlankRendition(first);
 }

@@ -129,7 +129,10 @@ class TRowWriter {
   friend class TCellPainter<TRowWriter>;
   TGapCell Gap(int x, const TRendition& pen) const;
   int Write(int x, const TRendition& pen, std::string& out);
+  // For a glyph: any pen that draws it as `r` does.
   void SetRendition(const TRendition& r);
+  // For the blanks an erase or an insertion brings in: `r` itself.
+  void SetBlankRendition(const TRendition& r);
   // Records the first time the cursor is at `watch_`, in the normal character set, and the
   // last before it leaves.
   void Note();

@@ -84,10 +84,7 @@ std::size_t TScreenEmitter::CostToStart(const TTerminalState& state, int y) cons
     while (x < ctx_.width - 1 && shown[x] == next[x]) ++x;
   std::size_t cost = PlanMove(PlaceOf(state, ctx_.width), x, y).length;
   const TRendition& starts = ctx_.renditions[next[x].attr];
-  if (!state.sgr)
-    cost += SgrChange(nullptr, starts).size();
-  else if (*state.sgr != starts)
-    cost += SgrChange(&*state.sgr, starts).size();
+  cost += LookChangeSize(state.sgr ? &*state.sgr : nullptr, starts);
   return cost;
 }
 
@@ -279,8 +276,10 @@ bool TScreenEmitter::RestoreMayPay(const TEmitted& done, int y) const {
   if (!staleRows_[static_cast<std::size_t>(y)])
     while (x < ctx_.width - 1 && shown[x] == next[x]) ++x;
   const TRendition& starts = ctx_.renditions[next[x].attr];
-  bool savedHas = saved.state.sgr == starts || saved.lastSgr == starts;
-  return savedHas && now.sgr != starts;
+  auto has = [&starts](const std::optional<TRendition>& pen) {
+    return pen && SameLook(*pen, starts);
+  };
+  return (has(saved.state.sgr) || has(saved.lastSgr)) && !has(now.sgr);
 }
 
 bool TScreenEmitter::RowToWrite(int y) const { return toWrite_[static_cast<std::size_t>(y)] != 0; }

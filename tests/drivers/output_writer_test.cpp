@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,42 @@ std::string EditingAllowed(const TTerminalCaps& c) {
   return allowed;
 }
 
+// Whether an erase went out under reverse video, which terminals erase in either colour:
+// the pen's reverse video is followed through SGR and the cursor's save and restore.
+struct TReverseWatch {
+  bool on = false;
+  bool saved = false;
+  bool eraseUnderReverse = false;
+  void Follow(const std::string& bytes) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+      if (bytes[i] != '\x1b') continue;
+      if (bytes[i + 1] == '7') saved = on;
+      if (bytes[i + 1] == '8') on = saved;
+      if (bytes[i + 1] != '[') continue;
+      std::size_t end = i + 2;
+      while (end < bytes.size() && !(bytes[end] >= '@' && bytes[end] <= '~')) ++end;
+      if (end >= bytes.size()) return;
+      if (bytes[end] == 'X' && on) eraseUnderReverse = true;
+      if (bytes[end] == 'm') FollowSgr(bytes.substr(i + 2, end - i - 2));
+      i = end;
+    }
+  }
+  void FollowSgr(const std::string& params) {
+    std::vector<int> values;
+    std::stringstream in(params);
+    for (std::string v; std::getline(in, v, ';');) values.push_back(v.empty() ? 0 : std::stoi(v));
+    if (values.empty()) values.push_back(0);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      if (values[k] == 38 || values[k] == 48)
+        k += k + 1 < values.size() && values[k + 1] == 2 ? 4 : 2;  // a colour's own numbers
+      else if (values[k] == 0 || values[k] == 27)
+        on = false;
+      else if (values[k] == 7)
+        on = true;
+    }
+  }
+};
+
 // 300 rounds of random edits and updates from one seed, the emulator checked after each;
 // the editing functions the updates used are added to used.
 void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed,
@@ -146,6 +183,7 @@ void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed,
   TScreenBuffer screen(c.width, c.height);
   std::mt19937 rng(seed);
   int pushed = 0;
+  TReverseWatch reverse;
   for (int round = 0; round < 300; ++round) {
     int edits = static_cast<int>(rng() % 6);
     for (int i = 0; i < edits; ++i) RandomEdit(screen, rng);
@@ -154,6 +192,8 @@ void RandomRounds(const WriterCase& c, const TGlyphTable& glyphs, unsigned seed,
     bool visible = rng() % 3 != 0;
     std::string bytes = writer.Update(screen, cursor, visible, rng() % 2);
     vt.Feed(bytes);
+    reverse.Follow(bytes);
+    ASSERT_FALSE(reverse.eraseUnderReverse) << "round " << round;
     for (char f : EditingUsed(bytes))
       if (used.find(f) == std::string::npos) used += f;
     ASSERT_TRUE(SameScreen(vt, screen, c.caps, glyphs)) << "round " << round;
@@ -329,7 +369,7 @@ TEST(OutputWriterTest, EveryAttributeShowsInTheVgaColours) {
     for (int a = 0; a < 256; ++a) screen.At(a % 16, a / 16) = {'X', static_cast<std::uint8_t>(a)};
     vt.Feed(writer.Update(screen, {0, 0}, false, false));
     EXPECT_TRUE(SameScreen(vt, screen, caps, TGlyphTable(caps)));
-    const VtCell titles = vt.Cell(0x7F % 16, 0x7F / 16);
+    const VtColours titles = Look(vt.Cell(0x7F % 16, 0x7F / 16));
     EXPECT_EQ(titles.fg, 15) << "bright white stays the terminal's own";
     if (c.form == TColourForm::direct)
       EXPECT_EQ(titles.bgRgb, 0xAAAAAAu);

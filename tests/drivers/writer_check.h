@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drivers/glyph_table.h"
@@ -212,6 +213,18 @@ inline std::string Show(const VtCell& c) {
   return m.str();
 }
 
+// A cell's colours as they look: reverse video of two given colours is those colours the
+// other way round (the writer draws either where it saves bytes).
+struct VtColours {
+  int fg, bg;
+  std::uint32_t fgRgb, bgRgb;
+  bool reverse;
+};
+inline VtColours Look(const VtCell& c) {
+  if (c.reverse && c.fg != -1 && c.bg != -1) return {c.bg, c.fg, c.bgRgb, c.fgRgb, false};
+  return {c.fg, c.bg, c.fgRgb, c.bgRgb, c.reverse};
+}
+
 // Erased cells (by an erase, or by inserting or deleting cells or lines) count where the
 // terminal erases in the current background, or where they have the default one, which
 // every terminal erases in; there they match a blank of that background (its foreground,
@@ -231,13 +244,14 @@ inline ::testing::AssertionResult SameScreen(const VtScreen& vt, const TScreenBu
         want = Expected(screen.At(x - 1, y), caps, glyphs);
         want.ch = U' ';
       }
-      bool erasedOk = caps.backColorErase || got.bg == -1;
+      const VtColours is = Look(got), shouldBe = Look(want);
+      bool erasedOk = caps.backColorErase || is.bg == -1;
       bool looseBlank = got.erased && erasedOk;
-      if ((got.erased && !erasedOk) || got.ch != want.ch || got.bg != want.bg ||
-          got.bgRgb != want.bgRgb || (!looseBlank && got.fgRgb != want.fgRgb) ||
-          got.reverse != want.reverse || got.underline != want.underline ||
+      if ((got.erased && !erasedOk) || got.ch != want.ch || is.bg != shouldBe.bg ||
+          is.bgRgb != shouldBe.bgRgb || (!looseBlank && is.fgRgb != shouldBe.fgRgb) ||
+          is.reverse != shouldBe.reverse || got.underline != want.underline ||
           (!looseBlank &&
-           (got.fg != want.fg || got.bold != want.bold || got.blink != want.blink))) {
+           (is.fg != shouldBe.fg || got.bold != want.bold || got.blink != want.blink))) {
         std::ostringstream m;
         m << "cell (" << x << "," << y << ") glyph 0x" << std::hex << int(screen.At(x, y).glyph)
           << " attr 0x" << std::hex << int(screen.At(x, y).attr) << ": got " << Show(got)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace tmuxtest {
 namespace {
@@ -31,12 +32,27 @@ int PcColourOfPaletteEntry(int entry) {
   return entry;
 }
 
-void ApplySgr(const std::string& params, Cell& pen) {
+// The pen as tmux reports it; reverse video of two given colours reads back as the colours
+// the other way round, which is how the cell looks (the program draws either form).
+struct Pen {
+  Cell cell;
+  bool reverse = false;
+  Cell Look() const {
+    Cell shown = cell;
+    if (reverse && cell.fg != -1 && cell.bg != -1) std::swap(shown.fg, shown.bg);
+    return shown;
+  }
+};
+
+void ApplySgr(const std::string& params, Pen& p) {
+  Cell& pen = p.cell;
   const std::vector<int> values = SgrParameters(params);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int v = values[i];
     if (v == 0)
-      pen = Cell{};
+      p = Pen{};
+    else if (v == 7 || v == 27)
+      p.reverse = v == 7;
     else if (v == 5)
       pen.blink = true;
     else if (v == 25)
@@ -81,7 +97,7 @@ std::size_t EscapeEnd(const std::string& text, std::size_t from) {
 
 CellRows ParseCapture(const std::string& text, int width, int height) {
   CellRows rows(1);
-  Cell pen;
+  Pen pen;
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == '\n') {
       rows.emplace_back();
@@ -95,7 +111,7 @@ CellRows ParseCapture(const std::string& text, int width, int height) {
       i = EscapeEnd(text, i + 1);  // a character-set switch or the like: not a cell
     } else {
       // A character with its marks is one cell, a wide one two (the second holds no glyph).
-      Cell cell = pen;
+      Cell cell = pen.Look();
       const std::size_t n = std::max(grapheme::ClusterEnd(text, i),
                                      i + Utf8Length(static_cast<unsigned char>(text[i])));
       cell.glyph = text.substr(i, n - i);

@@ -22,6 +22,10 @@ TEST(PaneCells, ColoursFollowEachSgrSequence) {
       {"\x1b[5;32mA", 2, -1, true},
       {"\x1b[5;32m\x1b[mA", -1, -1, false},
       {"\x1b[5m\x1b[25mA", -1, -1, false},
+      {"\x1b[7;36;44mA", 4, 6, false},  // reverse video: the colours as they show
+      {"\x1b[7;36;44m\x1b[27mA", 6, 4, false},
+      {"\x1b[7;36;44m\x1b[0;36;44mA", 6, 4, false},
+      {"\x1b[7;36mA", 6, -1, false},  // with a default colour, left as it is
   };
   for (const Case& c : cases) {
     const Cell cell = ParseCapture(c.capture, 2, 1)[0][0];
