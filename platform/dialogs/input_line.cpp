@@ -97,15 +97,18 @@ void TInputLine::SelectAll(bool enable) {
 }
 
 void TInputLine::ScrollToCursor() {
-  // One cell at each end is kept for the arrow marks; the cursor stays inside the rest.
+  // One cell at each end is kept for the arrow marks; the cursor stays inside the rest, with
+  // the whole character under it (a wide one is not left cut by the right arrow's cell).
   int visible = std::max(Size.x - 2, 1);
   FirstPos = std::clamp(FirstPos, 0, static_cast<int>(Data.size()));
   if (CurPos < FirstPos) FirstPos = CurPos;
   auto first = static_cast<std::size_t>(FirstPos);
   auto cursor = static_cast<std::size_t>(CurPos);
+  // At the end the cursor takes a cell of its own.
+  std::size_t end = cursor < Data.size() ? input_text::Next(Data, cursor) : cursor;
+  int columns = input_text::Columns(Data, first, end) + (end == cursor ? 1 : 0);
   // Dropping characters at the left one by one: a line is at most 255 bytes.
-  int columns = input_text::Columns(Data, first, cursor);
-  while (first < cursor && columns >= visible) {
+  while (first < cursor && columns > visible) {
     std::size_t next = input_text::Next(Data, first);
     columns -= input_text::Columns(Data, first, next);
     first = next;

@@ -235,6 +235,11 @@ TEST_F(InputLineUtf8Draw, WideCharactersScrollByColumnsNeverByHalves) {
   // The fourth character would be cut by the arrow's cell: a blank instead.
   EXPECT_EQ(Shown(9), " " + kCjk + " \xE2\x96\xBA");
   EXPECT_EQ(line->Cursor.x, 1);
+  // On the fourth, the line scrolls by one character so that it shows whole.
+  for (int i = 0; i < 3; ++i) Press(kbRight);
+  EXPECT_EQ(line->FirstPos, 3);
+  EXPECT_EQ(line->Cursor.x, 5);
+  EXPECT_EQ(Shown(9), "\xE2\x97\x84" + kCjk.substr(3) + kCjk.substr(0, 3) + " \xE2\x96\xBA");
   Press(kbEnd);
   // Scrolled by whole characters until the cursor is inside: three shown, then the cursor.
   EXPECT_EQ(line->FirstPos, kCjkEnd);
