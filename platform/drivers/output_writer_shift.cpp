@@ -21,7 +21,10 @@ class TShiftSearch {
     // two (a digit of a counter, a character typed at the end of a line) is cheaper as it
     // is, unless the caller found the cells dear to write (colours changed for them).
     if (plain == 0 || (plain <= kFewestWorthAShift && !fewCellsToo)) return {};
-    for (int k = 1; first_ + k < w_; ++k) {
+    // A shift by k leaves k cells to write at least (the ones it blanks): from the distance
+    // that costs as much as the rewrite, or as the best shift of each kind found, none can
+    // be taken any more.
+    for (int k = 1; first_ + k < w_ && k < plain && (k < open_.cost || k < bounded_.cost); ++k) {
       if (canInsert && LinesUp(first_, first_ + k)) TryInsert(k, canDelete);
       if (canDelete && LinesUp(first_ + k, first_)) TryDelete(k, canInsert);
     }

@@ -38,7 +38,8 @@ struct TShiftChoices {
   std::optional<TRowShift> open;
   std::optional<TRowShift> bounded;
   // The cells each leaves to write (the ones it blanks included): every one costs a byte
-  // at least, so a way of writing the row that is already shorter needs no try.
+  // at least, so a way of writing the row that is already shorter needs no try. Told only
+  // with the shift: the search stops once no other can be taken.
   int openCells = 0;
   int boundedCells = 0;
 };
