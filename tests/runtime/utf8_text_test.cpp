@@ -2,6 +2,7 @@
 // the same bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,29 @@ TEST(Utf8Text, APathShowsEachOfItsNamesByItself) {
             "bung/r\xC3\xA9sum\xC3\xA9/caf\xC3\xA9");
   EXPECT_EQ(utf8_text::ShownName("a//b/"), "a//b/");
   EXPECT_EQ(utf8_text::ShownName(""), "");
+}
+
+// Whatever bytes a name holds, what is shown is UTF-8 with no control character in it.
+TEST(Utf8Text, AnyNameShowsAsUtf8WithoutControls) {
+  std::uint32_t seed = 12345;
+  for (int n = 0; n < 2000; ++n) {
+    std::string name;
+    for (int i = 0; i < 12; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const auto b = static_cast<char>(seed >> 16);
+      // Mostly the lead and follow bytes of UTF-8, so that many names are valid.
+      name += (seed >> 8) % 2 ? static_cast<char>(0x80 | (b & 0x3F)) : b;
+    }
+    const std::string shown = utf8_text::ShownName(name);
+    ASSERT_TRUE(utf8_text::IsUtf8(shown)) << testing::PrintToString(name);
+    for (std::size_t i = 0; i < shown.size();) {
+      char32_t cp;
+      const int length = utf8_text::Decode(std::string_view(shown).substr(i), cp);
+      ASSERT_GT(length, 0);
+      ASSERT_FALSE(cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) << testing::PrintToString(name);
+      i += static_cast<std::size_t>(length);
+    }
+  }
 }
 
 TEST(Utf8Text, FileNamesShowTheirCharacters) {
