@@ -70,6 +70,23 @@ TEST_P(NamesOnScreen, TheTitleTheListAndAMessageShowTheName) {
 
 INSTANTIATE_TEST_SUITE_P(Names, NamesOnScreen, ::testing::ValuesIn(kNames), NamedByField{});
 
+using NamesInMessages = ShellTest;
+
+// A name too long for the message's length byte keeps its end, cut before a whole character:
+// what is left still shows as characters, not as the glyphs of a broken UTF-8 name.
+TEST_F(NamesInMessages, ANameCutForTheLengthByteKeepsWholeCharacters) {
+  std::string longName;
+  for (int i = 0; i < 90; ++i) longName += "\xE6\x97\xA5";  // 日, 270 bytes: no such file
+  longName += ".t";                                         // the cut falls inside a 日
+  Then([] {
+    EXPECT_EQ(MessageBoxText().substr(0, 22), "Errorreadingfile...\xE6\x97\xA5")
+        << MessageBoxText();
+  });
+  Keys({kbEnter});
+  Start({longName});
+  RunApp();
+}
+
 using NamesOnDisk = ShellTest;
 
 // Opened from the dialog's list, saved, then saved as another UTF-8 name chosen there: each
