@@ -71,7 +71,7 @@ void Append(std::string* out, char32_t cp) {
 // Walks the cluster as Shown describes; out, when given, receives what is sent.
 int Walk(std::string_view cluster, std::string* out) {
   if (cluster.empty()) {
-    if (out) *out = " ";
+    if (out) out->assign(1, ' ');
     return 1;
   }
   utf8proc_int32_t first = 0;

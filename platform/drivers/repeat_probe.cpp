@@ -37,7 +37,9 @@ std::string TRepeatProbe::Ask(const TTerminalCaps& caps, TPoint size, std::int64
 
 std::string TRepeatProbe::AskHere(const TTerminalCaps& caps, TPoint size, std::int64_t nowMs) {
   if (!Asks(caps, size, kRow + 1)) return {};
-  return "\r" + Question(nowMs, -1);
+  std::string ask(1, '\r');
+  ask += Question(nowMs, -1);
+  return ask;
 }
 
 std::optional<bool> TRepeatProbe::Hear(TPoint report) {
