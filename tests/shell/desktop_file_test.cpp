@@ -227,6 +227,8 @@ TEST_F(DesktopFile, TheColourSelectionAndTheHistoriesComeBack) {
   HistoryAdd(hlOpenFileNames, "a.txt");
   HistoryAdd(hlSaveAsAndDirNames, "/tmp");
   HistoryAdd(hlFindText, "pin");
+  const std::string typed = "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // any character
+  HistoryAdd(hlReplaceText, typed);
   EXPECT_TRUE(Save().empty());
   ColorIndexes.reset();
   ClearHistory();
@@ -238,7 +240,8 @@ TEST_F(DesktopFile, TheColourSelectionAndTheHistoriesComeBack) {
   EXPECT_EQ(HistoryCount(hlFindText), 2);
   EXPECT_EQ(HistoryStr(hlFindText, 0), "pin");
   EXPECT_EQ(HistoryStr(hlFindText, 1), "needle");
-  EXPECT_EQ(HistoryStr(hlReplaceText, 0), "thread");
+  EXPECT_EQ(HistoryStr(hlReplaceText, 0), typed);
+  EXPECT_EQ(HistoryStr(hlReplaceText, 1), "thread");
   EXPECT_EQ(HistoryStr(hlOpenFileNames, 0), "a.txt");
   EXPECT_EQ(HistoryStr(hlSaveAsAndDirNames, 0), "/tmp");
   // A file saved with nothing remembered leaves the selection there is.
