@@ -103,11 +103,23 @@ void TGroup::Delete(TView* p) {
 }
 
 void TGroup::ForEach(const std::function<void(TView*)>& f) {
-  std::vector<TView*> views;
-  for (TView* p = First(); p; p = p->NextView()) views.push_back(p);
-  for (TView* p : views) {
+  // Every event goes through here at each level, and a group holds a handful of views:
+  // they are listed on the stack, on the heap only past that.
+  constexpr std::size_t kOnStack = 32;
+  TView* onStack[kOnStack];
+  std::vector<TView*> onHeap;
+  std::size_t count = 0;
+  for (TView* p = First(); p; p = p->NextView()) ++count;
+  TView** views = onStack;
+  if (count > kOnStack) {
+    onHeap.resize(count);
+    views = onHeap.data();
+  }
+  std::size_t listed = 0;
+  for (TView* p = First(); p && listed < count; p = p->NextView()) views[listed++] = p;
+  for (std::size_t i = 0; i < listed; ++i) {
     // A call may have removed later views; only pointers still in the list are visited.
-    if (IndexOf(p) != 0) f(p);
+    if (IndexOf(views[i]) != 0) f(views[i]);
   }
 }
 
