@@ -93,9 +93,12 @@ void TRowWriter::DeleteCells(int x, int count) {
   KnowBlanks(std::max(x, ctx_.width - count), ctx_.width);
 }
 
+// Not in the columns a resize added: tmux has no cells there yet and brings its blanks in
+// in the default colours, whatever the pen.
 void TRowWriter::KnowBlanks(int from, int to) {
   std::optional<int> bg = BroughtInBackground(ctx_.caps, term_);
   if (!bg) return;
+  to = std::min(to, ctx_.knownColumns);
   for (int x = from; x < to; ++x) {
     const TScreenCell& want = next_[x];
     if (ShowsAsBlank(ctx_, want) && ctx_.renditions[want.attr].bg == *bg) {

@@ -291,4 +291,22 @@ TEST_F(ShellE2E, ATerminalDraggedTinyAndBackShowsTheSameDesktopAndDialog) {
   QuitCleanly();
 }
 
+// tmux leaves the columns a resize adds unallocated, and characters inserted into them
+// come out in the terminal's default colours whatever the pen: a row whose scroll bar was
+// pushed out to the new edge showed a black stripe across the window.
+TEST_F(ShellE2E, ATerminalShrunkBothWaysAndBackShowsTheSameWindow) {
+  dir.Write("a.txt", "one\ntwo\nthree\nfour\nfive\n");
+  Launch("a.txt");
+  ASSERT_TRUE(Shows("five"));
+  const PaneScreen before = Pane().Capture();
+  Pane().Resize(30, 10);
+  ASSERT_TRUE(Pane().WaitFor([](const PaneScreen& s) {
+    return s.Width() == 30 && s.Row(1, 29, 1) == "╗" && s.Row(9).rfind(" Alt-X", 0) == 0;
+  })) << Pane().Capture().Text();
+  Pane().Resize(80, 25);
+  ASSERT_TRUE(Pane().WaitFor([&](const PaneScreen& s) { return SameScreen(s, before); }))
+      << Pane().Capture().Text();
+  QuitCleanly();
+}
+
 }  // namespace
