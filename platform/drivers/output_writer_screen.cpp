@@ -37,14 +37,29 @@ TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalStat
   if (!tryOrders || !request.visible || y < 0 || y >= next_.Height() || !RowToWrite(y) ||
       closing_ <= kFewBytes || !FewOtherRowsToWrite(y))
     return best;
-  auto keepShorter = [&best](TEmitted tried) {
-    if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
+  auto cost = [&](const TEmitted& e) { return e.bytes.size() + PenDebt(request, e.state); };
+  auto keepCheaper = [&](TEmitted tried) {
+    if (cost(tried) < cost(best)) best = std::move(tried);
   };
   if (RowsToWriteBetween(y + 1, next_.Height()))
-    keepShorter(InOrder(request, state, y, std::min(budget, best.bytes.size())));
-  if (RowsToWriteBetween(0, y))
-    keepShorter(CursorRowFirst(request, state, std::min(budget, best.bytes.size())));
+    keepCheaper(InOrder(request, state, y, std::min(budget, cost(best))));
+  if (RowsToWriteBetween(0, y) || (ctx_.caps.saveCursor && PenDebt(request, best.state) > 0))
+    keepCheaper(CursorRowFirst(request, state, std::min(budget, cost(best))));
   return best;
+}
+
+// The next key most likely writes where the cursor is, in that cell's colours: an update
+// that leaves them set spares the next one their change, which in the VGA colours is longer
+// than most moves. Not in the terminal's own 16, where it is as short as the moves it would
+// be traded for and the guess costs more often than it saves.
+std::size_t TScreenEmitter::PenDebt(const TCursorRequest& request,
+                                    const TTerminalState& state) const {
+  const TPoint& at = request.at;
+  if (ctx_.caps.form == TColourForm::basic || !request.visible || at.x < 0 || at.y < 0 ||
+      at.x >= next_.Width() || at.y >= next_.Height())
+    return 0;
+  return LookChangeSize(state.sgr ? &*state.sgr : nullptr,
+                        ctx_.renditions[next_.At(at.x, at.y).attr]);
 }
 
 // After the cursor's row, each time the row whose first change is the cheapest to reach
@@ -60,6 +75,17 @@ TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTe
     return done.bytes.size() + remaining < budget;
   };
   if (!put(request.at.y)) return GiveUp(done, budget);
+  // A row whose last change is short of the cursor's place (a blank typed: an insertion
+  // alone) takes the cursor there now, to be saved in the colours it is in.
+  if (!done.passed && ctx_.caps.saveCursor) {
+    TEmitted there = EmitCursor(ctx_, next_, request, done.state);
+    done.bytes += there.bytes;
+    done.state = there.state;
+    if (done.state.cursorKnown && done.state.at.x == request.at.x &&
+        done.state.at.y == request.at.y && !done.state.acsOn)
+      done.passed =
+          TPassed{done.bytes.size(), done.state, done.bytes.size(), done.state.sgr, std::nullopt};
+  }
   std::vector<int> left;
   for (int y = 0; y < next_.Height(); ++y)
     if (y != request.at.y && RowToWrite(y)) left.push_back(y);
@@ -189,7 +215,8 @@ TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitt
                                            const TEmitted& moveBack) {
   bool last = done.passed->savedLast.value_or(true);
   TEmitted back = EmitCursor(ctx_, next_, request, Restored(done, last));
-  if (RestoreCost(done) + back.bytes.size() >= moveBack.bytes.size()) {
+  if (RestoreCost(done) + back.bytes.size() + PenDebt(request, back.state) >=
+      moveBack.bytes.size() + PenDebt(request, moveBack.state)) {
     done.bytes += moveBack.bytes;
     done.state = moveBack.state;
     return done;
@@ -238,8 +265,8 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   constexpr std::size_t kShortRow = 32;
   if (ctx_.caps.saveCursor && done.passed &&
       (done.state.cursorKnown || done.state.marginRow >= 0) &&
-      RestoreCost(done) < best.bytes.size() && best.bytes.size() <= kShortRow &&
-      RestoreMayPay(done, y)) {
+      RestoreCost(done) < best.bytes.size() &&
+      (best.bytes.size() <= kShortRow ? RestoreMayPay(done, y) : RestoreStartsCheaper(done, y))) {
     std::optional<bool> restoredLast;
     std::size_t bestCost = best.bytes.size();
     for (bool last : {true, false}) {
@@ -262,6 +289,17 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
                           done.bytes.size() + p->lastOffset, p->lastSgr, std::nullopt};
   done.bytes += best.bytes;
   done.state = best.state;
+}
+
+// A long row only where the restore brings back the colours it starts in for less than
+// changing to them from where the cursor is: a page's text after the scroll bar's thumb.
+bool TScreenEmitter::RestoreStartsCheaper(const TEmitted& done, int y) const {
+  const std::size_t fromHere = CostToStart(done.state, y);
+  for (bool last : {true, false}) {
+    if (done.passed->savedLast && *done.passed->savedLast != last) continue;
+    if (RestoreCost(done) + CostToStart(Restored(done, last), y) < fromHere) return true;
+  }
+  return false;
 }
 
 // Only where the saved cursor is on a nearer row, or has the colours the row starts in and

@@ -54,6 +54,8 @@ class TScreenEmitter {
   void PutRow(int y, const TCursorRequest& request, TEmitted& done);
   // Whether starting row y from a restore of the saved cursor may be shorter.
   bool RestoreMayPay(const TEmitted& done, int y) const;
+  bool RestoreStartsCheaper(const TEmitted& done, int y) const;
+  std::size_t PenDebt(const TCursorRequest& request, const TTerminalState& state) const;
   bool RowsToWriteBetween(int from, int to) const;
   bool FewOtherRowsToWrite(int y) const;
   const TShiftChoices& Shifts(int y, bool fewCellsToo);

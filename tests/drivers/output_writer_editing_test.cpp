@@ -269,3 +269,32 @@ TEST(WriterSavedCursor, TheRestoreBringsBackTheColoursOfTheTextAtTheCursor) {
 }
 
 }  // namespace
+
+// Typing into a line with text after the cursor, as direct colour: a blank typed is an
+// insertion alone, and the indicator after it is in the frame's colours. The cursor is saved
+// at its place first, so the restore leaves the text's colours set, and the letter typed
+// next names no colour (in direct colour that change is 18 bytes).
+TEST(WriterSavedCursor, AfterATypedBlankTheNextLetterNeedsNoColourChange) {
+  TTerminalCaps caps = With(VgaCaps(TColourForm::direct, true), "iderbs");
+  TOutputWriter writer(caps);
+  VtScreen vt(80, 25, true);
+  TScreenBuffer screen = Desktop();
+  Put(screen, kLeft + 2, kBottom - 1, " 1:5 ", kFrame);
+  int x = kLeft + 5;
+  vt.Feed(writer.Update(screen, {x, kTop + 1}, true, false));
+  const std::string text = "ab cd e";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    ShiftText(screen, kTop + 1, x, 1);
+    screen.At(x, kTop + 1) = {static_cast<std::uint8_t>(text[i]), kText};
+    ++x;
+    Put(screen, kLeft + 2, kBottom - 1, " 1:" + std::to_string(x - kLeft - 1) + " ", kFrame);
+    std::string bytes = writer.Update(screen, {x, kTop + 1}, true, false);
+    vt.Feed(bytes);
+    ASSERT_TRUE(SameScreen(vt, screen, caps, TGlyphTable(caps))) << "key " << i;
+    EXPECT_EQ(vt.CursorX(), x);
+    if (i > 0 && text[i - 1] == ' ') {
+      EXPECT_EQ(bytes.find("38;2;255;255;85"), std::string::npos)
+          << "key " << i << ": " << ::testing::PrintToString(bytes);
+    }
+  }
+}
