@@ -1,6 +1,7 @@
 #pragma once
 // The IBM PC character set (code page 437) and its Unicode glyphs. Files, file names and
 // help texts are bytes in this set; only the terminal boundary turns them into glyphs.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,13 @@ extern const char32_t kGlyphs[256];
 // byte 0 shows as a blank. Inline: every cell a view draws from a byte comes through here.
 inline char32_t ToUnicode(std::uint8_t b) { return detail::kGlyphs[b]; }
 
-// The UTF-8 encoding of a code point.
+// The UTF-8 encoding of a code point: into `out`, giving its length (1 to 4); appended to
+// a string; as a string.
+int EncodeUtf8(char32_t cp, char (&out)[4]);
+inline void AppendUtf8(std::string& s, char32_t cp) {
+  char bytes[4];
+  s.append(bytes, static_cast<std::size_t>(EncodeUtf8(cp, bytes)));
+}
 std::string EncodeUtf8(char32_t cp);
 
 // The UTF-8 encoding of ToUnicode(b): 1 to 3 bytes, never a control character.

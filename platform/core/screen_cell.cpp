@@ -1,6 +1,7 @@
 #include "platform/core/screen_cell.h"
 
 #include "platform/core/cluster_table.h"
+#include "runtime/cp437.h"
 #include "runtime/utf8_text.h"
 
 char32_t TScreenCell::BaseCodePoint() const {
@@ -22,21 +23,5 @@ void TCellUtf8::Encode(const TScreenCell& cell) {
     long_ = cluster_table::Text(cell.glyph & TScreenCell::kValueMask);
     return;
   }
-  std::uint32_t cp = cell.CodePoint();
-  auto put = [&](std::uint32_t byte) { short_[size_++] = static_cast<char>(byte); };
-  if (cp < 0x80) {
-    put(cp);
-  } else if (cp < 0x800) {
-    put(0xC0 | (cp >> 6));
-    put(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    put(0xE0 | (cp >> 12));
-    put(0x80 | ((cp >> 6) & 0x3F));
-    put(0x80 | (cp & 0x3F));
-  } else {
-    put(0xF0 | (cp >> 18));
-    put(0x80 | ((cp >> 12) & 0x3F));
-    put(0x80 | ((cp >> 6) & 0x3F));
-    put(0x80 | (cp & 0x3F));
-  }
+  size_ = static_cast<std::uint8_t>(cp437::EncodeUtf8(cell.CodePoint(), short_));
 }

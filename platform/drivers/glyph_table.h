@@ -37,6 +37,8 @@ class TGlyphTable {
   TGlyphOut Of(const TScreenCell& cell) const {
     return utf8_ ? TGlyphOut(cell) : WithoutUtf8(cell);
   }
+  // Every cell goes out as its own UTF-8, never in the line-drawing set.
+  bool SendsUtf8() const { return utf8_; }
 
  private:
   TGlyphOut WithoutUtf8(const TScreenCell& cell) const;

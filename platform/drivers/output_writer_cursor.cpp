@@ -1,6 +1,7 @@
 // The output writer's lowest level: glyphs, cursor moves, SGR and the character set, each
 // sent only when the terminal is not in that state already.
 #include "platform/drivers/output_writer_row.h"
+#include "runtime/cp437.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ void TRowWriter::EmitGlyph(const TScreenCell& cell) {
   if (glyph < 0x80) {
     SetAcs(false);
     out_ += static_cast<char>(glyph);
+    return;
+  }
+  // On a UTF-8 terminal one code point costs less to encode than a miss of the kept glyph,
+  // which mixed Latin text misses at nearly every accented letter.
+  if (ctx_.glyphs.SendsUtf8() && !cell.IsCluster()) {
+    SetAcs(false);
+    if (!cell.IsWideTail()) cp437::AppendUtf8(out_, cell.CodePoint());
     return;
   }
   if (!lastGlyph_ || lastGlyph_->first != glyph) lastGlyph_.emplace(glyph, ctx_.glyphs.Of(cell));
