@@ -14,8 +14,8 @@ out=${build}/ptybench-colours
 mkdir -p "$out" "$out/runs"
 command -v nano >/dev/null || { echo "nano is not installed: skipped" >&2; exit 0; }
 # The form is chosen as the program chooses it: from the terminal's colours (the harness's
-# TERM is xterm-256color), COLORTERM, and the setting that keeps the terminal's own.
-declare -A forms=([16-colour]="DRAVLEX_COLORS=terminal" [256-colour]="" [direct]="COLORTERM=truecolor")
+# TERM is xterm-256color), COLORTERM, and the setting (the terminal's own, or direct).
+declare -A forms=([16-colour]="DRAVLEX_COLORS=terminal" [256-colour]="" [direct]="COLORTERM=truecolor DRAVLEX_COLORS=direct")
 for size in $sizes; do
   python3 "$tool" run --name nano --size "$size" --runs "$runs" --lines 2300 \
     --workdir "$out/runs" --scenarios typing,paging,scrolling --quit '<c-x>' --quit-dirty '<c-x><sleep:300>n' \
@@ -23,7 +23,7 @@ for size in $sizes; do
 done
 for form in 16-colour 256-colour direct; do
   env=()
-  [ -n "${forms[$form]}" ] && env=(--env "${forms[$form]}")
+  for setting in ${forms[$form]}; do env+=(--env "$setting"); done
   files=()
   for size in $sizes; do
     python3 "$tool" run --name dravlex --size "$size" --runs "$runs" --lines 2300 \

@@ -19,10 +19,12 @@ int ChoosePaletteMode(int terminalColors, const TEnvLookup& env) {
 }
 
 TColourForm ChooseColourForm(int terminalColors, const TEnvLookup& env) {
-  if (env(keepColoursVariable) == "terminal") return TColourForm::basic;
+  const std::string setting = env(keepColoursVariable);
+  if (setting == "terminal") return TColourForm::basic;
   const std::string colorTerm = env("COLORTERM");
   const bool direct = colorTerm == "truecolor" || colorTerm == "24bit";
-  if (terminalColors >= (1 << 24) || (direct && terminalColors >= 256)) return TColourForm::direct;
+  if (terminalColors >= (1 << 24) || (direct && terminalColors >= 256 && setting == "direct"))
+    return TColourForm::direct;
   if (terminalColors >= 256) return TColourForm::indexed;
   return TColourForm::basic;
 }

@@ -18,10 +18,13 @@ using runtime::LocaleIsUtf8;
 // set to anything non-empty.
 int ChoosePaletteMode(int terminalColors, const TEnvLookup& env);
 
-// How the PC's colours go out: their VGA values where the terminal has direct colour
-// (COLORTERM truecolor or 24bit beside a terminfo entry of 256 colours or more, or an entry
-// of 2^24), the nearest of 256 where it has those, else the terminal's 16. DRAVLEX_COLORS=
-// terminal keeps the terminal's 16 (its own palette) anywhere.
+// How the PC's colours go out: the nearest of 256 where the terminal has those (at most 10
+// of 255 from the VGA values in any channel, which the eye does not tell apart, in shorter
+// sequences than direct colour: a direct-colour change costs up to 19 bytes where an indexed
+// one costs 10, and the desktop changes colour at every frame and scroll bar); the exact VGA
+// values where the terminal's entry has 2^24 colours, or with DRAVLEX_COLORS=direct where
+// COLORTERM says truecolor or 24bit beside an entry of 256 or more; else the terminal's 16.
+// DRAVLEX_COLORS=terminal keeps the terminal's 16 (its own palette) anywhere.
 constexpr const char* keepColoursVariable = "DRAVLEX_COLORS";
 TColourForm ChooseColourForm(int terminalColors, const TEnvLookup& env);
 

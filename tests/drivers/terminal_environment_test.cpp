@@ -66,8 +66,11 @@ TEST(TerminalEnvironmentTest, VgaColoursWhereTheTerminalHasMoreThanItsSixteen) {
       {8, {}, TColourForm::basic},
       {16, {}, TColourForm::basic},
       {256, {}, TColourForm::indexed},
-      {256, {{"COLORTERM", "truecolor"}}, TColourForm::direct},
-      {256, {{"COLORTERM", "24bit"}}, TColourForm::direct},
+      {256, {{"COLORTERM", "truecolor"}}, TColourForm::indexed},  // fewer bytes, same look
+      {256, {{"COLORTERM", "truecolor"}, {"DRAVLEX_COLORS", "direct"}}, TColourForm::direct},
+      {256, {{"COLORTERM", "24bit"}, {"DRAVLEX_COLORS", "direct"}}, TColourForm::direct},
+      {256, {{"DRAVLEX_COLORS", "direct"}}, TColourForm::indexed},  // no sign of direct colour
+      {8, {{"COLORTERM", "truecolor"}, {"DRAVLEX_COLORS", "direct"}}, TColourForm::basic},
       {8, {{"COLORTERM", "truecolor"}}, TColourForm::basic},  // inherited, inside screen
       {1 << 24, {}, TColourForm::direct},
       {256, {{"COLORTERM", "yes"}}, TColourForm::indexed},
