@@ -121,7 +121,7 @@ int OtherSide(int colour, bool toBackground) {
 
 // The shorter change, to `to` or to its swapped form, and the rendition it leaves.
 using TLookChange = std::pair<std::optional<TSgr>, TRendition>;
-TLookChange LookChangeOf(const TRendition* from, const TRendition& to) {
+TLookChange WorkOutLookChange(const TRendition* from, const TRendition& to) {
   const std::optional<TRendition> swapped = Swapped(to);
   if (from && swapped && *from == *swapped) return {std::nullopt, *from};
   std::optional<TSgr> change = ChangeOf(from, to);
@@ -130,6 +130,35 @@ TLookChange LookChangeOf(const TRendition* from, const TRendition& to) {
   // The same length keeps `to`: a pen in reverse video erases in the terminal's own way.
   if (other->Size() < change->Size()) return {other, *swapped};
   return {change, to};
+}
+
+std::size_t LookSlot(const TRendition& r) {
+  return static_cast<std::size_t>(r.fg) * 31u + static_cast<std::size_t>(r.bg) * 7u + r.bold +
+         2u * r.dim + 4u * r.blink + 8u * r.reverse + 16u * r.underline;
+}
+
+// The writer weighs the same few changes (text, frame, indicator) many times an update, and
+// working one out costs a thousand instructions: the last ones found are kept, keyed by
+// both looks. Per thread, as every painter may run in its own.
+TLookChange LookChangeOf(const TRendition* from, const TRendition& to) {
+  struct TRemembered {
+    bool used = false;
+    bool fromKnown = false;
+    TRendition from, to;
+    TLookChange change;
+  };
+  constexpr std::size_t kSlots = 64;
+  thread_local TRemembered remembered[kSlots];
+  const std::size_t slot = (LookSlot(to) * 131u + (from ? LookSlot(*from) + 1 : 0)) % kSlots;
+  TRemembered& r = remembered[slot];
+  if (r.used && r.fromKnown == (from != nullptr) && r.to == to && (!from || r.from == *from))
+    return r.change;
+  r.used = true;
+  r.fromKnown = from != nullptr;
+  r.from = from ? *from : TRendition{};
+  r.to = to;
+  r.change = WorkOutLookChange(from, to);
+  return r.change;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/rendition.h"
 #include "tests/support/vterm_screen.h"
@@ -151,6 +152,38 @@ TEST(RenditionTest, EveryChangeShowsTheAttributeAsItsOwnRenditionDoes) {
       }
     }
   }
+}
+
+// The changes are remembered between calls: each answer depends on the two looks alone,
+// whatever was asked before, an unknown pen apart from the terminal's defaults.
+TEST(RenditionTest, AChangeIsTheSameWhateverWasAskedBefore) {
+  const TRendition defaults{};
+  std::string fromUnknown, fromDefaults;
+  AppendLookChange(fromUnknown, nullptr, defaults);
+  AppendLookChange(fromDefaults, &defaults, defaults);
+  EXPECT_EQ(fromUnknown, "\x1b[m");
+  EXPECT_EQ(fromDefaults, "");
+  fromUnknown.clear();
+  AppendLookChange(fromUnknown, nullptr, defaults);
+  EXPECT_EQ(fromUnknown, "\x1b[m");
+
+  std::vector<std::optional<TRendition>> looks = {std::nullopt};
+  for (TColourForm form : {TColourForm::basic, TColourForm::indexed, TColourForm::direct})
+    for (int a : {0x07, 0x1E, 0x31, 0x70, 0x7F, 0x9F, 0x4E})
+      looks.push_back(RenditionOf(static_cast<std::uint8_t>(a), Caps(form, a != 0x9F)));
+  auto change = [](const std::optional<TRendition>& from, const TRendition& to) {
+    std::string bytes;
+    AppendLookChange(bytes, from ? &*from : nullptr, to);
+    EXPECT_EQ(bytes.size(), LookChangeSize(from ? &*from : nullptr, to));
+    return bytes;
+  };
+  std::vector<std::string> forward;
+  for (const auto& from : looks)
+    for (std::size_t t = 1; t < looks.size(); ++t) forward.push_back(change(from, *looks[t]));
+  std::size_t i = forward.size();
+  for (std::size_t f = looks.size(); f-- > 0;)
+    for (std::size_t t = looks.size(); t-- > 1;)
+      EXPECT_EQ(change(looks[f], *looks[t]), forward[--i]) << "from " << f << " to " << t;
 }
 
 }  // namespace
