@@ -8,7 +8,7 @@ set -euo pipefail
 profile=${1:-test}
 run=(cmake g++ make pkg-config libncurses-dev libutf8proc-dev)
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux python3 locales
-      groff-base man-db dpkg-dev clang-format xterm xvfb xdotool x11-apps xfonts-base)
+      groff-base man-db dpkg-dev clang-format xterm xvfb xdotool x11-apps x11-xkb-utils xfonts-base)
 bench=("${test[@]}" nano vim mc valgrind)
 fuzz=("${test[@]}" clang libclang-rt-14-dev)
 case "$profile" in

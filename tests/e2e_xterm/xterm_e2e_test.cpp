@@ -136,6 +136,12 @@ class RealXterm : public ::testing::Test {
 
 TEST_F(RealXterm, AltKeysAndAnAccentedLetterUnderCWorkAndTheUserSettingComesBack) {
   dir_.Write("note.txt", "line\n");
+  // xdotool types a letter missing from the keymap by mapping a spare key for a moment, and a
+  // busy xterm may read the key after the mapping is gone, losing the letter: a layout with the
+  // e acute on a key of its own leaves nothing to chance.
+  if (OnPath("setxkbmap")) {
+    ASSERT_EQ(std::system(("setxkbmap -display " + display_ + " fr").c_str()), 0);
+  }
   StartXterm();
   ASSERT_TRUE(X("type --delay 20 'abc\xC3\xA9z'"));
   // Alt+F opens the File menu (its Open... item shows), S saves.
