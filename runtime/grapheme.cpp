@@ -62,10 +62,7 @@ bool ShowsAsReplacement(char32_t cp, utf8proc_category_t c) {
 }
 
 void Append(std::string* out, char32_t cp) {
-  if (!out) return;
-  utf8proc_uint8_t buf[4];
-  auto n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(cp), buf);
-  out->append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+  if (out) cp437::AppendUtf8(*out, cp);
 }
 
 // Walks the cluster as Shown describes; out, when given, receives what is sent.

@@ -32,7 +32,7 @@ std::string PasteText(std::string_view raw, bool utf8) {
     if (utf8)
       out += character;
     else
-      out += cp437::EncodeUtf8(cp);
+      cp437::AppendUtf8(out, cp);
   }
   return out;
 }

@@ -87,7 +87,7 @@ VtCell VtScreen::Cell(int x, int y) const {
     out.ch = out.erased ? U' ' : c.chars[0];
     out.glyph = cp437::EncodeUtf8(out.ch);
     for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i)
-      out.glyph += cp437::EncodeUtf8(c.chars[i]);
+      cp437::AppendUtf8(out.glyph, c.chars[i]);
   }
   out.fg = ColorIndex(c.fg, true);
   out.bg = ColorIndex(c.bg, false);
