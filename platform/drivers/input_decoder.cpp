@@ -155,6 +155,7 @@ std::size_t TInputDecoder::Csi(std::string_view s, bool flush, std::uint8_t extr
   switch (s[2]) {
     case 'M': return X10Mouse(s, flush);
     case '<': return SgrMouse(s, flush);
+    case '-': return CursorAboveReport(s, flush, extraMods);
     case '[':
       if (s.size() < 4) return flush ? CutShort(s) : 0;
       if (TKeyPress k = LinuxConsoleKey(s[3]); k.keyCode)
@@ -162,6 +163,23 @@ std::size_t TInputDecoder::Csi(std::string_view s, bool flush, std::uint8_t extr
       return 4;
     default: return CsiGeneric(s, flush, extraMods);
   }
+}
+
+// A cursor report with a row above the screen (ESC [ - 2 ; 5 R), which libvterm sends once
+// a resize moved its cursor up out of it. No key starts so: it is that report, or noise.
+std::size_t TInputDecoder::CursorAboveReport(std::string_view s, bool flush,
+                                             std::uint8_t extraMods) {
+  std::size_t i = 3;
+  while (i < s.size() && IsParamByte(s[i])) ++i;
+  if (i > kMaxSequence) return i;
+  if (i >= s.size()) return flush ? i : 0;
+  if (!IsFinalByte(s[i])) return i;  // broken off: drop what came
+  std::vector<int> p = SplitParams(s.substr(3, i - 3));
+  if (s[i] == 'R' && p.size() == 2 && p[0] >= 0 && p[1] >= 1) {
+    if (extraMods) EmitKey({kbEsc, 0});
+    EmitCursorReport(p[1] - 1, -p[0] - 1);
+  }
+  return i + 1;
 }
 
 std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8_t extraMods) {
@@ -200,8 +218,10 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
     return used;
   }
   // A cursor position report: CSI row;column R. At row 1 it is the same bytes as a modified
-  // F3 (CSI 1;2 R is Shift+F3), which it stays; no key sends a first number above 1 there.
-  if (final == 'R' && p.size() == 2 && p[0] >= 2 && p[1] >= 1) {
+  // F3 (CSI 1;2 R is Shift+F3), which it stays; no key sends a first number above 1 there,
+  // nor a 0 (the row above the screen, where libvterm may report a cursor after a resize).
+  const bool rowAbove = p[0] == 0 && !params.empty() && params[0] == '0';
+  if (final == 'R' && p.size() == 2 && (p[0] >= 2 || rowAbove) && p[1] >= 1) {
     if (extraMods) EmitKey({kbEsc, 0});  // an Esc typed just before the report came
     EmitCursorReport(p[1] - 1, p[0] - 1);
     return used;

@@ -13,6 +13,7 @@ TOutputWriter::TOutputWriter(const TTerminalCaps& caps) : caps_(caps), glyphs_(c
 
 void TOutputWriter::Invalidate() {
   repaintAll_ = true;
+  keptBelow_.reset();
   term_.cursorShown.reset();
   term_.cursorBlock.reset();
 }
@@ -21,37 +22,49 @@ void TOutputWriter::Settled() { writtenSinceSettled_.assign(writtenSinceSettled_
 
 // A terminal that keeps its cells on a resize keeps the rows it had from the top while it
 // has as many rows or more, and the columns from the left (on the alternate screen none of
-// them rewraps its lines). With fewer rows, which it drops is its choice, and they differ:
-// xterm and tmux drop the rows below the cursor first and then the top ones, libvterm on
-// its alternate screen the bottom ones wherever the cursor is, and on its main screen (a
-// terminal that ignores the switch) the top ones while the bottom ones are not blank. No
-// row they show is sure then, and all are painted again.
+// them rewraps its lines). With fewer rows, which it drops is its choice, and they differ
+// (see resize_question.h): only where it told, the rows it kept are sure; without that,
+// all are painted again.
 bool TOutputWriter::KeepsCellsThrough(int width, int height) const {
-  return caps_.keepsCellsOnResize && width >= 1 && height >= shown_.Height();
+  if (!caps_.keepsCellsOnResize || width < 1) return false;
+  if (height >= shown_.Height()) return true;
+  return keptBelow_ && keptBelow_->size == TPoint{width, height} && keptBelow_->rowsAbove >= 0 &&
+         keptBelow_->rowsAbove <= shown_.Height() - height;
 }
 
-// What the terminal shows after the resize: the part both sizes have; where the cursor
-// stood beyond the new last column, the terminal moved it in, to a column of its choosing.
-// Not sure are a wide character the new edge cut in two (terminals show its half, a blank
-// or nothing), and the rows written since the terminal last settled, with the row below
-// each (the bytes may have wrapped into it at the new width).
+// What the terminal shows after the resize: the part both sizes have, from the first row it
+// kept; where the cursor stood beyond the new last column, the terminal moved it in, to a
+// column of its choosing. Not sure are a wide character the new edge cut in two (terminals
+// show its half, a blank or nothing), and the rows written since the terminal last settled,
+// with the row below each (the bytes may have wrapped into it at the new width).
 std::vector<bool> TOutputWriter::KeepTopLeft(int width, int height) {
-  const int rows = std::min(height, shown_.Height());
+  const int top = height < shown_.Height() ? keptBelow_->rowsAbove : 0;
+  const int rows = std::min(height, shown_.Height() - top);
   std::vector<bool> lost(static_cast<std::size_t>(height), false);
   for (int y = rows; y < height; ++y) lost[static_cast<std::size_t>(y)] = true;
-  for (int y = 0; y < static_cast<int>(writtenSinceSettled_.size()); ++y)
+  for (int y = top; y < static_cast<int>(writtenSinceSettled_.size()); ++y)
     if (writtenSinceSettled_[static_cast<std::size_t>(y)])
-      for (int r = y; r <= y + 1 && r < height; ++r) lost[static_cast<std::size_t>(r)] = true;
+      for (int r = y - top; r <= y - top + 1 && r < height; ++r)
+        lost[static_cast<std::size_t>(r)] = true;
   TScreenBuffer kept(width, height);
   for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < std::min(width, shown_.Width()); ++x) kept.At(x, y) = shown_.At(x, y);
-    if (width < shown_.Width() && shown_.At(width - 1, y).IsWide())
+    for (int x = 0; x < std::min(width, shown_.Width()); ++x) kept.At(x, y) = shown_.At(x, y + top);
+    if (width < shown_.Width() && shown_.At(width - 1, y + top).IsWide())
       lost[static_cast<std::size_t>(y)] = true;
   }
   shown_ = std::move(kept);
   term_.cursorKnown = false;
   term_.marginRow = -1;
   return lost;
+}
+
+std::optional<TCellPoint> TOutputWriter::KnownCursor() const {
+  if (repaintAll_ || !term_.cursorKnown || term_.marginRow >= 0) return std::nullopt;
+  return term_.at;
+}
+
+void TOutputWriter::KeptBelow(int rowsAbove, TPoint size) {
+  keptBelow_ = TKeptBelow{rowsAbove, size};
 }
 
 // The rows an update may write: those the emitter found changed or unknown, and from a line
@@ -78,6 +91,7 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
     }
     writtenSinceSettled_.assign(static_cast<std::size_t>(next.Height()), false);
   }
+  keptBelow_.reset();
   if (repaintAll_) staleRows.assign(staleRows.size(), true);
   std::string out;
   TTerminalState state = term_;

@@ -35,6 +35,11 @@ class TOutputWriter {
   // question only it can answer, which may come at any time.
   void RepeatAnyGlyph(bool allowed) { caps_.repeatAnyGlyph = allowed; }
   bool RepeatsAnyGlyph() const { return caps_.repeatAnyGlyph; }
+  // Where the terminal's cursor is, where that is sure.
+  std::optional<TCellPoint> KnownCursor() const;
+  // The terminal, resized to `size` with fewer rows, told that it dropped `rowsAbove` rows
+  // above those it kept: the next update, at that size, keeps the rest.
+  void KeptBelow(int rowsAbove, TPoint size);
 
   const TScreenBuffer& Shown() const { return shown_; }
 
@@ -54,4 +59,9 @@ class TOutputWriter {
   // The rows written since the terminal last settled: bytes still on their way when it
   // changed size land at the new size, where a wrap or a clamped move puts them elsewhere.
   std::vector<bool> writtenSinceSettled_;
+  struct TKeptBelow {
+    int rowsAbove;
+    TPoint size;
+  };
+  std::optional<TKeptBelow> keptBelow_;
 };

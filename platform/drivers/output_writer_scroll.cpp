@@ -133,13 +133,14 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
   TCandidate best = search([&](int y, int from) { return at(now, y) == at(was, from); });
   // Rows that moved down or up and a column sideways (a window moved diagonally, Cascade)
   // match no row as they are, but line up with one a column over: after the line scroll a
-  // row shift puts each right.
+  // row shift puts each right. Rows whose last column changed as they moved (a window's
+  // right edge, after the screen lost rows and columns) line up but for that cell.
   if (best.gain < kMinRowsSaved && x1 - x0 > 2) {
     const THashes wasLeft = hashes(shown, x0, x1 - 1), wasRight = hashes(shown, x0 + 1, x1);
     const THashes nowLeft = hashes(next, x0, x1 - 1), nowRight = hashes(next, x0 + 1, x1);
     best = search([&](int y, int from) {
       return at(now, y) == at(was, from) || at(nowRight, y) == at(wasLeft, from) ||
-             at(nowLeft, y) == at(wasRight, from);
+             at(nowLeft, y) == at(wasRight, from) || at(nowLeft, y) == at(wasLeft, from);
     });
   }
   if (best.gain < kMinRowsSaved) return std::nullopt;

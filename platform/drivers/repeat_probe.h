@@ -34,6 +34,9 @@ class TRepeatProbe {
   // How long to wait yet, before the terminal goes back to the shell, for an answer on its
   // way (the shell would take it for typed text); 0 when none is due any more.
   int MsToAwait(std::int64_t nowMs) const;
+  // Whether an answer may still come (however late), which another question's answer would
+  // be taken for.
+  bool Unanswered() const { return unanswered_ > 0; }
 
  private:
   bool Asks(const TTerminalCaps& caps, TPoint size, int rowsNeeded) const;

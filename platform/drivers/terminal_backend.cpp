@@ -225,6 +225,18 @@ void TTerminalBackend::Reenter() {
   }
 }
 
+// Asked only where the answer is sure to be heard as this one: no other question is out,
+// and every byte written reached the terminal before the resize (bytes landing after it
+// may have moved the cursor anywhere).
+void TTerminalBackend::AskWhereTheCursorWent() {
+  const TScreenBuffer& shown = writer_.Shown();
+  const std::int64_t now = NowMs();
+  if (!screenTaken_ || suspended_ || !caps_.keepsCellsOnResize || probe_.Unanswered() ||
+      now - lastUpdateMs_ < kLandedMs)
+    return;
+  WriteAll(resizeQuestion_.Ask(writer_.KnownCursor(), {shown.Width(), shown.Height()}, size_, now));
+}
+
 TPoint TTerminalBackend::QuerySize() const {
   winsize ws{};
   if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && (ws.ws_col > 0 || ws.ws_row > 0))
@@ -257,6 +269,7 @@ bool TTerminalBackend::TakeResize(TInputItem& item) {
     return false;
   }
   size_ = now;
+  AskWhereTheCursorWent();
   item = TInputItem{};
   item.kind = TInputKind::resize;
   item.size = now;
@@ -340,15 +353,19 @@ void TTerminalBackend::ReadAvailable() {
   }
 }
 
+// Answers come in the order asked, and the resize question is asked only while the probe
+// has none due: while it has one due, a report is its answer.
 void TTerminalBackend::HearReports() {
   for (TPoint at; decoder_.TakeCursorReport(at);)
-    if (std::optional<bool> repeats = probe_.Hear(at)) writer_.RepeatAnyGlyph(*repeats);
+    if (!resizeQuestion_.Hear(at))
+      if (std::optional<bool> repeats = probe_.Hear(at)) writer_.RepeatAnyGlyph(*repeats);
 }
 
 // Input that comes meanwhile stays decoded for later (or is lost with the program, as any
 // typed after the last read).
 void TTerminalBackend::ReadProbeAnswer(bool wait) {
-  for (int ms; (ms = probe_.MsToAwait(NowMs())) > 0;) {
+  for (int ms;
+       (ms = std::max(probe_.MsToAwait(NowMs()), resizeQuestion_.MsToAwait(NowMs()))) > 0;) {
     pollfd fd{in_, POLLIN, 0};
     int n = poll(&fd, 1, wait ? ms : 0);
     if (n < 0 && errno == EINTR) continue;
@@ -370,6 +387,18 @@ void TTerminalBackend::AwaitProbeAnswer(int boundMs) {
   }
 }
 
+void TTerminalBackend::AwaitResizeAnswer() {
+  for (int ms; (ms = resizeQuestion_.MsToAwait(NowMs())) > 0;) {
+    pollfd fd{in_, POLLIN, 0};
+    int n = poll(&fd, 1, ms);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || !(fd.revents & POLLIN)) break;
+    ReadAvailable();
+  }
+  if (std::optional<int> dropped = resizeQuestion_.TakeRowsDropped())
+    writer_.KeptBelow(*dropped, size_);
+}
+
 void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                              bool cursorBlock) {
   cursor_ = cursor;
@@ -387,6 +416,7 @@ void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cu
   } else {
     ReadProbeAnswer(false);  // an answer that came late, for the next runs of shade
   }
+  AwaitResizeAnswer();
   WriteUpdate(screen);
 }
 
@@ -402,6 +432,7 @@ void TTerminalBackend::WriteUpdate(const TScreenBuffer& screen) {
 void TTerminalBackend::Suspend() {
   if (suspended_) return;
   ReadProbeAnswer(true);
+  resizeQuestion_.Forget();
   TerminalGuard::Restore();
   suspended_ = true;
 }

@@ -11,6 +11,7 @@
 #include "platform/drivers/input_decoder.h"
 #include "platform/drivers/output_writer.h"
 #include "platform/drivers/repeat_probe.h"
+#include "platform/drivers/resize_question.h"
 #include "platform/drivers/terminal_caps.h"
 
 class TTerminalBackend : public TBackend {
@@ -69,6 +70,7 @@ class TTerminalBackend : public TBackend {
   bool TakeReady(TInputItem& item);
   bool TakeEnd(TInputItem& item);
   bool TakeResize(TInputItem& item);
+  void AskWhereTheCursorWent();
   // Waits up to timeoutMs for input, and (untilTimer) until the second's timer expires.
   bool Wait(TInputItem& item, int timeoutMs, bool untilTimer);
   enum class TWoke { nothing, input, timer };
@@ -77,13 +79,16 @@ class TTerminalBackend : public TBackend {
   void ReadAvailable();
   // Takes the terminal's answers to the repeat probe out of the decoded input.
   void HearReports();
-  // The answer to the repeat probe while one is due: what has come (wait false), or what
-  // comes in the time it may still take (wait true: before the terminal goes back to the
-  // shell, which would take the answer for typed text).
+  // The answers to the repeat probe and the resize question while one is due: what has
+  // come (wait false), or what comes in the time it may still take (wait true: before the
+  // terminal goes back to the shell, which would take an answer for typed text).
   void ReadProbeAnswer(bool wait);
   // Before a paint of every cell, the probe's answer for up to `boundMs`: a terminal that
   // answers has it in time to repeat the shade in that paint.
   void AwaitProbeAnswer(int boundMs);
+  // Before the paint after a resize that lost rows, the answer to where the cursor went,
+  // for as long as it may take: which rows the terminal kept, and so need no painting.
+  void AwaitResizeAnswer();
   void WriteAll(std::string_view bytes);
   // The writer's bytes, with what it is told of their way to the terminal.
   void WriteUpdate(const TScreenBuffer& screen);
@@ -98,6 +103,7 @@ class TTerminalBackend : public TBackend {
   TInputDecoder decoder_;
   TOutputWriter writer_;
   TRepeatProbe probe_;
+  TResizeQuestion resizeQuestion_;
   TPoint size_;
   TPoint cursor_;
   bool cursorVisible_ = false;

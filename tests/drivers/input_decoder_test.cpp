@@ -152,6 +152,10 @@ const DecodeCase kCases[] = {
      V{"K 5600 s03", "K 6000 s04", "K 6A00 s08"}},
     {"CursorReportAmongKeys", At0("a\x1b[2;4R\x1b[2;4Rb"), V{"K 1E61 s00 U+0061", "R 3,1", "R 3,1", "K 3062 s00 U+0062"}},
     {"EscThenCursorReport", At0("\x1b\x1b[2;4R"), V{"K 011B s00", "R 3,1"}},
+    // A cursor a resize moved up off the screen, as libvterm reports it: never typed text.
+    {"CursorReportsAboveTheScreen", At0("\x1b[-2;5R\x1b[0;5R\x1b[-7;1Ra"),
+     V{"R 4,-3", "R 4,-1", "R 0,-8", "K 1E61 s00 U+0061"}},
+    {"NoiseAfterAMinusIsDropped", At0("\x1b[-2;5x\x1b[-\x01" "b"), V{"K 1E01 s04", "K 3062 s00 U+0062"}},
     // Bracketed paste.
     {"Paste", At0("\x1b[200~one\r\ntwo\rthree\nfour\x1b[201~a"),
      V{"P one\ntwo\nthree\nfour", "K 1E61 s00 U+0061"}},

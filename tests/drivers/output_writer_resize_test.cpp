@@ -1,12 +1,15 @@
 // A resize: the part of the screen the terminal keeps is sent only where it differs, the
-// rest painted; wherever the terminals we support may disagree on what they kept, all of it.
+// rest painted. Where the screen loses rows, terminals disagree on which they keep: they are
+// asked where their cursor went, and where the answer cannot tell, all of it is painted.
 // The emulator is checked on its main screen and on its alternate one, which keep different
 // rows when the screen loses some.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/drivers/input_decoder.h"
 #include "platform/drivers/output_writer.h"
+#include "platform/drivers/resize_question.h"
 #include "tests/drivers/writer_check.h"
 
 namespace {
@@ -83,6 +86,13 @@ TEST_P(WriterResizeKeeps, TheTerminalShowsTheNewScreenFromWhatItKept) {
     vt.Feed(writer.Update(Desktop(c.fromW, c.fromH, c.wideAt), before, true, false));
     writer.Settled();
     vt.Resize(c.toW, c.toH);
+    TResizeQuestion question;
+    vt.Feed(question.Ask(writer.KnownCursor(), {c.fromW, c.fromH}, {c.toW, c.toH}, 0));
+    TInputDecoder decoder;
+    decoder.Feed(vt.TakeReplies(), 0);
+    for (TPoint at; decoder.TakeCursorReport(at);) question.Hear(at);
+    if (std::optional<int> dropped = question.TakeRowsDropped())
+      writer.KeptBelow(*dropped, {c.toW, c.toH});
     const TScreenBuffer screen = Desktop(c.toW, c.toH, -1);
     const std::size_t whole = TOutputWriter(caps).Update(screen, {1, 2}, true, false).size();
     const std::string bytes = writer.Update(screen, {1, 2}, true, false);
@@ -113,11 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         ResizeCase{"narrower_a_wide_character_just_inside", 100, 25, 80, 25, 3, 77, true, false},
         // Losing rows: xterm and tmux drop those below the cursor, then the top ones; this
-        // emulator the bottom ones (alternate screen) or the top ones (main screen).
-        ResizeCase{"lower_cursor_at_the_top", 80, 30, 80, 25, 3, -1, false, false},
+        // emulator the bottom ones (alternate screen) or the top ones (main screen). With the
+        // cursor on the last row, it may have been held there: which went cannot be told.
+        ResizeCase{"lower_cursor_at_the_top", 80, 30, 80, 25, 3, -1, true, false},
         ResizeCase{"lower_cursor_at_the_bottom", 80, 30, 80, 25, -1, -1, false, false},
-        ResizeCase{"narrower_and_lower", 100, 30, 80, 25, 3, -1, false, false},
-        ResizeCase{"wider_and_lower", 80, 30, 100, 25, -1, -1, false, false}),
+        ResizeCase{"narrower_and_lower", 100, 30, 80, 25, 3, -1, true, false},
+        ResizeCase{"wider_and_lower_cursor_at_the_bottom", 80, 30, 100, 25, -1, -1, false, false},
+        ResizeCase{"wider_and_lower", 80, 30, 100, 25, 8, -1, true, true}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
 
 // Bytes written just before a resize may reach the terminal after it, at the new size: the

@@ -144,6 +144,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"ThumbMovesAcrossTheBar", {kWhole}, 0, {7, 9, 9, -9, -9}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rows that moved up and whose last cell changed with them (a window's right edge, after the
+// screen lost rows and columns) still move by lines, and that cell is written after.
+TEST(WriterLineScroll, RowsThatMovedAndChangedTheirLastCellMoveByLines) {
+  auto screen = [](int first, std::uint8_t edge) {
+    TScreenBuffer s(80, 25);
+    for (int y = 0; y < 25; ++y) {
+      for (int x = 0; x < 80; ++x) s.At(x, y) = {' ', kText};
+      const std::string text = LineText(first + y);
+      for (std::size_t c = 0; c < text.size(); ++c)
+        s.At(static_cast<int>(c), y) = {static_cast<std::uint8_t>(text[c]), kText};
+      s.At(79, y) = {edge, kFrame};
+    }
+    return s;
+  };
+  std::size_t sizes[2] = {0, 0};
+  for (bool lines : {true, false}) {
+    SCOPED_TRACE(lines ? "with the line functions" : "without");
+    const TTerminalCaps caps = With(Utf8Caps(256, true), lines ? "iderbl" : "iderb");
+    TOutputWriter writer(caps);
+    VtScreen vt(80, 25, true);
+    TGlyphTable glyphs(caps);
+    vt.Feed(writer.Update(screen(0, ' '), {0, 0}, true, false));
+    const TScreenBuffer next = screen(5, 0xBA);
+    const std::string bytes = writer.Update(next, {0, 0}, true, false);
+    vt.Feed(bytes);
+    EXPECT_TRUE(SameScreen(vt, next, caps, glyphs));
+    EXPECT_EQ(CsiFinals(bytes).find('M') != std::string::npos, lines)
+        << ::testing::PrintToString(bytes);
+    sizes[lines ? 0 : 1] = bytes.size();
+  }
+  EXPECT_LT(sizes[0] * 2, sizes[1]);
+}
+
 // With the cursor saved where it ends (the new row's first column), the rows far from it
 // that share its colours (the line:column indicator) start from a restore of it: fewer
 // bytes than without, the cursor and its colours right after every update.

@@ -242,6 +242,34 @@ TEST_F(TerminalBackendTest, CtrlZStopsWithTheTerminalRestoredAndFgRepaints) {
   ExpectRestored("FG=0");
 }
 
+// tmux, losing rows below the cursor, keeps the rest where they were: it says so by where
+// its cursor went, and only the size is sent again. The screen is the one the probe paints
+// at that size from the start.
+TEST_F(TerminalBackendTest, LosingRowsBelowTheCursorRepaintsNothingElse) {
+  StartProbe();
+  Keys("z");
+  ASSERT_TRUE(WaitFor([&] { return ScreenLine(2).rfind("KEY 2C7A 00 #1", 0) == 0; })) << Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the bytes have landed
+  const std::size_t from = ReadFile(dir_ + "/log").size();
+  tmux_.Resize(70, 15);
+  ASSERT_TRUE(WaitFor([&] { return Shows("PROBE 70x15"); })) << Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string kept = Screen();
+  const std::string bytes = ReadFile(dir_ + "/log").substr(from);
+  EXPECT_NE(bytes.find("\x1b[6n"), std::string::npos);
+  EXPECT_EQ(bytes.find("\x1b[2J"), std::string::npos) << ::testing::PrintToString(bytes);
+  Keys("q");
+  ASSERT_TRUE(WaitFor([&] { return Shows("EXIT=0"); })) << Screen();
+  Type("clear");
+  Type(std::string(DRAVLEX_BINARY_DIR) + "/tests/terminal_probe " + dir_ + "/pid " + dir_ +
+       "/shell_done; echo EXIT=$?");
+  ASSERT_TRUE(WaitFor([&] { return Shows("PROBE 70x15"); })) << Screen();
+  Keys("z");
+  ASSERT_TRUE(WaitFor([&] { return Screen() == kept; })) << Screen() << "\nfor\n" << kept;
+  Keys("q");
+  ExpectRestored("EXIT=0");
+}
+
 TEST_F(TerminalBackendTest, ShellEscapeHandsTheTerminalBackAndRepaints) {
   StartProbe();
   Keys("s");

@@ -170,6 +170,65 @@ TEST(TerminalBackendOnEmulator, AskedBelowItsOwnLinesTheFirstPaintRepeats) {
   EXPECT_TRUE(term.Quit());
 }
 
+// Whether two terminals show the same: each cell's glyph and colours as they look (the
+// foreground of a blank does not show).
+::testing::AssertionResult SameCells(const VtScreen& got, const VtScreen& want, int width,
+                                     int height) {
+  using writer_check::Look;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const VtCell g = got.Cell(x, y), w = want.Cell(x, y);
+      const writer_check::VtColours a = Look(g), b = Look(w);
+      if (g.glyph != w.glyph || a.bg != b.bg || (w.glyph != " " && a.fg != b.fg))
+        return ::testing::AssertionFailure()
+               << "at " << x << "," << y << ": " << writer_check::Show(g) << " for "
+               << writer_check::Show(w);
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// A resize that loses rows, with the cursor above the rows kept: the terminal is asked where
+// its cursor went, which tells the rows it kept (the top ones on its alternate screen; on its
+// main screen, as a terminal that ignores the switch, the bottom ones), and only the rest is
+// sent. Resized again before the bytes could land, every cell is painted. Each time the screen
+// is the one the program paints at that size from the start.
+TEST(TerminalBackendOnEmulator, LosingRowsSendsOnlyWhatTheTerminalDidNotKeep) {
+  struct Step {
+    int width, height;
+    bool settled;
+  };
+  for (bool alternate : {false, true}) {
+    SCOPED_TRACE(alternate ? "alternate screen" : "main screen");
+    PtyTerminal term(80, 25);
+    if (alternate) term.UseAlternateScreen();
+    ASSERT_TRUE(term.Started());
+    term.Send("z");  // a key draws what the answer to the probe brought
+    ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(4, "EDIT idebrlg "); }))
+        << term.Row(4);
+    for (const Step step : {Step{70, 15, true}, Step{60, 12, false}}) {
+      const std::string size = std::to_string(step.width) + "x" + std::to_string(step.height);
+      SCOPED_TRACE(size);
+      // The bytes written so far reach the terminal in a while, which the backend waits.
+      if (step.settled) term.PumpUntil([] { return false; }, 300);
+      const std::size_t from = term.Output().size();
+      term.Resize(step.width, step.height);
+      ASSERT_TRUE(term.PumpUntil([&] { return term.RowStartsWith(0, "PROBE " + size); }))
+          << term.ScreenText();
+      term.PumpUntil([] { return false; }, 50);  // the rest of the paint
+      PtyTerminal fresh(step.width, step.height);
+      fresh.Send("z");
+      ASSERT_TRUE(fresh.PumpUntil([&] { return fresh.RowStartsWith(4, "EDIT idebrlg "); }));
+      EXPECT_TRUE(SameCells(term.Screen(), fresh.Screen(), step.width, step.height))
+          << term.ScreenText();
+      const std::string bytes = term.Output().substr(from);
+      EXPECT_EQ(bytes.find("\x1b[2J") == std::string::npos, step.settled)
+          << ::testing::PrintToString(bytes);
+      EXPECT_TRUE(fresh.Quit());
+    }
+    EXPECT_TRUE(term.Quit());
+  }
+}
+
 // One row high the answer would sit at row 1, where it is a modified F3: nothing is asked.
 TEST(TerminalBackendOnEmulator, AScreenOneRowHighIsNotAsked) {
   PtyTerminal term(80, 1);

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,15 @@ VtTerminal::VtTerminal(int width, int height, const std::vector<std::string>& ar
     execve(argp[0], argp.data(), envp.data());
     _exit(127);
   }
+}
+
+void VtTerminal::Resize(int width, int height) {
+  vt_.Resize(width, height);
+  height_ = height;
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(width);
+  size.ws_row = static_cast<unsigned short>(height);
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 VtTerminal::~VtTerminal() {

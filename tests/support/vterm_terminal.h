@@ -35,6 +35,12 @@ class VtTerminal {
   // The text as a bracketed paste.
   void Paste(std::string_view text);
 
+  // The terminal switches to its alternate screen when the program asks (before the
+  // first Pump); otherwise, as a terminal that ignores the switch, it stays on its main one.
+  void UseAlternateScreen() { vt_.UseAlternateScreen(); }
+  // The emulator takes the new size, then the program hears of it, as from a terminal.
+  void Resize(int width, int height);
+
   const VtScreen& Screen() const { return vt_; }
   // Every byte the program wrote.
   const std::string& Output() const { return output_; }
