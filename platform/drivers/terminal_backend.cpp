@@ -227,12 +227,14 @@ void TTerminalBackend::Reenter() {
 
 // Asked only where the answer is sure to be heard as this one: no other question is out,
 // and every byte written reached the terminal before the resize (bytes landing after it
-// may have moved the cursor anywhere).
-void TTerminalBackend::AskWhereTheCursorWent() {
+// may have moved the cursor anywhere). Not either where the screen painted was smaller
+// than the size the terminal had (held to the largest screen there is): what it kept
+// was never the screen painted.
+void TTerminalBackend::AskWhereTheCursorWent(TPoint sizeBefore) {
   const TScreenBuffer& shown = writer_.Shown();
   const std::int64_t now = NowMs();
   if (!screenTaken_ || suspended_ || !caps_.keepsCellsOnResize || probe_.Unanswered() ||
-      now - lastUpdateMs_ < kLandedMs)
+      now - lastUpdateMs_ < kLandedMs || sizeBefore != TPoint{shown.Width(), shown.Height()})
     return;
   WriteAll(resizeQuestion_.Ask(writer_.KnownCursor(), {shown.Width(), shown.Height()}, size_, now));
 }
@@ -268,8 +270,9 @@ bool TTerminalBackend::TakeResize(TInputItem& item) {
     }
     return false;
   }
+  const TPoint before = size_;
   size_ = now;
-  AskWhereTheCursorWent();
+  AskWhereTheCursorWent(before);
   item = TInputItem{};
   item.kind = TInputKind::resize;
   item.size = now;

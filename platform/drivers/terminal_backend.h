@@ -70,7 +70,7 @@ class TTerminalBackend : public TBackend {
   bool TakeReady(TInputItem& item);
   bool TakeEnd(TInputItem& item);
   bool TakeResize(TInputItem& item);
-  void AskWhereTheCursorWent();
+  void AskWhereTheCursorWent(TPoint sizeBefore);
   // Waits up to timeoutMs for input, and (untilTimer) until the second's timer expires.
   bool Wait(TInputItem& item, int timeoutMs, bool untilTimer);
   enum class TWoke { nothing, input, timer };
