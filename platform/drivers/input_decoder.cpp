@@ -218,10 +218,12 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
     return used;
   }
   // A cursor position report: CSI row;column R. At row 1 it is the same bytes as a modified
-  // F3 (CSI 1;2 R is Shift+F3), which it stays; no key sends a first number above 1 there,
-  // nor a 0 (the row above the screen, where libvterm may report a cursor after a resize).
+  // F3 (CSI 1;2 R is Shift+F3), which it stays unless a report is awaited; no key sends a
+  // first number above 1 there, nor a 0 (the row above the screen, where libvterm may
+  // report a cursor after a resize).
   const bool rowAbove = p[0] == 0 && !params.empty() && params[0] == '0';
-  if (final == 'R' && p.size() == 2 && (p[0] >= 2 || rowAbove) && p[1] >= 1) {
+  if (final == 'R' && p.size() == 2 && (p[0] >= 2 || rowAbove || (p[0] == 1 && reportAwaited_)) &&
+      p[1] >= 1) {
     if (extraMods) EmitKey({kbEsc, 0});  // an Esc typed just before the report came
     EmitCursorReport(p[1] - 1, p[0] - 1);
     return used;

@@ -39,6 +39,9 @@ class TInputDecoder {
   // Whether a byte that starts no character was typed since the last call (a character
   // the code page has no byte for is a key with keyCode 0, for the views to judge).
   bool TakeUnmappable() { return std::exchange(unmappable_, false); }
+  // While the terminal owes a cursor report that may come from the top row, CSI 1;n R is
+  // that report and not a modified F3: an answer is never typed as a key.
+  void AwaitCursorReport(bool awaited) { reportAwaited_ = awaited; }
   // Milliseconds until Poll has something to resolve; -1 when nothing waits.
   int MsUntilDeadline(std::int64_t nowMs) const;
 
@@ -77,6 +80,7 @@ class TInputDecoder {
   enum class TSkip : std::uint8_t { none, params, intermediates };
   TSkip skipping_ = TSkip::none;
   bool unmappable_ = false;
+  bool reportAwaited_ = false;
   std::string pasteRaw_;
   std::uint8_t mouseButtons_ = 0;  // what the terminal's reports say is held
   std::deque<TInputItem> out_;

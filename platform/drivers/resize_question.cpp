@@ -15,7 +15,7 @@ std::optional<int> RowsDroppedAbove(TCellPoint before, TPoint sizeBefore, TPoint
   if (lost <= 0 || dropped < 0 || dropped > lost) return std::nullopt;
   // At the top row the cursor may have been held there while more rows went; at the last
   // row, held there while fewer went than its coming down would mean.
-  if (report.y == 0 && before.y > 0) return std::nullopt;
+  if (report.y == 0) return std::nullopt;
   if (report.y == sizeNow.y - 1 && before.y > report.y) return std::nullopt;
   // Its column stays where the new width has it; elsewhere the report is another's.
   if (before.x < sizeNow.x && report.x != before.x) return std::nullopt;
@@ -26,7 +26,8 @@ std::string TResizeQuestion::Ask(std::optional<TCellPoint> cursor, TPoint sizeBe
                                  TPoint sizeNow, std::int64_t nowMs) {
   open_ = false;
   dropped_.reset();
-  if (!cursor || sizeNow.y >= sizeBefore.y || sizeNow.x < 1 || sizeNow.y < 1) return {};
+  if (!cursor || cursor->y == 0 || sizeNow.y >= sizeBefore.y || sizeNow.x < 1 || sizeNow.y < 2)
+    return {};
   ++due_;
   open_ = true;
   askedMs_ = nowMs;

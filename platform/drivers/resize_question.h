@@ -22,7 +22,8 @@ std::optional<int> RowsDroppedAbove(TCellPoint before, TPoint sizeBefore, TPoint
 class TResizeQuestion {
  public:
   // The bytes that ask, for a resize from `sizeBefore` to `sizeNow`; "" where nothing is
-  // to be learnt: the terminal kept every row, or the cursor's place was not known.
+  // to be learnt: the terminal kept every row, or the cursor's place was not known, or it
+  // was on the top row (where it may have been held).
   std::string Ask(std::optional<TCellPoint> cursor, TPoint sizeBefore, TPoint sizeNow,
                   std::int64_t nowMs);
   // Whether a cursor report is the answer to a question asked (taken also when it came
@@ -30,6 +31,8 @@ class TResizeQuestion {
   bool Hear(TPoint report);
   // How long to wait yet for an answer due; 0 once none is, or waiting is over.
   int MsToAwait(std::int64_t nowMs) const;
+  // Whether an answer may still come, however late.
+  bool Due() const { return due_ > 0; }
   // The rows dropped above, for the resize asked about last, where its answer came in
   // time and told; the question is closed either way.
   std::optional<int> TakeRowsDropped();

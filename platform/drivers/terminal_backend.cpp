@@ -191,6 +191,7 @@ bool TTerminalBackend::Take() {
 // asked again, and only ASCII repeated until it answers.
 bool TTerminalBackend::Enter() {
   if (!TerminalGuard::EnterModes()) return false;
+  resizeQuestion_.Forget();  // an answer still due went to the shell
   writer_.RepeatAnyGlyph(false);
   std::string question = probe_.Ask(caps_, QuerySize(), NowMs());
   paintAwaitsAnswer_ = !question.empty();
@@ -345,6 +346,7 @@ void TTerminalBackend::ReadAvailable() {
   char buf[4096];
   ssize_t n = read(in_, buf, sizeof buf);
   if (n > 0) {
+    decoder_.AwaitCursorReport(resizeQuestion_.Due());
     decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), NowMs());
     HearReports();
     // A byte that starts no character types nothing: say so.
@@ -357,7 +359,7 @@ void TTerminalBackend::ReadAvailable() {
 }
 
 // Answers come in the order asked, and the resize question is asked only while the probe
-// has none due: while it has one due, a report is its answer.
+// has none due: a report is the resize question's answer while that has one due.
 void TTerminalBackend::HearReports() {
   for (TPoint at; decoder_.TakeCursorReport(at);)
     if (!resizeQuestion_.Hear(at))
@@ -435,7 +437,6 @@ void TTerminalBackend::WriteUpdate(const TScreenBuffer& screen) {
 void TTerminalBackend::Suspend() {
   if (suspended_) return;
   ReadProbeAnswer(true);
-  resizeQuestion_.Forget();
   TerminalGuard::Restore();
   suspended_ = true;
 }

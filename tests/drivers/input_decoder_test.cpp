@@ -308,6 +308,22 @@ TEST(InputDecoderTest, ATypedCharacterOutsideTheCodePageHasNoKeyCodeAndIsNoted) 
   EXPECT_FALSE(d.TakeUnmappable());
 }
 
+// A report the terminal owes may come from the top row: it is not typed as a modified F3
+// then, and once none is owed the same bytes are the key again.
+TEST(InputDecoderTest, AnAwaitedReportFromTheTopRowIsNoKey) {
+  TInputDecoder d;
+  d.AwaitCursorReport(true);
+  d.Feed("\x1b[1;5R", 0);
+  TPoint at;
+  ASSERT_TRUE(d.TakeCursorReport(at));
+  EXPECT_EQ(at, (TPoint{4, 0}));
+  EXPECT_TRUE(TakeAll(d).empty());
+  d.AwaitCursorReport(false);
+  d.Feed("\x1b[1;5R", 0);
+  EXPECT_FALSE(d.TakeCursorReport(at));
+  EXPECT_EQ(TakeAll(d), (std::vector<std::string>{"K 6000 s04"}));
+}
+
 TEST(InputDecoderTest, CursorReportsAreTakenOutFromAmongTheKeys) {
   TInputDecoder d;
   d.Feed("a\x1b[2;4Rb\x1b[3;1R", 0);

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         DroppedCase{"at_the_last_row_from_it", {5, 24}, {80, 30}, {80, 25}, {5, 24}, 0},
         DroppedCase{"held_at_the_last_row", {5, 29}, {80, 30}, {80, 25}, {5, 24}, std::nullopt},
         DroppedCase{"held_at_the_top_row", {5, 3}, {80, 30}, {80, 25}, {5, 0}, std::nullopt},
+        DroppedCase{"at_the_top_row_from_it", {5, 0}, {80, 30}, {80, 25}, {5, 0}, std::nullopt},
         DroppedCase{"more_than_were_lost", {5, 12}, {80, 30}, {80, 25}, {5, 3}, std::nullopt},
         DroppedCase{"moved_down", {5, 3}, {80, 30}, {80, 25}, {5, 4}, std::nullopt},
         DroppedCase{"another_column", {5, 3}, {80, 30}, {80, 25}, {6, 3}, std::nullopt},
@@ -45,6 +46,8 @@ TEST(ResizeQuestion, AsksOnlyWhereRowsWentAndTheCursorIsKnown) {
   TResizeQuestion q;
   EXPECT_EQ(q.Ask(TCellPoint{1, 3}, {80, 25}, {100, 30}, 0), "");
   EXPECT_EQ(q.Ask(std::nullopt, {80, 30}, {80, 25}, 0), "");
+  EXPECT_EQ(q.Ask(TCellPoint{1, 0}, {80, 30}, {80, 25}, 0), "") << "held there or not";
+  EXPECT_EQ(q.Ask(TCellPoint{1, 3}, {80, 30}, {80, 1}, 0), "");
   EXPECT_FALSE(q.Hear({1, 3})) << "no question was out";
   EXPECT_EQ(q.Ask(TCellPoint{1, 3}, {80, 30}, {80, 25}, 0), "\x1b[6n");
   EXPECT_GT(q.MsToAwait(0), 0);
