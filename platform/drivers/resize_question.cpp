@@ -26,7 +26,8 @@ std::string TResizeQuestion::Ask(std::optional<TCellPoint> cursor, TPoint sizeBe
                                  TPoint sizeNow, std::int64_t nowMs) {
   open_ = false;
   dropped_.reset();
-  if (!cursor || cursor->y == 0 || sizeNow.y >= sizeBefore.y || sizeNow.x < 1 || sizeNow.y < 2)
+  if (slow_ || !cursor || cursor->y == 0 || sizeNow.y >= sizeBefore.y || sizeNow.x < 1 ||
+      sizeNow.y < 2)
     return {};
   ++due_;
   open_ = true;
@@ -50,6 +51,7 @@ int TResizeQuestion::MsToAwait(std::int64_t nowMs) const {
 }
 
 std::optional<int> TResizeQuestion::TakeRowsDropped() {
+  if (open_ && due_ > 0) slow_ = true;
   open_ = false;
   std::optional<int> dropped = dropped_;
   dropped_.reset();
@@ -58,6 +60,7 @@ std::optional<int> TResizeQuestion::TakeRowsDropped() {
 
 void TResizeQuestion::Forget() {
   due_ = 0;
+  slow_ = false;
   open_ = false;
   dropped_.reset();
 }

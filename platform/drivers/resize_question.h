@@ -23,7 +23,8 @@ class TResizeQuestion {
  public:
   // The bytes that ask, for a resize from `sizeBefore` to `sizeNow`; "" where nothing is
   // to be learnt: the terminal kept every row, or the cursor's place was not known, or it
-  // was on the top row (where it may have been held).
+  // was on the top row (where it may have been held); nor once an answer did not come in
+  // time, so that a terminal that never answers costs one wait.
   std::string Ask(std::optional<TCellPoint> cursor, TPoint sizeBefore, TPoint sizeNow,
                   std::int64_t nowMs);
   // Whether a cursor report is the answer to a question asked (taken also when it came
@@ -36,12 +37,14 @@ class TResizeQuestion {
   // The rows dropped above, for the resize asked about last, where its answer came in
   // time and told; the question is closed either way.
   std::optional<int> TakeRowsDropped();
-  // The terminal went back to the shell, which may have taken an answer still due.
+  // The terminal went back to the shell, which may have taken an answer still due; it may
+  // be another terminal when it comes back.
   void Forget();
 
  private:
   int due_ = 0;        // answers still to come, the last of them the open question's
   bool open_ = false;  // a paint waits for the answer to the last question
+  bool slow_ = false;  // an answer did not come in time
   std::int64_t askedMs_ = 0;
   TCellPoint before_;
   TPoint sizeBefore_, sizeNow_;

@@ -62,8 +62,13 @@ TEST(ResizeQuestion, ALateAnswerIsTakenButUsedForNothing) {
   ASSERT_FALSE(q.Ask(TCellPoint{1, 8}, {80, 30}, {80, 25}, 0).empty());
   EXPECT_EQ(q.MsToAwait(1000), 0) << "waited long enough";
   EXPECT_EQ(q.TakeRowsDropped(), std::nullopt);  // painted without it
-  // A second resize asks again before the first answer came: the first answer goes to the
-  // first question, the second tells.
+  EXPECT_EQ(q.Ask(TCellPoint{1, 8}, {80, 25}, {80, 20}, 1000), "") << "a slow terminal";
+  EXPECT_TRUE(q.Hear({1, 3}));
+  EXPECT_FALSE(q.Hear({1, 3}));
+  // Back from the shell it may be another: asked again. A second resize asks before the
+  // first answer came: the first answer goes to the first question, the second tells.
+  q.Forget();
+  ASSERT_FALSE(q.Ask(TCellPoint{1, 8}, {80, 30}, {80, 25}, 1000).empty());
   ASSERT_FALSE(q.Ask(TCellPoint{1, 8}, {80, 25}, {80, 20}, 1000).empty());
   EXPECT_TRUE(q.Hear({1, 3}));
   EXPECT_GT(q.MsToAwait(1000), 0) << "the second answer is still due";
