@@ -6,10 +6,10 @@
 #include "platform/drivers/output_writer_row.h"
 #include "runtime/control_sequences.h"
 
-void TRowWriter::PutChanges() {
+void TRowWriter::PutChanges(std::size_t limit) {
   lastToWrite_ = ctx_.width - 1;
   while (lastToWrite_ >= 0 && !NeedsWrite(lastToWrite_)) --lastToWrite_;
-  for (int x = 0; x <= lastToWrite_;) x += NeedsWrite(x) ? PutRun(x) : 1;
+  for (int x = 0; x <= lastToWrite_ && out_.size() < limit;) x += NeedsWrite(x) ? PutRun(x) : 1;
 }
 
 bool TRowWriter::NeedsWrite(int x) const {

@@ -37,10 +37,10 @@ void TRowWriter::Note() {
 
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                  const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
-                 const TTerminalState& state, std::optional<TPoint> watch) {
+                 const TTerminalState& state, std::optional<TPoint> watch, std::size_t limit) {
   TRowWriter row(ctx, shown, stale, next, y, state, watch);
   if (shift) row.PutShift(*shift);
-  row.PutChanges();
+  row.PutChanges(limit);
   return row.Take();
 }
 

@@ -2,6 +2,7 @@
 // One row of the screen from what the terminal shows to what it should, as a value: the
 // bytes and the state they leave the terminal in come back and nothing else changes, so
 // trying two ways of writing a row is two calls.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,10 +72,13 @@ bool ShowsAsBlank(const TWriterContext& ctx, const TScreenCell& cell);
 std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTerminalState& state);
 
 // Row y from `shown` (every cell unknown when `stale`) to `next`, after a sideways shift
-// when one is given; noting when the cursor passes `watch`.
+// when one is given; noting when the cursor passes `watch`. A way that reaches `limit`
+// bytes cannot win where it is tried: it is given up there, and what comes back is then no
+// row but as long as the limit at least.
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                  const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
-                 const TTerminalState& state, std::optional<TPoint> watch = std::nullopt);
+                 const TTerminalState& state, std::optional<TPoint> watch = std::nullopt,
+                 std::size_t limit = SIZE_MAX);
 // The character set back to normal and the cursor as asked, every cell showing `next`.
 TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
                     const TCursorRequest& request, const TTerminalState& state);
@@ -90,7 +94,8 @@ class TRowWriter {
   TRowWriter& operator=(const TRowWriter&) = delete;
 
   void PutShift(const TRowShift& shift);
-  void PutChanges();
+  // The changed cells, as far as fewer bytes than `limit` are out.
+  void PutChanges(std::size_t limit = SIZE_MAX);
   // Cells are rewritten on the way only within this writer's row.
   void MoveTo(int x, int y);
   void Append(std::string_view bytes) { out_ += bytes; }

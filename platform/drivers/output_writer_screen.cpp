@@ -30,6 +30,7 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
 TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalState& state,
                               bool tryOrders, std::size_t budget) {
   int y = request.at.y;
+  firstRow_ = {};
   TEmitted best = InOrder(request, state, -1, budget);
   // Another order saves the move back to the cursor at most, and little besides: where that
   // move is a few bytes, trying them costs more work than it can save bytes.
@@ -69,12 +70,19 @@ TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTe
                                         std::size_t budget) {
   TEmitted done{{}, state, std::nullopt};
   std::size_t remaining = LeastOfAllRows();
+  if (remaining >= budget) return GiveUp(done, budget);
   auto put = [&](int y) {
     remaining -= rowLeast_[static_cast<std::size_t>(y)];
-    PutRow(y, request, done);
+    // The move to the cursor's place after the first row may have used up the budget.
+    const std::size_t spent = done.bytes.size() + remaining;
+    PutRow(y, request, done, spent < budget ? budget - spent : 0);
     return done.bytes.size() + remaining < budget;
   };
-  if (!put(request.at.y)) return GiveUp(done, budget);
+  if (RowToWrite(request.at.y)) {
+    remaining -= rowLeast_[static_cast<std::size_t>(request.at.y)];
+    PutFirstRow(request.at.y, request, done, budget - remaining);
+    if (done.bytes.size() + remaining >= budget) return GiveUp(done, budget);
+  }
   // A row whose last change is short of the cursor's place (a blank typed: an insertion
   // alone) takes the cursor there now, to be saved in the colours it is in.
   if (!done.passed && ctx_.caps.saveCursor) {
@@ -122,9 +130,13 @@ TEmitted TScreenEmitter::InOrder(const TCursorRequest& request, const TTerminalS
   // Given up as soon as what is written and the least the rows left take reach the budget.
   std::size_t remaining = LeastOfAllRows();
   if (remaining >= budget) return GiveUp(done, budget);
+  bool first = true;
   auto put = [&](int y) {
+    if (!RowToWrite(y)) return true;
     remaining -= rowLeast_[static_cast<std::size_t>(y)];
-    PutRow(y, request, done);
+    const std::size_t room = budget - done.bytes.size() - remaining;
+    first ? PutFirstRow(y, request, done, room) : (void)PutRow(y, request, done, room);
+    first = false;
     return done.bytes.size() + remaining < budget;
   };
   for (int y = 0; y < next_.Height(); ++y)
@@ -229,22 +241,27 @@ TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitt
 }
 
 // Each row goes out the cheapest of its ways, tried in full: the bytes of a shift and its
-// repair depend on the moves and colour changes between the cells it leaves wrong.
-void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done) {
-  if (!RowToWrite(y)) return;
+// repair depend on the moves and colour changes between the cells it leaves wrong. Each
+// way is tried only as far as it may still beat the ways tried before it and `room`.
+bool TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done,
+                            std::size_t room) {
+  if (!RowToWrite(y)) return true;
   bool stale = staleRows_[static_cast<std::size_t>(y)];
   const TScreenCell* shown = shown_.Row(y);
   const TScreenCell* next = next_.Row(y);
   std::optional<TPoint> watch;
   if (request.visible && !done.passed) watch = request.at;
-  TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch);
+  TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch, room);
+  // Given up, the plain way tells only that it takes `room` at least: the other ways are
+  // then weighed as for a row that long or longer, every one the longest would try.
+  const bool cut = best.bytes.size() >= room;
   if (!stale) {
     // A shift's sequences take three bytes each at least, and every cell left to write one
     // (every run of them, where the terminal erases or repeats). A row of a cell or two
     // written as it is may still cost more than a shift where its colours change twice
     // (a window's edge moved sideways over the desktop).
     constexpr std::size_t kDearForFewCells = 10;
-    const TShiftChoices& shifts = Shifts(y, best.bytes.size() > kDearForFewCells);
+    const TShiftChoices& shifts = Shifts(y, cut || best.bytes.size() > kDearForFewCells);
     bool runs = (ctx_.caps.eraseChars && ctx_.caps.backColorErase) || ctx_.caps.repeatChar;
     auto least = [runs](int sequences, int cells) {
       return static_cast<std::size_t>(3 * sequences + (runs ? cells > 0 : cells));
@@ -253,7 +270,8 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
         {shifts.open, least(1, shifts.openCells)}, {shifts.bounded, least(2, shifts.boundedCells)}};
     for (const auto& [shift, leastBytes] : ways) {
       if (!shift || leastBytes >= best.bytes.size()) continue;
-      TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state, watch);
+      TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state, watch,
+                               std::min(room, best.bytes.size()));
       if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
     }
   }
@@ -265,14 +283,15 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   constexpr std::size_t kShortRow = 32;
   if (ctx_.caps.saveCursor && done.passed &&
       (done.state.cursorKnown || done.state.marginRow >= 0) &&
-      RestoreCost(done) < best.bytes.size() &&
-      (best.bytes.size() <= kShortRow ? RestoreMayPay(done, y) : RestoreStartsCheaper(done, y))) {
+      RestoreCost(done) < std::min(room, best.bytes.size()) &&
+      ((best.bytes.size() <= kShortRow && RestoreMayPay(done, y)) ||
+       ((cut || best.bytes.size() > kShortRow) && RestoreStartsCheaper(done, y)))) {
     std::optional<bool> restoredLast;
     std::size_t bestCost = best.bytes.size();
     for (bool last : {true, false}) {
       if (done.passed->savedLast && *done.passed->savedLast != last) continue;
-      TEmitted tried =
-          EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done, last), watch);
+      TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done, last),
+                               watch, std::min(room, bestCost) - RestoreCost(done));
       if (RestoreCost(done) + tried.bytes.size() < bestCost) {
         bestCost = RestoreCost(done) + tried.bytes.size();
         best = std::move(tried);
@@ -289,6 +308,21 @@ void TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
                           done.bytes.size() + p->lastOffset, p->lastSgr, std::nullopt};
   done.bytes += best.bytes;
   done.state = best.state;
+  return !cut;
+}
+
+// Every order writes its first row from the state the update starts in, and two of them
+// start with the cursor's row. A row found as though tried in full is that row whatever
+// the room; one given up is given up again in less room.
+void TScreenEmitter::PutFirstRow(int y, const TCursorRequest& request, TEmitted& done,
+                                 std::size_t room) {
+  if (TFirstRow& f = firstRow_;
+      f.y == y && (f.full || (f.room >= room && f.done.bytes.size() >= f.room))) {
+    done = f.done;
+    return;
+  }
+  bool full = PutRow(y, request, done, room);
+  firstRow_ = TFirstRow{y, room, full, done};
 }
 
 // A long row only where the restore brings back the colours it starts in for less than

@@ -51,7 +51,12 @@ class TScreenEmitter {
   // The bytes that bringing back the saved cursor costs now, ESC 7 counted until it is in.
   std::size_t RestoreCost(const TEmitted& done) const;
   void PutSave(TEmitted& done, bool last) const;
-  void PutRow(int y, const TCursorRequest& request, TEmitted& done);
+  // Row y after `done`: a row of `room` bytes or more loses the update it is tried in.
+  // Whether the row came out as it would with all the room there is (else it may be given up,
+  // or better than that).
+  bool PutRow(int y, const TCursorRequest& request, TEmitted& done, std::size_t room);
+  // The same for the first row an order writes, from the state the update starts in.
+  void PutFirstRow(int y, const TCursorRequest& request, TEmitted& done, std::size_t room);
   // Whether starting row y from a restore of the saved cursor may be shorter.
   bool RestoreMayPay(const TEmitted& done, int y) const;
   bool RestoreStartsCheaper(const TEmitted& done, int y) const;
@@ -75,5 +80,12 @@ class TScreenEmitter {
   std::vector<std::uint8_t> toWrite_;
   std::vector<std::size_t> rowLeast_;
   std::size_t allRowsLeast_ = 0;
-  std::size_t closing_ = 0;  // the bytes of the last cursor move Finish put in
+  std::size_t closing_ = 0;
+  struct TFirstRow {
+    int y = -1;
+    std::size_t room = 0;
+    bool full = false;  // as PutRow tells
+    TEmitted done;
+  };
+  TFirstRow firstRow_;  // the bytes of the last cursor move Finish put in
 };

@@ -381,4 +381,56 @@ TEST(ScreenEmitter, AnUpdateIsGivenUpOnlyWhereItCannotFitItsBudget) {
   }
 }
 
+// Each way of writing a row is tried only as far as it may still win: a row that fits its
+// limit comes back whole, as it would without one, and one that does not comes back at
+// least as long as the limit (rewritten text, a shift, a row whose cells are unknown).
+TEST(RowEmitter, ARowIsGivenUpOnlyWhereItCannotFitItsLimit) {
+  const TWindowBox kWhole{0, 1, 80, 24};
+  TScreenBuffer shown = Screen(80, 25, {{kWhole, 50}});
+  TScreenBuffer next = Screen(80, 25, {{kWhole, 61}});
+  for (int x = 0; x < 80; ++x) next.At(x, 3) = shown.At(x, 3);
+  for (int x = 78; x > 5; --x) next.At(x, 3) = shown.At(x - 1, 3);
+  next.At(5, 3) = {'x', kText};
+  TTerminalCaps caps = With(Utf8Caps(256, true), "iderbls");
+  TGlyphTable glyphs(caps);
+  TRendition renditions[256];
+  for (int a = 0; a < 256; ++a) renditions[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
+  TWriterContext ctx{caps, glyphs, renditions, 80, 25, 80};
+  TTerminalState state;
+  state.sgr = TRendition{};
+  state.cursorKnown = true;
+  TStaleFlags fresh(80, 0);
+  const TShiftChoices shifts = FindRowShifts({shown.Row(3), fresh, next.Row(3), 80}, true, true);
+  ASSERT_TRUE(shifts.open);
+  struct Case {
+    const char* what;
+    int y;
+    bool stale;
+    std::optional<TRowShift> shift;
+  };
+  const Case cases[] = {{"text rewritten", 10, false, std::nullopt},
+                        {"a character typed", 3, false, shifts.open},
+                        {"the same rewritten", 3, false, std::nullopt},
+                        {"cells not known", 12, true, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto emit = [&](std::size_t limit) {
+      return EmitRow(ctx, shown.Row(c.y), c.stale, next.Row(c.y), c.y, c.shift, state, TPoint{5, 3},
+                     limit);
+    };
+    const TEmitted whole = emit(SIZE_MAX);
+    ASSERT_GT(whole.bytes.size(), 8u);
+    const TEmitted fits = emit(whole.bytes.size() + 1);
+    EXPECT_EQ(fits.bytes, whole.bytes);
+    EXPECT_EQ(fits.state.at.x, whole.state.at.x);
+    EXPECT_EQ(fits.state.sgr, whole.state.sgr);
+    EXPECT_EQ(fits.passed.has_value(), whole.passed.has_value());
+    for (std::size_t limit : {whole.bytes.size(), whole.bytes.size() / 2, std::size_t{1}}) {
+      const std::size_t got = emit(limit).bytes.size();
+      EXPECT_GE(got, limit);
+      EXPECT_LE(got, whole.bytes.size());
+    }
+  }
+}
+
 }  // namespace
