@@ -106,10 +106,12 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
   }
   TWriterContext ctx{caps_, glyphs_, renditions_, next.Width(), next.Height(), knownColumns};
   TCursorRequest request{cursor, cursorVisible, cursorBlock};
+  // The rows as they are are compared once, for the line scroll's search too.
+  TScreenEmitter inPlace(ctx, shown_, staleRows, next);
   std::optional<TEmitted> scrolled;
   std::optional<TLineScroll> scroll;
   if (!repaintAll_ && knownColumns == next.Width() && caps_.insertLines && caps_.deleteLines)
-    if ((scroll = FindLineScroll(shown_, next))) {
+    if ((scroll = FindLineScroll(shown_, next, inPlace.RowsDiffering()))) {
       TEmitted moved = EmitLineScroll(ctx, next, *scroll, state);
       TScreenBuffer afterScroll = shown_;
       std::vector<bool> staleAfter = staleRows;
@@ -122,7 +124,6 @@ std::string TOutputWriter::Update(const TScreenBuffer& next, TPoint cursor, bool
   // than the scroll (which is kept only when it is the shorter).
   // Not at all where they cannot be: each scrolled line is an update, written once.
   std::size_t budget = scrolled ? scrolled->bytes.size() + 1 : SIZE_MAX;
-  TScreenEmitter inPlace(ctx, shown_, staleRows, next);
   TEmitted best;
   if (scrolled && inPlace.LeastBytes() >= scrolled->bytes.size()) {
     best = std::move(*scrolled);

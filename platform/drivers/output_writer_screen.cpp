@@ -15,11 +15,15 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
       next_(next),
       shifts_(static_cast<std::size_t>(next.Height())) {
   static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
-  toWrite_.resize(static_cast<std::size_t>(next.Height()));
-  for (int y = 0; y < next.Height(); ++y)
-    toWrite_[static_cast<std::size_t>(y)] =
-        staleRows_[static_cast<std::size_t>(y)] || ctx_.knownColumns < ctx_.width ||
-        std::memcmp(next_.Row(y), shown_.Row(y), sizeof(TScreenCell) * next_.Width()) != 0;
+  const auto h = static_cast<std::size_t>(next.Height());
+  toWrite_.resize(h);
+  differs_.resize(h);
+  for (std::size_t y = 0; y < h; ++y) {
+    const int row = static_cast<int>(y);
+    differs_[y] =
+        std::memcmp(next_.Row(row), shown_.Row(row), sizeof(TScreenCell) * next_.Width()) != 0;
+    toWrite_[y] = differs_[y] || staleRows_[y] || ctx_.knownColumns < ctx_.width;
+  }
 }
 
 // Typing changes the cursor's row and a status line elsewhere: with the cursor's row
@@ -30,7 +34,7 @@ TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& s
 TEmitted TScreenEmitter::Emit(const TCursorRequest& request, const TTerminalState& state,
                               bool tryOrders, std::size_t budget) {
   int y = request.at.y;
-  firstRow_ = {};
+  firstRows_.clear();
   TEmitted best = InOrder(request, state, -1, budget);
   // Another order saves the move back to the cursor at most, and little besides: where that
   // move is a few bytes, trying them costs more work than it can save bytes.
@@ -316,13 +320,13 @@ bool TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
 // the room; one given up is given up again in less room.
 void TScreenEmitter::PutFirstRow(int y, const TCursorRequest& request, TEmitted& done,
                                  std::size_t room) {
-  if (TFirstRow& f = firstRow_;
-      f.y == y && (f.full || (f.room >= room && f.done.bytes.size() >= f.room))) {
-    done = f.done;
-    return;
-  }
+  for (const TFirstRow& f : firstRows_)
+    if (f.y == y && (f.full || (f.room >= room && f.done.bytes.size() >= f.room))) {
+      done = f.done;
+      return;
+    }
   bool full = PutRow(y, request, done, room);
-  firstRow_ = TFirstRow{y, room, full, done};
+  firstRows_.push_back(TFirstRow{y, room, full, done});
 }
 
 // A long row only where the restore brings back the colours it starts in for less than
@@ -369,6 +373,7 @@ std::size_t TScreenEmitter::LeastBytes() const {
       least += 2;
       continue;
     }
+    if (!differs_[static_cast<std::size_t>(y)]) continue;
     const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
     int changed = 0;
     for (int x = 0; x < next_.Width() && changed < 3; ++x) changed += shown[x] != next[x];

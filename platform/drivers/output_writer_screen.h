@@ -20,6 +20,8 @@ class TScreenEmitter {
   // How many rows an update must write.
   int RowsToWrite() const;
   bool RowToWrite(int y) const;
+  // The rows whose cells differ from those shown (stale or not).
+  const std::vector<std::uint8_t>& RowsDiffering() const { return differs_; }
   // Fewer bytes than any update can take: a move to each row to write and a byte for each
   // of its first three changed cells (three cells or more may go out as one sequence).
   std::size_t LeastBytes() const;
@@ -78,6 +80,7 @@ class TScreenEmitter {
   std::vector<TCachedShifts> shifts_;
   // Every order asks of each row whether it changed: compared once.
   std::vector<std::uint8_t> toWrite_;
+  std::vector<std::uint8_t> differs_;
   std::vector<std::size_t> rowLeast_;
   std::size_t allRowsLeast_ = 0;
   std::size_t closing_ = 0;
@@ -87,5 +90,5 @@ class TScreenEmitter {
     bool full = false;  // as PutRow tells
     TEmitted done;
   };
-  TFirstRow firstRow_;  // the bytes of the last cursor move Finish put in
+  std::vector<TFirstRow> firstRows_;  // the bytes of the last cursor move Finish put in
 };

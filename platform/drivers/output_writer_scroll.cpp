@@ -12,11 +12,6 @@ namespace {
 // Fewer changed rows than this cost less to write than any scroll saves.
 constexpr int kMinRowsSaved = 2;
 
-bool SameRow(const TScreenBuffer& a, int ya, const TScreenBuffer& b, int yb) {
-  static_assert(std::has_unique_object_representations_v<TScreenCell>, "cells compare as bytes");
-  return std::memcmp(a.Row(ya), b.Row(yb), sizeof(TScreenCell) * a.Width()) == 0;
-}
-
 // The cells' bytes eight at a time: the hash is taken of two rows for every row on every
 // update that may scroll.
 std::uint64_t HashSpan(const TScreenCell* row, int x0, int x1) {
@@ -70,13 +65,14 @@ void MarkBlankRow(const TWriterContext& ctx, int bg, const TScreenCell* next, TS
 // For each distance the best band of rows is the one with the greatest sum of +1 for a
 // changed row it puts right and -1 for an unchanged row it breaks (a running maximum); the
 // rows it blanks are charged too when they were right before.
-std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScreenBuffer& next) {
+std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScreenBuffer& next,
+                                          const std::vector<std::uint8_t>& differs) {
   int h = next.Height(), w = next.Width();
   if (h < 3 || w < 1) return std::nullopt;
   std::vector<bool> changed(static_cast<std::size_t>(h));
   int changedRows = 0, x0 = w, x1 = 0;
   for (int y = 0; y < h; ++y) {
-    if (SameRow(shown, y, next, y)) continue;
+    if (!differs[static_cast<std::size_t>(y)]) continue;
     changed[static_cast<std::size_t>(y)] = true;
     ++changedRows;
     const TScreenCell *s = shown.Row(y), *n = next.Row(y);

@@ -3,6 +3,7 @@
 // terminal's delete- and insert-line functions and a repair of what moved along but should
 // not (a frame's or a scroll bar's cells, a window beside), instead of a rewrite of every
 // moved row.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,10 @@ struct TLineScroll {
 };
 
 // The scroll that leaves most rows right, found by comparing hashes of the rows over the
-// columns that changed; none when no scroll can pay for itself.
-std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScreenBuffer& next);
+// columns that changed; none when no scroll can pay for itself. `differs` flags the rows
+// whose cells differ, which the caller has compared already.
+std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScreenBuffer& next,
+                                          const std::vector<std::uint8_t>& differs);
 
 // What the terminal shows after the scroll, its lines deleted and inserted in `state`: the
 // rows moved, the ones it blanked known blanks where we are sure of their background (the
