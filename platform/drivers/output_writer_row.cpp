@@ -6,16 +6,18 @@
 
 TRowWriter::TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                        const TScreenCell* next, int y, const TTerminalState& state,
-                       std::optional<TPoint> watch)
+                       std::optional<TPoint> watch, TRowScratch* scratch)
     : ctx_(ctx),
-      shown_(shown, shown + ctx.width),
-      stale_(static_cast<std::size_t>(ctx.width), stale ? 1 : 0),
+      shown_(scratch ? scratch->shown : own_.shown),
+      stale_(scratch ? scratch->stale : own_.stale),
       next_(next),
       y_(y),
       term_(state),
       paint_(*this, y, term_, out_,
              {ctx.width, TLineFeed::keepsColumn, ctx.caps.deferredWrap || !ctx.caps.autoMargins}),
       watch_(watch) {
+  shown_.assign(shown, shown + ctx.width);
+  stale_.assign(static_cast<std::size_t>(ctx.width), stale ? 1 : 0);
   for (int x = ctx.knownColumns; x < ctx.width; ++x) stale_[static_cast<std::size_t>(x)] = 1;
   Note();
 }
@@ -37,20 +39,22 @@ void TRowWriter::Note() {
 
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                  const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
-                 const TTerminalState& state, std::optional<TPoint> watch, std::size_t limit) {
-  TRowWriter row(ctx, shown, stale, next, y, state, watch);
+                 const TTerminalState& state, std::optional<TPoint> watch, std::size_t limit,
+                 TRowScratch* scratch) {
+  TRowWriter row(ctx, shown, stale, next, y, state, watch, scratch);
   if (shift) row.PutShift(*shift);
   row.PutChanges(limit);
   return row.Take();
 }
 
 TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
-                    const TCursorRequest& request, const TTerminalState& state) {
+                    const TCursorRequest& request, const TTerminalState& state,
+                    TRowScratch* scratch) {
   const TPoint& at = request.at;
   bool inside = at.x >= 0 && at.y >= 0 && at.x < next.Width() && at.y < next.Height();
   int y = inside ? at.y : 0;
   const TScreenCell* row = next.Height() > 0 ? next.Row(y) : nullptr;
-  TRowWriter writer(ctx, row, false, row, y, state);
+  TRowWriter writer(ctx, row, false, row, y, state, std::nullopt, scratch);
   writer.SetAcs(false);
   writer.UpdateCursor(request);
   return writer.Take();

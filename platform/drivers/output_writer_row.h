@@ -71,6 +71,13 @@ bool ShowsAsBlank(const TWriterContext& ctx, const TScreenCell& cell);
 // or underline on, which terminals give such a blank or not).
 std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTerminalState& state);
 
+// The working copy of a row, kept by a caller that tries many ways of writing rows so that
+// each try reuses its memory.
+struct TRowScratch {
+  std::vector<TScreenCell> shown;
+  TStaleFlags stale;
+};
+
 // Row y from `shown` (every cell unknown when `stale`) to `next`, after a sideways shift
 // when one is given; noting when the cursor passes `watch`. A way that reaches `limit`
 // bytes cannot win where it is tried: it is given up there, and what comes back is then no
@@ -78,10 +85,11 @@ std::optional<int> BroughtInBackground(const TTerminalCaps& caps, const TTermina
 TEmitted EmitRow(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
                  const TScreenCell* next, int y, const std::optional<TRowShift>& shift,
                  const TTerminalState& state, std::optional<TPoint> watch = std::nullopt,
-                 std::size_t limit = SIZE_MAX);
+                 std::size_t limit = SIZE_MAX, TRowScratch* scratch = nullptr);
 // The character set back to normal and the cursor as asked, every cell showing `next`.
 TEmitted EmitCursor(const TWriterContext& ctx, const TScreenBuffer& next,
-                    const TCursorRequest& request, const TTerminalState& state);
+                    const TCursorRequest& request, const TTerminalState& state,
+                    TRowScratch* scratch = nullptr);
 
 // The working copy behind the functions above: the row as the terminal shows it while the
 // bytes that change it are appended.
@@ -89,7 +97,7 @@ class TRowWriter {
  public:
   TRowWriter(const TWriterContext& ctx, const TScreenCell* shown, bool stale,
              const TScreenCell* next, int y, const TTerminalState& state,
-             std::optional<TPoint> watch = std::nullopt);
+             std::optional<TPoint> watch = std::nullopt, TRowScratch* scratch = nullptr);
   TRowWriter(const TRowWriter&) = delete;  // its painter points into it
   TRowWriter& operator=(const TRowWriter&) = delete;
 
@@ -143,9 +151,10 @@ class TRowWriter {
   void Note();
 
   const TWriterContext& ctx_;
-  std::vector<TScreenCell> shown_;
+  TRowScratch own_;  // where no scratch is given
+  std::vector<TScreenCell>& shown_;
   // The cells whose look the terminal chose (blanked by a shift, never written).
-  TStaleFlags stale_;
+  TStaleFlags& stale_;
   int lastToWrite_ = -1;  // the last cell that needs writing, once the changes begin
   const TScreenCell* next_;
   int y_;

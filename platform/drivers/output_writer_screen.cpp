@@ -90,7 +90,7 @@ TEmitted TScreenEmitter::CursorRowFirst(const TCursorRequest& request, const TTe
   // A row whose last change is short of the cursor's place (a blank typed: an insertion
   // alone) takes the cursor there now, to be saved in the colours it is in.
   if (!done.passed && ctx_.caps.saveCursor) {
-    TEmitted there = EmitCursor(ctx_, next_, request, done.state);
+    TEmitted there = EmitCursor(ctx_, next_, request, done.state, &scratch_);
     done.bytes += there.bytes;
     done.state = there.state;
     if (done.state.cursorKnown && done.state.at.x == request.at.x &&
@@ -178,7 +178,7 @@ std::size_t TScreenEmitter::LeastOfAllRows() {
 }
 
 TEmitted TScreenEmitter::Finish(const TCursorRequest& request, TEmitted& done) {
-  TEmitted cursor = EmitCursor(ctx_, next_, request, done.state);
+  TEmitted cursor = EmitCursor(ctx_, next_, request, done.state, &scratch_);
   closing_ = cursor.bytes.size();
   if (ctx_.caps.saveCursor && done.passed && (done.state.cursorKnown || done.state.marginRow >= 0))
     return BackBySavedCursor(request, done, cursor);
@@ -230,7 +230,7 @@ void TScreenEmitter::PutSave(TEmitted& done, bool last) const {
 TEmitted TScreenEmitter::BackBySavedCursor(const TCursorRequest& request, TEmitted& done,
                                            const TEmitted& moveBack) {
   bool last = done.passed->savedLast.value_or(true);
-  TEmitted back = EmitCursor(ctx_, next_, request, Restored(done, last));
+  TEmitted back = EmitCursor(ctx_, next_, request, Restored(done, last), &scratch_);
   if (RestoreCost(done) + back.bytes.size() + PenDebt(request, back.state) >=
       moveBack.bytes.size() + PenDebt(request, moveBack.state)) {
     done.bytes += moveBack.bytes;
@@ -255,7 +255,8 @@ bool TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
   const TScreenCell* next = next_.Row(y);
   std::optional<TPoint> watch;
   if (request.visible && !done.passed) watch = request.at;
-  TEmitted best = EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch, room);
+  TEmitted best =
+      EmitRow(ctx_, shown, stale, next, y, std::nullopt, done.state, watch, room, &scratch_);
   // Given up, the plain way tells only that it takes `room` at least: the other ways are
   // then weighed as for a row that long or longer, every one the longest would try.
   const bool cut = best.bytes.size() >= room;
@@ -275,7 +276,7 @@ bool TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
     for (const auto& [shift, leastBytes] : ways) {
       if (!shift || leastBytes >= best.bytes.size()) continue;
       TEmitted tried = EmitRow(ctx_, shown, false, next, y, shift, done.state, watch,
-                               std::min(room, best.bytes.size()));
+                               std::min(room, best.bytes.size()), &scratch_);
       if (tried.bytes.size() < best.bytes.size()) best = std::move(tried);
     }
   }
@@ -295,7 +296,7 @@ bool TScreenEmitter::PutRow(int y, const TCursorRequest& request, TEmitted& done
     for (bool last : {true, false}) {
       if (done.passed->savedLast && *done.passed->savedLast != last) continue;
       TEmitted tried = EmitRow(ctx_, shown, stale, next, y, std::nullopt, Restored(done, last),
-                               watch, std::min(room, bestCost) - RestoreCost(done));
+                               watch, std::min(room, bestCost) - RestoreCost(done), &scratch_);
       if (RestoreCost(done) + tried.bytes.size() < bestCost) {
         bestCost = RestoreCost(done) + tried.bytes.size();
         best = std::move(tried);
@@ -405,9 +406,12 @@ const TShiftChoices& TScreenEmitter::Shifts(int y, bool fewCellsToo) {
   if (!cached.choices || (fewCellsToo && !cached.fewCellsToo)) {
     // The columns a resize added show what the terminal chose: a shift may still push
     // them off the margin (a frame's right edge moved out to the new one).
-    TStaleFlags stale(static_cast<std::size_t>(ctx_.width), 0);
-    std::fill(stale.begin() + std::min(ctx_.knownColumns, ctx_.width), stale.end(), 1);
-    cached.choices = FindRowShifts({shown_.Row(y), stale, next_.Row(y), ctx_.width},
+    if (addedColumns_.empty()) {
+      addedColumns_.assign(static_cast<std::size_t>(ctx_.width), 0);
+      std::fill(addedColumns_.begin() + std::min(ctx_.knownColumns, ctx_.width),
+                addedColumns_.end(), 1);
+    }
+    cached.choices = FindRowShifts({shown_.Row(y), addedColumns_, next_.Row(y), ctx_.width},
                                    ctx_.caps.insertChars, ctx_.caps.deleteChars, fewCellsToo);
     cached.fewCellsToo = fewCellsToo;
   }

@@ -83,12 +83,15 @@ class TScreenEmitter {
   std::vector<std::uint8_t> differs_;
   std::vector<std::size_t> rowLeast_;
   std::size_t allRowsLeast_ = 0;
-  std::size_t closing_ = 0;
+  std::size_t closing_ = 0;  // the bytes of the last cursor move Finish put in
+  // The first rows the orders wrote from the update's starting state.
   struct TFirstRow {
     int y = -1;
     std::size_t room = 0;
     bool full = false;  // as PutRow tells
     TEmitted done;
   };
-  std::vector<TFirstRow> firstRows_;  // the bytes of the last cursor move Finish put in
+  std::vector<TFirstRow> firstRows_;
+  TRowScratch scratch_;       // every try's copy of its row
+  TStaleFlags addedColumns_;  // as the shift search reads every row's
 };
