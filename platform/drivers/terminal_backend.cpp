@@ -369,39 +369,37 @@ void TTerminalBackend::HearReports() {
 // Input that comes meanwhile stays decoded for later (or is lost with the program, as any
 // typed after the last read).
 void TTerminalBackend::ReadProbeAnswer(bool wait) {
-  for (int ms;
-       (ms = std::max(probe_.MsToAwait(NowMs()), resizeQuestion_.MsToAwait(NowMs()))) > 0;) {
-    pollfd fd{in_, POLLIN, 0};
-    int n = poll(&fd, 1, wait ? ms : 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || !(fd.revents & POLLIN)) return;
-    ReadAvailable();
-    if (!wait) return;
+  auto due = [this](std::int64_t now) {
+    return std::max(probe_.MsToAwait(now), resizeQuestion_.MsToAwait(now));
+  };
+  if (wait) {
+    ReadWhileAwaited(due);
+  } else if (pollfd fd{in_, POLLIN, 0}; due(NowMs()) > 0 && poll(&fd, 1, 0) > 0) {
+    if (fd.revents & POLLIN) ReadAvailable();
   }
 }
 
 void TTerminalBackend::AwaitProbeAnswer(int boundMs) {
   const std::int64_t end = NowMs() + boundMs;
-  for (std::int64_t now; probe_.MsToAwait(now = NowMs()) > 0 && now < end;) {
+  ReadWhileAwaited([&](std::int64_t now) {
+    return static_cast<int>(std::min<std::int64_t>(probe_.MsToAwait(now), end - now));
+  });
+}
+
+void TTerminalBackend::AwaitResizeAnswer() {
+  ReadWhileAwaited([this](std::int64_t now) { return resizeQuestion_.MsToAwait(now); });
+  if (std::optional<int> dropped = resizeQuestion_.TakeRowsDropped())
+    writer_.KeptBelow(*dropped, size_);
+}
+
+void TTerminalBackend::ReadWhileAwaited(const std::function<int(std::int64_t)>& msToAwait) {
+  for (int ms; (ms = msToAwait(NowMs())) > 0;) {
     pollfd fd{in_, POLLIN, 0};
-    int wait = std::min<std::int64_t>(probe_.MsToAwait(now), end - now);
-    int n = poll(&fd, 1, wait);
+    int n = poll(&fd, 1, ms);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0 || !(fd.revents & POLLIN)) return;
     ReadAvailable();
   }
-}
-
-void TTerminalBackend::AwaitResizeAnswer() {
-  for (int ms; (ms = resizeQuestion_.MsToAwait(NowMs())) > 0;) {
-    pollfd fd{in_, POLLIN, 0};
-    int n = poll(&fd, 1, ms);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || !(fd.revents & POLLIN)) break;
-    ReadAvailable();
-  }
-  if (std::optional<int> dropped = resizeQuestion_.TakeRowsDropped())
-    writer_.KeptBelow(*dropped, size_);
 }
 
 void TTerminalBackend::Flush(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,

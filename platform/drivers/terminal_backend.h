@@ -3,6 +3,7 @@
 // alternate screen, mouse and bracketed-paste modes, input decoded from its bytes and output
 // written as the difference from what it shows. Only this backend touches the tty.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,8 @@ class TTerminalBackend : public TBackend {
   // Before the paint after a resize that lost rows, the answer to where the cursor went,
   // for as long as it may take: which rows the terminal kept, and so need no painting.
   void AwaitResizeAnswer();
+  // Reads input while `msToAwait` (of the time now) is above 0, waiting for it that long.
+  void ReadWhileAwaited(const std::function<int(std::int64_t)>& msToAwait);
   void WriteAll(std::string_view bytes);
   // The writer's bytes, with what it is told of their way to the terminal.
   void WriteUpdate(const TScreenBuffer& screen);
