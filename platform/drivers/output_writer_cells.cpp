@@ -2,14 +2,52 @@
 // whichever is shortest.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/drivers/output_writer_row.h"
 #include "runtime/control_sequences.h"
 
 void TRowWriter::PutChanges(std::size_t limit) {
-  lastToWrite_ = ctx_.width - 1;
-  while (lastToWrite_ >= 0 && !NeedsWrite(lastToWrite_)) --lastToWrite_;
-  for (int x = 0; x <= lastToWrite_ && out_.size() < limit;) x += NeedsWrite(x) ? PutRun(x) : 1;
+  lastToWrite_ = LastToWrite();
+  for (int x = NextToWrite(0); x <= lastToWrite_ && out_.size() < limit;)
+    x = NextToWrite(x + PutRun(x));
+}
+
+namespace {
+
+// Four cells and their four flags, as two words and one: whether all of them are right.
+bool FourRight(const TScreenCell* shown, const TScreenCell* next, const std::uint8_t* stale) {
+  static_assert(sizeof(TScreenCell) == 4 && std::has_unique_object_representations_v<TScreenCell>,
+                "cells compare as their bytes");
+  std::uint64_t s[2], n[2];
+  std::uint32_t flags;
+  std::memcpy(s, shown, sizeof s);
+  std::memcpy(n, next, sizeof n);
+  std::memcpy(&flags, stale, sizeof flags);
+  return ((s[0] ^ n[0]) | (s[1] ^ n[1]) | flags) == 0;
+}
+
+}  // namespace
+
+// Most of a row an update writes is right already (a key changes a cell or two and shifts
+// the rest): the right cells are passed four at a time.
+int TRowWriter::NextToWrite(int x) const {
+  const int w = ctx_.width;
+  while (x + 4 <= w && FourRight(&shown_[static_cast<std::size_t>(x)], next_ + x,
+                                 &stale_[static_cast<std::size_t>(x)]))
+    x += 4;
+  while (x < w && !NeedsWrite(x)) ++x;
+  return x;
+}
+
+int TRowWriter::LastToWrite() const {
+  int end = ctx_.width;
+  while (end >= 4 && FourRight(&shown_[static_cast<std::size_t>(end - 4)], next_ + end - 4,
+                               &stale_[static_cast<std::size_t>(end - 4)]))
+    end -= 4;
+  while (end > 0 && !NeedsWrite(end - 1)) --end;
+  return end - 1;
 }
 
 bool TRowWriter::NeedsWrite(int x) const {

@@ -122,6 +122,10 @@ class TRowWriter {
   // blank, so that they come in right.
   void PenForBlanks(int from, int to);
   bool NeedsWrite(int x) const;
+  // The first cell from x on that needs writing (the width where none does), and the last
+  // of the row (-1 where none does).
+  int NextToWrite(int x) const;
+  int LastToWrite() const;
   // Writes the run of equal cells starting at x, the cheapest way; returns its length.
   int PutRun(int x);
   int RunToWrite(int x) const;
