@@ -7,6 +7,25 @@
 
 #include "runtime/cursor_moves.h"
 
+namespace {
+
+// The cells of a row that differ, counted up to three; most of a changed row is the same,
+// and passed two cells at a time.
+int FewChangedCells(const TScreenCell* shown, const TScreenCell* next, int width) {
+  int changed = 0, x = 0;
+  while (changed < 3 && x < width) {
+    if (x + 2 <= width && std::memcmp(shown + x, next + x, 2 * sizeof(TScreenCell)) == 0) {
+      x += 2;
+      continue;
+    }
+    changed += shown[x] != next[x];
+    ++x;
+  }
+  return changed;
+}
+
+}  // namespace
+
 TScreenEmitter::TScreenEmitter(const TWriterContext& ctx, const TScreenBuffer& shown,
                                const std::vector<bool>& staleRows, const TScreenBuffer& next)
     : ctx_(ctx),
@@ -163,9 +182,7 @@ std::size_t TScreenEmitter::LeastOfRow(int y) const {
   if (!RowToWrite(y)) return 0;
   if (staleRows_[static_cast<std::size_t>(y)]) return 1;
   const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
-  std::size_t least = 0;
-  for (int x = 0; x < next_.Width() && least < 3; ++x) least += shown[x] != next[x];
-  return least;
+  return static_cast<std::size_t>(FewChangedCells(shown, next, next_.Width()));
 }
 
 std::size_t TScreenEmitter::LeastOfAllRows() {
@@ -376,8 +393,7 @@ std::size_t TScreenEmitter::LeastBytes() const {
     }
     if (!differs_[static_cast<std::size_t>(y)]) continue;
     const TScreenCell *shown = shown_.Row(y), *next = next_.Row(y);
-    int changed = 0;
-    for (int x = 0; x < next_.Width() && changed < 3; ++x) changed += shown[x] != next[x];
+    int changed = FewChangedCells(shown, next, next_.Width());
     // A move to the row, then a byte a cell or a sequence of three for a run of them.
     if (changed > 0) least += 1 + static_cast<std::size_t>(changed);
   }

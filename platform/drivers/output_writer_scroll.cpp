@@ -69,12 +69,13 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
                                           const std::vector<std::uint8_t>& differs) {
   int h = next.Height(), w = next.Width();
   if (h < 3 || w < 1) return std::nullopt;
+  // A typed key changes two rows: nothing to search.
+  if (std::count(differs.begin(), differs.end(), 1) <= kMinRowsSaved) return std::nullopt;
   std::vector<bool> changed(static_cast<std::size_t>(h));
-  int changedRows = 0, x0 = w, x1 = 0;
+  int x0 = w, x1 = 0;
   for (int y = 0; y < h; ++y) {
     if (!differs[static_cast<std::size_t>(y)]) continue;
     changed[static_cast<std::size_t>(y)] = true;
-    ++changedRows;
     const TScreenCell *s = shown.Row(y), *n = next.Row(y);
     int lo = 0, hi = w;
     while (s[lo] == n[lo]) ++lo;
@@ -82,7 +83,6 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
     x0 = std::min(x0, lo);
     x1 = std::max(x1, hi);
   }
-  if (changedRows <= kMinRowsSaved) return std::nullopt;
   using THashes = std::vector<std::uint64_t>;
   auto hashes = [&](const TScreenBuffer& screen, int from, int to) {
     THashes out(static_cast<std::size_t>(h));
