@@ -320,6 +320,21 @@ INSTANTIATE_TEST_SUITE_P(
         BroughtInCase{"MonochromeWithoutBce", With(MonochromeCaps(), "ierl"), 0x07, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What an emitter reads, for an 80 x 25 screen on a terminal with `caps`, and a terminal
+// state to start from: colours reset, the cursor's place known.
+struct EmitterSetup {
+  explicit EmitterSetup(const TTerminalCaps& c) : caps(c), glyphs(caps) {
+    for (int a = 0; a < 256; ++a) renditions[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
+    state.sgr = TRendition{};
+    state.cursorKnown = true;
+  }
+  TTerminalCaps caps;
+  TGlyphTable glyphs;
+  TRendition renditions[256];
+  TWriterContext ctx{caps, glyphs, renditions, 80, 25, 80};
+  TTerminalState state;
+};
+
 // The rows written where they are race the line scroll's bytes and are given up once they
 // cannot win: an update that fits its budget must never be given up, whatever the rows (text
 // rewritten, a cell or two, rows whose cells are unknown, wide characters), and one that
@@ -357,14 +372,9 @@ TEST(ScreenEmitter, AnUpdateIsGivenUpOnlyWhereItCannotFitItsBudget) {
       {"nothing changed", top, top, {}},
   };
   for (const char* editing : {"iderbls", "s", ""}) {
-    TTerminalCaps caps = With(Utf8Caps(256, true), editing);
-    TGlyphTable glyphs(caps);
-    TRendition renditions[256];
-    for (int a = 0; a < 256; ++a) renditions[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
-    TWriterContext ctx{caps, glyphs, renditions, 80, 25, 80};
-    TTerminalState state;
-    state.sgr = TRendition{};
-    state.cursorKnown = true;
+    const EmitterSetup setup(With(Utf8Caps(256, true), editing));
+    const TWriterContext& ctx = setup.ctx;
+    const TTerminalState& state = setup.state;
     TCursorRequest request{{1, 22}, true, false};
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", editing " + editing);
@@ -391,14 +401,9 @@ TEST(RowEmitter, ARowIsGivenUpOnlyWhereItCannotFitItsLimit) {
   for (int x = 0; x < 80; ++x) next.At(x, 3) = shown.At(x, 3);
   for (int x = 78; x > 5; --x) next.At(x, 3) = shown.At(x - 1, 3);
   next.At(5, 3) = {'x', kText};
-  TTerminalCaps caps = With(Utf8Caps(256, true), "iderbls");
-  TGlyphTable glyphs(caps);
-  TRendition renditions[256];
-  for (int a = 0; a < 256; ++a) renditions[a] = RenditionOf(static_cast<std::uint8_t>(a), caps);
-  TWriterContext ctx{caps, glyphs, renditions, 80, 25, 80};
-  TTerminalState state;
-  state.sgr = TRendition{};
-  state.cursorKnown = true;
+  const EmitterSetup setup(With(Utf8Caps(256, true), "iderbls"));
+  const TWriterContext& ctx = setup.ctx;
+  const TTerminalState& state = setup.state;
   TStaleFlags fresh(80, 0);
   const TShiftChoices shifts = FindRowShifts({shown.Row(3), fresh, next.Row(3), 80}, true, true);
   ASSERT_TRUE(shifts.open);
