@@ -71,11 +71,9 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
   if (h < 3 || w < 1) return std::nullopt;
   // A typed key changes two rows: nothing to search.
   if (std::count(differs.begin(), differs.end(), 1) <= kMinRowsSaved) return std::nullopt;
-  std::vector<bool> changed(static_cast<std::size_t>(h));
   int x0 = w, x1 = 0;
   for (int y = 0; y < h; ++y) {
     if (!differs[static_cast<std::size_t>(y)]) continue;
-    changed[static_cast<std::size_t>(y)] = true;
     const TScreenCell *s = shown.Row(y), *n = next.Row(y);
     int lo = 0, hi = w;
     while (s[lo] == n[lo]) ++lo;
@@ -97,7 +95,7 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
     // Only the distances that move a changed row onto its new place can gain.
     std::vector<bool> movesOne(static_cast<std::size_t>(2 * h), false);
     for (int y = 0; y < h; ++y) {
-      if (!changed[static_cast<std::size_t>(y)]) continue;
+      if (!differs[static_cast<std::size_t>(y)]) continue;
       for (int from = 0; from < h; ++from)
         if (from != y && moved(y, from)) movesOne[static_cast<std::size_t>(from - y + h)] = true;
     }
@@ -108,7 +106,7 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
       int sum = 0, start = lo;
       TCandidate found;
       for (int y = lo; y < hi; ++y) {
-        bool right = !changed[static_cast<std::size_t>(y)];
+        bool right = !differs[static_cast<std::size_t>(y)];
         sum += moved(y, y + k) ? !right : -static_cast<int>(right);
         if (sum <= 0) {
           sum = 0;
@@ -120,7 +118,7 @@ std::optional<TLineScroll> FindLineScroll(const TScreenBuffer& shown, const TScr
       if (found.gain <= best.gain) continue;
       int blankFrom = k > 0 ? found.last + 1 : found.first + k;
       for (int y = blankFrom; y < blankFrom + std::abs(k); ++y)
-        found.gain -= !changed[static_cast<std::size_t>(y)];
+        found.gain -= !differs[static_cast<std::size_t>(y)];
       if (found.gain > best.gain) best = found;
     }
     return best;
