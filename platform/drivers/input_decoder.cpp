@@ -155,7 +155,6 @@ std::size_t TInputDecoder::Csi(std::string_view s, bool flush, std::uint8_t extr
   switch (s[2]) {
     case 'M': return X10Mouse(s, flush);
     case '<': return SgrMouse(s, flush);
-    case '-': return CursorAboveReport(s, flush, extraMods);
     case '[':
       if (s.size() < 4) return flush ? CutShort(s) : 0;
       if (TKeyPress k = LinuxConsoleKey(s[3]); k.keyCode)
@@ -165,29 +164,16 @@ std::size_t TInputDecoder::Csi(std::string_view s, bool flush, std::uint8_t extr
   }
 }
 
-// A cursor report with a row above the screen (ESC [ - 2 ; 5 R), which libvterm sends once
-// a resize moved its cursor up out of it. No key starts so: it is that report, or noise.
-std::size_t TInputDecoder::CursorAboveReport(std::string_view s, bool flush,
-                                             std::uint8_t extraMods) {
-  std::size_t i = 3;
-  while (i < s.size() && IsParamByte(s[i])) ++i;
-  if (i > kMaxSequence) return i;
-  if (i >= s.size()) return flush ? i : 0;
-  if (!IsFinalByte(s[i])) return i;  // broken off: drop what came
-  std::vector<int> p = SplitParams(s.substr(3, i - 3));
-  if (s[i] == 'R' && p.size() == 2 && p[0] >= 0 && p[1] >= 1) {
-    if (extraMods) EmitKey({kbEsc, 0});
-    EmitCursorReport(p[1] - 1, -p[0] - 1);
-  }
-  return i + 1;
-}
-
 std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8_t extraMods) {
-  std::size_t i = 2;
+  // A minus before the numbers: a cursor report with a row above the screen (ESC [ -2;5 R),
+  // which libvterm sends once a resize moved its cursor up out of it. No key starts so.
+  const bool minus = s[2] == '-';
+  const std::size_t paramStart = minus ? 3 : 2;
+  std::size_t i = paramStart;
   while (i < s.size() && IsParamByte(s[i])) ++i;
   std::size_t paramEnd = i;
   // rxvt ends modified keys with '$' (an intermediate byte elsewhere): take it as final.
-  bool rxvtDollar = i < s.size() && s[i] == '$' && i > 2;
+  bool rxvtDollar = i < s.size() && s[i] == '$' && i > paramStart;
   if (!rxvtDollar)
     while (i < s.size() && IsIntermediateByte(s[i])) ++i;
   if (i > kMaxSequence) {
@@ -203,11 +189,18 @@ std::size_t TInputDecoder::CsiGeneric(std::string_view s, bool flush, std::uint8
   char final = s[i];
   if (!rxvtDollar && !IsFinalByte(final)) return i;  // broken off: drop what came
   std::size_t used = i + 1;
-  std::string_view params = s.substr(2, paramEnd - 2);
+  std::string_view params = s.substr(paramStart, paramEnd - paramStart);
   if (!params.empty() && (params[0] < '0' || params[0] > ';')) return used;  // private reply
   if (paramEnd != i && !rxvtDollar) return used;  // intermediates: no key of ours
 
   std::vector<int> p = SplitParams(params);
+  if (minus) {
+    if (final == 'R' && p.size() == 2 && p[1] >= 1) {
+      if (extraMods) EmitKey({kbEsc, 0});
+      EmitCursorReport(p[1] - 1, -p[0] - 1);
+    }
+    return used;
+  }
   int modParam = p.size() > 1 ? p[1] : 1;
   // Older terminals send a lone modifier number before a letter: ESC [ 5 C for Ctrl+Right.
   if (p.size() == 1 && final >= 'A' && final <= 'D' && p[0] > 1) modParam = p[0];

@@ -53,7 +53,6 @@ class TInputDecoder {
   std::size_t Step(std::string_view s, bool flush);
   std::size_t Escape(std::string_view s, bool flush);
   std::size_t Csi(std::string_view s, bool flush, std::uint8_t extraMods);
-  std::size_t CursorAboveReport(std::string_view s, bool flush, std::uint8_t extraMods);
   std::size_t CsiGeneric(std::string_view s, bool flush, std::uint8_t extraMods);
   std::size_t Ss3(std::string_view s, bool flush, std::uint8_t extraMods);
   // What is left of an over-long sequence whose start was dropped: its parameter and
